@@ -1,0 +1,28 @@
+#pragma once
+// The one place where a file name that the windows build becomes a path of this file system.
+//
+// The data names files the way its first home did: "c:\broskar\User.db", "db\Base.Dba",
+// "gif\secret.gif", in CP1251, matched without regard to letter case, with extensions of at most
+// three characters. ResolvePath turns such a name into a real path:
+//   - "\" becomes "/";
+//   - a drive prefix "x:" maps to the folder drive_x under ${XDG_DATA_HOME:-~/.local/share}/snedaria/;
+//   - a name without a drive is relative to the current folder, as before;
+//   - each component's extension is cut to three characters ("Temp.####" is "Temp.###");
+//   - each component is matched against what exists without regard to ASCII letter case; the first
+//     existing spelling wins, a component with no match keeps the spelling given;
+//   - CP1251 bytes become UTF-8.
+// So a file created under a name that matches an existing one in another case reuses that file.
+#include <filesystem>
+#include <string>
+
+namespace snedaria {
+
+std::filesystem::path ResolvePath(const std::string& name);
+
+// The folder that drive letters map into (without creating it).
+std::filesystem::path DriveRoot();
+
+// A name as the user should read it in a message: the resolved path in UTF-8.
+std::string DisplayPath(const std::string& name);
+
+} // namespace snedaria

@@ -1,0 +1,106 @@
+#include "core/TextLines.h"
+
+#include "core/Errors.h"
+#include "core/FileIo.h"
+#include "core/Paths.h"
+
+#include <cerrno>
+#include <cstdio>
+
+namespace snedaria {
+
+namespace {
+constexpr char kCtrlZ = 26;
+}
+
+LineReader::LineReader(const std::string& name) : LineReader(FromBytes(ReadFileBytes(name))) {}
+
+LineReader LineReader::FromBytes(std::string bytes) {
+    LineReader reader;
+    reader.data_ = std::move(bytes);
+    std::size_t z = reader.data_.find(kCtrlZ);
+    reader.end_ = z == std::string::npos ? reader.data_.size() : z;
+    return reader;
+}
+
+std::string LineReader::ReadLine() {
+    if (pos_ >= end_)
+        return {};
+    std::size_t cr = data_.find('\r', pos_);
+    std::size_t stop = cr == std::string::npos || cr > end_ ? end_ : cr;
+    std::size_t length = stop - pos_;
+    std::string line = data_.substr(pos_, length < kMaxLineLength ? length : kMaxLineLength);
+    pos_ = stop;
+    if (pos_ < end_) { // at the CR
+        ++pos_;
+        if (pos_ < end_ && data_[pos_] == '\n')
+            ++pos_;
+    }
+    return line;
+}
+
+std::vector<std::string> SplitLines(std::string bytes) {
+    LineReader reader = LineReader::FromBytes(std::move(bytes));
+    std::vector<std::string> lines;
+    while (!reader.Eof())
+        lines.push_back(reader.ReadLine());
+    return lines;
+}
+
+std::vector<std::string> ReadAllLines(const std::string& name) { return SplitLines(ReadFileBytes(name)); }
+
+struct LineWriter::Impl {
+    std::FILE* file = nullptr;
+    bool failed = false;
+    int err = 0;
+};
+
+LineWriter::LineWriter(const std::string& name) : impl_(new Impl) {
+    auto path = ResolvePath(name);
+    impl_->file = std::fopen(path.c_str(), "wb");
+    if (!impl_->file) {
+        int err = errno;
+        delete impl_;
+        impl_ = nullptr;
+        if (err == ENOENT && !path.parent_path().empty())
+            throw IoError(IoError::Kind::PathNotFound, "Path not found");
+        throw IoError::FromErrno(err, true);
+    }
+}
+
+LineWriter::~LineWriter() {
+    if (impl_ && impl_->file)
+        std::fclose(impl_->file);
+    delete impl_;
+}
+
+void LineWriter::WriteLine(const std::string& line) {
+    if (std::fwrite(line.data(), 1, line.size(), impl_->file) != line.size() ||
+        std::fwrite("\r\n", 1, 2, impl_->file) != 2) {
+        impl_->failed = true;
+        impl_->err = errno;
+    }
+}
+
+void LineWriter::Close() {
+    if (!impl_->file)
+        return;
+    bool failed = impl_->failed || std::fflush(impl_->file) != 0;
+    int err = impl_->err ? impl_->err : errno;
+    if (std::fclose(impl_->file) != 0)
+        failed = true;
+    impl_->file = nullptr;
+    if (failed)
+        throw IoError::FromErrno(err ? err : EIO, true);
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) {
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+} // namespace snedaria

@@ -1,0 +1,128 @@
+#include "core/Cp1251.h"
+#include "core/Errors.h"
+#include "core/FileIo.h"
+#include "core/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using namespace snedaria;
+
+namespace {
+
+// Runs each test in an empty folder of its own as the current folder.
+class InTempFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_ = fs::current_path();
+        dir_ = fs::temp_directory_path() / ("snedaria-paths-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::current_path(dir_);
+    }
+    void TearDown() override {
+        fs::current_path(old_);
+        fs::remove_all(dir_);
+    }
+    static void Touch(const fs::path& p, const std::string& content = "x") {
+        fs::create_directories(p.parent_path().empty() ? "." : p.parent_path());
+        std::ofstream(p) << content;
+    }
+    fs::path old_, dir_;
+};
+
+TEST_F(InTempFolder, MatchesComponentsWithoutRegardToCase) {
+    Touch("DB/Base.Dba");
+    Touch("User.db");
+    EXPECT_EQ(ResolvePath("db\\base.dba"), fs::path("DB/Base.Dba"));
+    EXPECT_EQ(ResolvePath("DB\\BASE.DBA"), fs::path("DB/Base.Dba"));
+    EXPECT_EQ(ResolvePath("user.db"), fs::path("User.db"));
+    EXPECT_EQ(ResolvePath("User.db"), fs::path("User.db"));
+    // A missing component keeps its spelling, and so does everything after it.
+    EXPECT_EQ(ResolvePath("gif\\Pizza.gif"), fs::path("gif/Pizza.gif"));
+}
+
+TEST_F(InTempFolder, CutsExtensionsToThreeCharacters) {
+    EXPECT_EQ(ResolvePath("Temp.####"), fs::path("Temp.###"));
+    EXPECT_EQ(ResolvePath("Brosk.Tmp"), fs::path("Brosk.Tmp"));
+    EXPECT_EQ(ResolvePath("a.b.html"), fs::path("a.b.htm"));
+    Touch("temp.###");
+    EXPECT_EQ(ResolvePath("Temp.####"), fs::path("temp.###"));
+}
+
+TEST_F(InTempFolder, CreatingUnderAnotherCaseReusesTheFile) {
+    WriteFileBytes("User.db", "old");
+    WriteFileBytes("USER.DB", "new");
+    EXPECT_EQ(ReadFileBytes("user.db"), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+}
+
+TEST_F(InTempFolder, DriveLettersMapUnderTheUsersDataFolder) {
+    setenv("XDG_DATA_HOME", (dir_ / "xdg").c_str(), 1);
+    EXPECT_EQ(ResolvePath("c:\\broskar\\Brosk.ini"), dir_ / "xdg/snedaria/drive_c/broskar/Brosk.ini");
+    EXPECT_EQ(ResolvePath("D:\\x"), dir_ / "xdg/snedaria/drive_d/x");
+    Touch(dir_ / "xdg/snedaria/drive_c/BROSKAR/ozenka.inf");
+    EXPECT_EQ(ResolvePath("c:\\broskar\\Ozenka.inf"), dir_ / "xdg/snedaria/drive_c/BROSKAR/ozenka.inf");
+}
+
+TEST_F(InTempFolder, Cp1251NamesBecomeUtf8) {
+    Touch("gif/Пицца.gif");
+    EXPECT_EQ(ResolvePath(Cp("gif\\Пицца.gif")), fs::path("gif/Пицца.gif"));
+    EXPECT_EQ(ReadFileBytes(Cp("GIF\\Пицца.GIF")), "x");
+}
+
+TEST_F(InTempFolder, StandardErrorTexts) {
+    Touch("dir/file");
+    struct Case {
+        std::string name;
+        const char* text;
+    } cases[] = {{"missing.txt", "File not found"}, {"nodir\\missing.txt", "Path not found"},
+                 {"dir", "File access denied"}};
+    for (const auto& c : cases) {
+        try {
+            ReadFileBytes(c.name);
+            ADD_FAILURE() << c.name;
+        } catch (const IoError& e) {
+            EXPECT_STREQ(e.what(), c.text) << c.name;
+        }
+    }
+}
+
+TEST_F(InTempFolder, SafeRewriteReplacesWholeAndLeavesNoTemporaryFile) {
+    WriteFileBytes("User.db", "old");
+    RewriteFileSafely("user.db", "new content");
+    EXPECT_EQ(ReadFileBytes("User.db"), "new content");
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+}
+
+TEST_F(InTempFolder, FailedSafeRewriteLeavesTheOldFile) {
+    WriteFileBytes("User.db", "old");
+    // A file size limit makes the write fail like a full disk would, also for root.
+    struct rlimit saved {};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tiny = saved;
+    tiny.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    std::string text;
+    try {
+        RewriteFileSafely("User.db", std::string(4096, 'n'));
+    } catch (const IoError& e) {
+        text = e.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(text, "Disk write error");
+    EXPECT_EQ(ReadFileBytes("User.db"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+}
+
+} // namespace

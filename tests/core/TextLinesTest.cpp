@@ -1,0 +1,90 @@
+#include "core/TextLines.h"
+
+#include "core/Errors.h"
+#include "core/FileIo.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace snedaria;
+
+namespace {
+
+struct SplitCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+class SplitLinesTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitLinesTest, FollowsTheLineRules) { EXPECT_EQ(SplitLines(GetParam().bytes), GetParam().lines); }
+
+const std::string k255(255, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SplitLinesTest,
+    ::testing::Values(
+        SplitCase{"Empty", "", {}},
+        SplitCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+        SplitCase{"CrAlone", "a\rb\r", {"a", "b"}},
+        SplitCase{"LastLineWithoutEnd", "a\r\nb", {"a", "b"}},
+        SplitCase{"LoneLfIsPartOfTheLine", "a\nb\r\nc", {"a\nb", "c"}},
+        SplitCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
+        SplitCase{"LfCr", "a\n\rb", {"a\n", "b"}},
+        SplitCase{"EmptyLines", "\r\n\r\nx\r\n", {"", "", "x"}},
+        SplitCase{"CtrlZEndsTheFile", "a\r\nb\x1a\r\nc\r\n", {"a", "b"}},
+        SplitCase{"CtrlZAtStart", "\x1a"
+                                  "abc",
+                  {}},
+        SplitCase{"Cut255", std::string(300, 'x') + "\r\nnext", {k255, "next"}},
+        SplitCase{"Exactly255", k255 + "\r\n", {k255}},
+        SplitCase{"CutDoesNotSwallowNextLine", std::string(256, 'y') + "\r" + "z", {std::string(255, 'y'), "z"}},
+        SplitCase{"Cp1251BytesKept", "\xcf\xe8\xf6\xf6\xe0\r\n", {"\xcf\xe8\xf6\xf6\xe0"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(LineReaderTest, ReadingPastTheEndGivesEmptyLines) {
+    auto reader = LineReader::FromBytes("only\r\n");
+    EXPECT_FALSE(reader.Eof());
+    EXPECT_EQ(reader.ReadLine(), "only");
+    EXPECT_TRUE(reader.Eof());
+    EXPECT_EQ(reader.ReadLine(), "");
+    EXPECT_EQ(reader.ReadLine(), "");
+    EXPECT_TRUE(reader.Eof());
+}
+
+TEST(LineWriterTest, EndsEveryLineWithCrLfAndRoundTrips) {
+    auto dir = std::filesystem::temp_directory_path() / "snedaria-lines";
+    std::filesystem::create_directories(dir);
+    std::string name = (dir / "out.txt").string();
+    {
+        LineWriter writer(name);
+        writer.WriteLine("first");
+        writer.WriteLine("");
+        writer.WriteLine("\xc0\xe1\xe2");
+        writer.Close();
+    }
+    EXPECT_EQ(ReadFileBytes(name), "first\r\n\r\n\xc0\xe1\xe2\r\n");
+    EXPECT_EQ(ReadAllLines(name), (std::vector<std::string>{"first", "", "\xc0\xe1\xe2"}));
+}
+
+TEST(LineReaderTest, MissingFileIsFileNotFound) {
+    try {
+        LineReader reader("no-such-file.txt");
+        FAIL() << "opened a missing file";
+    } catch (const IoError& e) {
+        EXPECT_STREQ(e.what(), "File not found");
+    }
+}
+
+TEST(LineWriterTest, MissingFolderIsPathNotFound) {
+    try {
+        LineWriter writer("no-such-folder\\x.txt");
+        FAIL() << "created a file in a missing folder";
+    } catch (const IoError& e) {
+        EXPECT_STREQ(e.what(), "Path not found");
+    }
+}
+
+} // namespace

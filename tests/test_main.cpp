@@ -1,0 +1,26 @@
+// Test entry for every test binary: headless Qt, silent audio, and a home of its own, so that no
+// test touches the user's files or needs a display. Binaries that use widgets get a QApplication.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#ifdef SNEDARIA_TEST_QT
+#include <QApplication>
+#endif
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "snedaria-test-XXXXXX").string();
+    if (char* home = mkdtemp(tmpl.data())) {
+        setenv("HOME", home, 1);
+        setenv("XDG_DATA_HOME", (std::string(home) + "/.local/share").c_str(), 1);
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+#ifdef SNEDARIA_TEST_QT
+    QApplication app(argc, argv);
+#endif
+    return RUN_ALL_TESTS();
+}
