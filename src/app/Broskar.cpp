@@ -1,0 +1,368 @@
+#include "app/Broskar.h"
+
+#include "app/Forms.h"
+#include "app/Settings.h"
+#include "app/Unit10.h"
+#include "app/Unit20.h"
+#include "controls/Animate.h"
+#include "controls/GifImg.h"
+#include "core/AppState.h"
+#include "core/Errors.h"
+#include "core/FileIo.h"
+#include "core/PrintQueue.h"
+#include "library/ContentsList.h"
+#include "library/Unit2.h"
+#include "platform/BiSwitch.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/ImageControl.h"
+#include "platform/MediaPlayer.h"
+#include "platform/Outline.h"
+#include "platform/QtText.h"
+#include "printing/Unit9.h"
+#include "ratings/Ozenka.h"
+#include "userbook/Unit6.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+using snedaria::App;
+
+namespace {
+
+// Places a child at left, top, width, height of the client area, as the window was laid out.
+template <class W> W* Place(W* widget, int left, int top, int width, int height) {
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+TBitBtn* LargeButton(QWidget* parent, const char* caption, const char* hint, const char* glyph, int top) {
+    auto* button = Place(new TBitBtn(parent, QString::fromUtf8(caption)), 371, top, 148, 27);
+    button->setToolTip(QString::fromUtf8(hint));
+    button->setFont(PixelFont("ArtScript", 21, true));
+    button->SetGlyph(glyph);
+    return button;
+}
+
+TBitBtn* SmallButton(QWidget* parent, const char* caption, const char* hint, const char* glyph, int top,
+                     TBitBtnKind kind = TBitBtnKind::bkCustom) {
+    auto* button = Place(new TBitBtn(parent, QString::fromUtf8(caption), kind), 538, top, 84, 27);
+    button->setToolTip(QString::fromUtf8(hint));
+    if (kind == TBitBtnKind::bkCustom)
+        button->SetGlyph(glyph);
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    CreateControls();
+    ConnectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    delete MediaPlayer1;
+    delete MediaPlayer2;
+}
+
+void TForm1::CreateControls() {
+    SetUpWindow(this, QStringLiteral("Снедария 1.01"), TFrame::SystemMenuOnly, 624, 435);
+    setFont(PixelFont("System", 14, true));
+
+    Bevel1 = Place(new TBevel(this), 0, 6, 359, 424);
+    Image2 = Place(new TImage(this), 6, 13, 347, 26);
+    Image1 = Place(new TImage(this), 6, 397, 347, 26);
+    Image2->SetStretch(true);
+    Image1->SetStretch(true);
+    Outline1 = Place(new TOutline(this), 6, 45, 347, 346);
+    Outline1->setToolTip(QStringLiteral("Содержание, нажми здесь"));
+    Outline1->SetItemHeight(20);
+
+    Bevel2 = Place(new TBevel(this), 360, 8, 172, 255);
+    Image9 = Place(new TImage(this), 368, 16, 161, 241);
+    Image9->SetStretch(true);
+    Image9->SetPicture(ResourceImage("frame"));
+    GifImage1 = Place(new TGifImage(this), 365, 13, 164, 244);
+    GifImage1->SetCenter(true);
+    BitBtn23 = Place(new TBitBtn(this, QStringLiteral("&Рассмотреть"), TBitBtnKind::bkHelp), 371, 237, 148, 20);
+    BitBtn23->hide();
+
+    Bevel3 = Place(new TBevel(this), 358, 262, 174, 168);
+    GifImage2 = Place(new TGifImage(this), 365, 269, 161, 154);
+    GifImage2->SetStretch(true);
+    BitBtn9 = LargeButton(this, "Личная книга", "Личные записи и рецепты", "g-book", 275);
+    BitBtn3 = LargeButton(this, "Секреты повара", "Секреты кулинара", "g-secret", 307);
+    BitBtn4 = LargeButton(this, "Поиск рецепта", "Найти по ключевому слову", "g-search", 339);
+    BitBtn1 = Place(new TBitBtn(this, QStringLiteral("&Назад"), TBitBtnKind::bkRetry), 371, 390, 148, 27);
+    BitBtn1->hide();
+
+    BitBtn5 = SmallButton(this, "Печать", "Распечатать выбранные рецепты", "g-print", 6);
+    BitBtn12 = SmallButton(this, "В печать", "Подготовить статью к печать", "g-queue", 38);
+    BitBtn24 = SmallButton(this, "Оценка", "Оценак приготовленного блюда", "g-rate", 70, TBitBtnKind::bkOK);
+    BitBtn12->setEnabled(false);
+    Image6 = Place(new TImage(this), 538, 102, 84, 84);
+    Image6->SetStretch(true);
+    Image6->SetPicture(ResourceImage("notebook"));
+    Image6->setToolTip(QStringLiteral("Некоторые полезные сведения"));
+    Image6->setCursor(Qt::PointingHandCursor);
+
+    BitBtn8 = Place(new TBitBtn(this, QString()), 563, 275, 27, 27);
+    BitBtn8->SetGlyph("g-voice");
+    BitBtn8->setToolTip(QStringLiteral("Отключение голосового сопровождения"));
+    BitBtn7 = Place(new TBitBtn(this, QString()), 595, 275, 27, 27);
+    BitBtn7->SetGlyph("g-music");
+    BitBtn7->setToolTip(QStringLiteral("Отключение музыкального сопровождения"));
+
+    Animated1 = Place(new TAnimated(this), 538, 318, 84, 28);
+    Animated1->SetBitMap(ResourceImage("anim-main"));
+    Animated1->setGeometry(538, 318, 84, 28);
+    Animated1->SetFrameCount(4);
+    Animated1->SetInterval(150);
+    Animated1->SetFrame(3);
+    Animated1->SetPlay(true);
+    Image8 = Place(new TImage(this), 538, 318, 84, 27);
+    Image8->setToolTip(QStringLiteral("Нажми здесь"));
+    Image8->setCursor(Qt::PointingHandCursor);
+
+    BitBtn2 = SmallButton(this, "Авторы", "Информация о авторах", "g-about", 358);
+    BiSwitch1 = Place(new TBiSwitch(this), 538, 390, 84, 39);
+    BiSwitch1->SetCaption(QStringLiteral("Выход "));
+
+    // The overlay panels, each above the ones before it.
+    Panel7 = Place(new TPanel(this), 0, 6, 359, 427);
+    Memo1 = Place(new TMemo(Panel7), 6, 6, 347, 411);
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setFont(PixelFont("System", 13, true));
+    Memo1->SetColors(QColor(0x80, 0x80, 0x80), QColor(0xFF, 0xFF, 0x00));
+    Panel7->hide();
+
+    Panel8 = Place(new TPanel(this), 0, 6, 532, 424);
+    TabbedNotebook1 = Place(new QTabWidget(Panel8), 4, 4, 524, 416);
+    CreateReferencePanel();
+    Panel8->hide();
+
+    Panel1 = Place(new TPanel(this), 110, 43, 424, 372);
+    Panel1->SetColor(QColor(0x00, 0x80, 0x80));
+    CreateSearchPanel();
+    Panel1->hide();
+
+    MediaPlayer1 = new TMediaPlayer;
+    MediaPlayer2 = new TMediaPlayer;
+    Timer1 = new QTimer(this);
+    Timer2 = new QTimer(this);
+    Timer1->setInterval(1000);
+    Timer2->setInterval(1000);
+}
+
+void TForm1::ConnectHandlers() {
+    connect(Outline1, &TOutline::DblClick, this, &TForm1::Outline1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(BitBtn23, &QPushButton::clicked, this, &TForm1::BitBtn23Click);
+    connect(BitBtn9, &QPushButton::clicked, this, &TForm1::BitBtn9Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &TForm1::BitBtn5Click);
+    connect(BitBtn12, &QPushButton::clicked, this, &TForm1::BitBtn12Click);
+    connect(BitBtn24, &QPushButton::clicked, this, &TForm1::BitBtn24Click);
+    connect(Image6, &TImage::Click, this, &TForm1::Image6Click);
+    connect(Image8, &TImage::Click, this, &TForm1::Image8Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(BitBtn8, &QPushButton::clicked, this, &TForm1::BitBtn8Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &TForm1::BitBtn7Click);
+    connect(BiSwitch1, &TBiSwitch::On, this, &TForm1::BiSwitch1On);
+    connect(BiSwitch1, &TBiSwitch::Off, this, &TForm1::BiSwitch1On);
+    connect(BitBtn10, &QPushButton::clicked, this, &TForm1::BitBtn10Click);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    Timer1->start();
+    Timer2->start();
+}
+
+// Start-up of the main window. A file that cannot be read ends it there: the steps after it are
+// skipped, and the window still opens.
+void TForm1::FormCreate() {
+    RunEvent([this] {
+        auto& app = App();
+        snedaria::LocateAndReadSettings(app);
+        BitBtn7->setEnabled(app.MusicOn);
+        BitBtn8->setEnabled(app.VoiceOn);
+        PlayCue("wav\\start.wav");
+
+        std::string stripBytes = snedaria::ReadFileBytes(app.DataRoot + "gif\\10.bmp");
+        QImage strip = QImage::fromData(reinterpret_cast<const uchar*>(stripBytes.data()),
+                                        static_cast<int>(stripBytes.size()));
+        if (strip.isNull())
+            throw snedaria::AppError("Bitmap image is not valid");
+        Image2->SetPicture(strip);
+        Image1->SetPicture(strip);
+
+        StartTune();
+        LoadContents("base.lst");
+        app.ContentsLineCount = snedaria::CountContentsLines("base.lst");
+        app.TipCount = snedaria::CountSeparators(app.DataRoot + "db\\Secret.db");
+    });
+}
+
+void TForm1::FormActivate() {
+    Animated1->SetPlay(true);
+    if (App().SplashPending) {
+        App().SplashPending = false;
+        OpenWindow(Form20);
+    }
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+bool TForm1::FormClose() {
+    if (MessageDlg(CpText("Выйти из программы ?"), TMsgDlgType::mtConfirmation, TMsgDlgButtons::mbYesNo) !=
+        TModalResult::mrYes)
+        return false;
+    // The goodbye cue is not waited for; a cue that cannot play is reported but does not keep the
+    // user in the program.
+    RunEvent([this] { PlayCue("wav\\glasbk.wav"); });
+    return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (closingConfirmed_ || FormClose()) {
+        closingConfirmed_ = true;
+        event->accept();
+        QApplication::quit();
+    } else {
+        event->ignore();
+    }
+}
+
+void TForm1::BiSwitch1On() {
+    RunEvent([this] {
+        PlayCue("wav\\kick.wav");
+        close();
+    });
+}
+
+void TForm1::PlayCue(const char* relativeName) {
+    if (!App().VoiceOn)
+        return;
+    MediaPlayer2->SetFileName(App().DataRoot + relativeName);
+    MediaPlayer2->Open();
+    MediaPlayer2->Play();
+}
+
+void TForm1::StartTune() {
+    MediaPlayer1->SetFileName(snedaria::ChooseTune(App().DataRoot));
+    if (App().MusicOn) {
+        MediaPlayer1->Open();
+        MediaPlayer1->Play();
+    }
+}
+
+void TForm1::LoadContents(const std::string& name) {
+    snedaria::ContentsList list = snedaria::ReadContentsList(name);
+    std::vector<OutlineItem> items;
+    items.reserve(list.entries.size());
+    for (const auto& entry : list.entries)
+        items.push_back({entry.parent, entry.text});
+    Outline1->SetItems(items);
+    if (list.loadFailed)
+        throw snedaria::AppError(snedaria::kFileLoadError);
+}
+
+void TForm1::Timer1Timer() {
+    auto& app = App();
+    BitBtn12->setEnabled(!app.CurrentRecipeBase.empty());
+    Memo3->setVisible(RadioButton2->isChecked() || RadioButton3->isChecked());
+    ListBox4->setEnabled(RadioButton3->isChecked());
+    ListBox5->setEnabled(RadioButton3->isChecked());
+    if (!app.SearchRunning)
+        Panel17->hide();
+    if (MediaPlayer1->Mode() == TMPModes::Stopped)
+        RunEvent([this] { StartTune(); });
+}
+
+void TForm1::BitBtn9Click() {
+    RunEvent([this] {
+        PlayCue("wav\\kick.wav");
+        OpenWindow(Form6);
+    });
+}
+
+void TForm1::BitBtn3Click() {
+    RunEvent([this] {
+        PlayCue("wav\\kick.wav");
+        const auto& root = App().DataRoot;
+        App().ActiveCollection = {root + "db\\Secret.db", root + "gif\\secret.gif", snedaria::kGreen,
+                                  snedaria::kYellow, true};
+        OpenWindow(Form2);
+    });
+}
+
+void TForm1::Image8Click() {
+    RunEvent([this] {
+        PlayCue("wav\\kick.wav");
+        const auto& root = App().DataRoot;
+        App().ActiveCollection = {root + "db\\Help.db", root + "gif\\help.gif", snedaria::kBlue, snedaria::kWhite,
+                                  true};
+        OpenWindow(Form2);
+    });
+}
+
+void TForm1::BitBtn5Click() {
+    RunEvent([this] {
+        PlayCue("wav\\kick.wav");
+        OpenWindow(Form9);
+    });
+}
+
+void TForm1::BitBtn12Click() {
+    RunEvent([this] {
+        PlayCue("wav\\kick.wav");
+        auto& app = App();
+        if (snedaria::AddToPrintQueue(app.PrintQueue, Outline1->SelectedText(),
+                                      app.DataRoot + "db\\" + app.CurrentRecipeBase) == snedaria::QueueAdd::Full)
+            MessageDlg(snedaria::QueueFullMessage(), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+    });
+}
+
+void TForm1::BitBtn24Click() {
+    FormOZ->Panel1->SetCaption(FromCp(Outline1->SelectedText()));
+    OpenWindow(FormOZ);
+}
+
+void TForm1::Image6Click() {
+    Animated1->SetPlay(false);
+    Panel8->setVisible(Panel8->isHidden());
+}
+
+void TForm1::BitBtn2Click() {
+    RunEvent([this] {
+        PlayCue("wav\\kick.wav");
+        OpenWindow(Form10);
+    });
+}
+
+void TForm1::BitBtn8Click() {
+    App().VoiceOn = false;
+    BitBtn8->setEnabled(false);
+}
+
+// Music off. A tune that never opened (a missing file) leaves nothing to stop, and the switch must
+// still work then.
+void TForm1::BitBtn7Click() {
+    RunEvent([this] {
+        if (MediaPlayer1->Mode() != TMPModes::NotReady)
+            MediaPlayer1->Stop();
+        BitBtn7->setEnabled(false);
+        App().MusicOn = false;
+    });
+}

@@ -1,0 +1,64 @@
+#include "app/Forms.h"
+
+#include "app/Broskar.h"
+#include "app/Unit10.h"
+#include "app/Unit20.h"
+#include "app/Viewun.h"
+#include "films/Film.h"
+#include "library/Unit2.h"
+#include "library/Unit4.h"
+#include "library/Unit5.h"
+#include "printing/Unit9.h"
+#include "ratings/Ozenka.h"
+#include "userbook/Unit6.h"
+
+TForm1* Form1 = nullptr;
+TForm20* Form20 = nullptr;
+TForm5* Form5 = nullptr;
+TForm2* Form2 = nullptr;
+TForm4* Form4 = nullptr;
+TForm6* Form6 = nullptr;
+TForm9* Form9 = nullptr;
+TForm10* Form10 = nullptr;
+TViewF* ViewF = nullptr;
+TFilm_f* Film_f = nullptr;
+TFormOZ* FormOZ = nullptr;
+
+void CreateForms() {
+    Form1 = new TForm1;
+    Form20 = new TForm20;
+    Form5 = new TForm5;
+    Form2 = new TForm2;
+    Form4 = new TForm4;
+    Form6 = new TForm6;
+    Form9 = new TForm9;
+    Form10 = new TForm10;
+    ViewF = new TViewF;
+    Film_f = new TFilm_f;
+    FormOZ = new TFormOZ;
+}
+
+void DestroyForms() {
+    delete FormOZ;
+    delete Film_f;
+    delete ViewF;
+    delete Form10;
+    delete Form9;
+    delete Form6;
+    delete Form4;
+    delete Form2;
+    delete Form5;
+    delete Form20;
+    delete Form1;
+    FormOZ = nullptr;
+    Film_f = nullptr;
+    ViewF = nullptr;
+    Form10 = nullptr;
+    Form9 = nullptr;
+    Form6 = nullptr;
+    Form4 = nullptr;
+    Form2 = nullptr;
+    Form5 = nullptr;
+    Form20 = nullptr;
+    Form1 = nullptr;
+}

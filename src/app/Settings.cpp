@@ -1,0 +1,56 @@
+#include "app/Settings.h"
+
+#include "core/Errors.h"
+#include "core/Paths.h"
+#include "core/TextLines.h"
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+
+namespace snedaria {
+
+void ApplySettings(AppState& state, const std::vector<std::string>& lines) {
+    auto line = [&](std::size_t i) { return i < lines.size() ? lines[i] : std::string(); };
+    state.MusicOn = line(0) != "0";
+    state.VoiceOn = line(1) != "0";
+    state.DataRoot = line(3);
+    state.WorkDir = line(4);
+}
+
+void LocateAndReadSettings(AppState& state) {
+    state.WorkDir = "c:\\broskar\\";
+    std::vector<std::string> lines;
+    try {
+        LineReader reader(state.WorkDir + "Brosk.ini");
+        for (int i = 0; i < 5; ++i)
+            lines.push_back(reader.ReadLine());
+    } catch (const IoError&) {
+        state.WorkDir.clear();
+        LineReader reader("Brosk.ini");
+        for (int i = 0; i < 5; ++i)
+            lines.push_back(reader.ReadLine());
+    }
+    ApplySettings(state, lines);
+    if (!state.WorkDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(ResolvePath(state.WorkDir), ec);
+    }
+}
+
+int CountSeparators(const std::string& name) {
+    LineReader reader(name);
+    int count = 0;
+    while (!reader.Eof())
+        if (reader.ReadLine() == "####")
+            ++count;
+    return count;
+}
+
+std::string ChooseTune(const std::string& dataRoot) {
+    std::mt19937 generator(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
+    std::uniform_int_distribution<int> draw(1, 8);
+    return dataRoot + "midi\\Tovla" + std::to_string(draw(generator)) + ".mid";
+}
+
+} // namespace snedaria

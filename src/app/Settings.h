@@ -1,0 +1,33 @@
+#pragma once
+// Start-up's reading of the settings file and its counts, without windows.
+//
+// "Brosk.ini" holds five lines, read with the text-line rules; a missing line reads as empty:
+//     1   music: exactly "0" switches the background music off
+//     0   sound cues: exactly "0" switches them off
+//         reserved, ignored
+//         DataRoot (empty: the current folder; else ending in "\")
+//     c:\broskar\   WorkDir
+// It is looked for in "c:\broskar\" first, then in the current folder.
+#include "core/AppState.h"
+
+#include <string>
+#include <vector>
+
+namespace snedaria {
+
+// Applies the lines of the settings file (only the first five count).
+void ApplySettings(AppState& state, const std::vector<std::string>& lines);
+
+// Sets WorkDir to "c:\broskar\", looks for the file there and then in the current folder (WorkDir
+// empty), and applies it; IoError "File not found" when it is in neither place. The working folder
+// named by the file is created when it does not exist yet.
+void LocateAndReadSettings(AppState& state);
+
+// The number of lines of an article file that are exactly "####".
+int CountSeparators(const std::string& name);
+
+// DataRoot + "midi\Tovla" + n + ".mid" for a number from 1 to 8 drawn with equal chance from a
+// generator seeded from the clock.
+std::string ChooseTune(const std::string& dataRoot);
+
+} // namespace snedaria

@@ -1,0 +1,21 @@
+#include "app/Viewun.h"
+
+#include "controls/GifImg.h"
+#include "platform/Controls.h"
+
+#include <QLabel>
+
+TViewF::TViewF(QWidget* parent) : QWidget(parent) {
+    SetUpWindow(this, QStringLiteral("Картинка"), TFrame::SystemMenuOnly, 505, 603);
+    setFont(PixelFont("System", 14, true));
+    GifImage1 = new TGifImage(this);
+    GifImage1->setGeometry(0, 0, 505, 603);
+    GifImage1->SetCenter(true);
+    BitBtn1 = new TBitBtn(this, QStringLiteral("OK"), TBitBtnKind::bkOK);
+    BitBtn1->setGeometry(4, 4, 75, 27);
+    Label1 = new QLabel(this);
+    Label1->hide();
+    connect(BitBtn1, &QPushButton::clicked, this, &TViewF::BitBtn1Click);
+}
+
+void TViewF::BitBtn1Click() { close(); }

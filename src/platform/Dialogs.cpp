@@ -1,0 +1,84 @@
+#include "platform/Dialogs.h"
+
+#include "core/Cp1251.h"
+#include "platform/QtText.h"
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <QMessageBox>
+
+namespace {
+MessageAnswerer* gAnswerer = nullptr;
+}
+
+MessageAnswerer::MessageAnswerer(std::vector<TModalResult> answers)
+    : answers_(std::move(answers)), previous_(gAnswerer) {
+    gAnswerer = this;
+}
+
+MessageAnswerer::~MessageAnswerer() { gAnswerer = previous_; }
+
+std::vector<std::string> MessageAnswerer::Texts() const {
+    std::vector<std::string> texts;
+    for (const auto& r : asked_)
+        texts.push_back(snedaria::Cp1251ToUtf8(r.text));
+    return texts;
+}
+
+TModalResult MessageAnswerer::Answer(const MessageRecord& record) {
+    asked_.push_back(record);
+    if (record.buttons == TMsgDlgButtons::mbOK)
+        return TModalResult::mrOk;
+    if (answers_.empty())
+        return TModalResult::mrNo;
+    TModalResult result = answers_[next_ < answers_.size() ? next_ : answers_.size() - 1];
+    ++next_;
+    return result;
+}
+
+TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) {
+    if (gAnswerer)
+        return gAnswerer->Answer({text, type, buttons});
+
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(type == TMsgDlgType::mtError          ? QStringLiteral("Ошибка")
+                       : type == TMsgDlgType::mtConfirmation ? QStringLiteral("Подтверждение")
+                                                             : QStringLiteral("Информация"));
+    box.setIcon(type == TMsgDlgType::mtError          ? QMessageBox::Critical
+                : type == TMsgDlgType::mtConfirmation ? QMessageBox::Question
+                                                      : QMessageBox::Information);
+    box.setText(FromCp(text));
+    if (buttons == TMsgDlgButtons::mbOK) {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return TModalResult::mrOk;
+    }
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes ? TModalResult::mrYes : TModalResult::mrNo;
+}
+
+void ShowException(const std::exception& e) {
+    if (gAnswerer) {
+        gAnswerer->Answer({e.what(), TMsgDlgType::mtError, TMsgDlgButtons::mbOK});
+        return;
+    }
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(QStringLiteral("Снедария"));
+    box.setIcon(QMessageBox::Critical);
+    box.setText(FromCp(e.what()));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+bool RunEvent(const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& e) {
+        ShowException(e);
+        return false;
+    }
+}
