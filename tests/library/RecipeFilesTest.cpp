@@ -1,0 +1,134 @@
+#include "library/RecipeFiles.h"
+
+#include "core/Errors.h"
+#include "support/DataFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace snedaria;
+using testing_support::DataFolder;
+using testing_support::Lines;
+
+namespace {
+
+// A library with every index file, some of them holding entries.
+class RecipeFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* index : {"Free", "Hide", "Conserv", "Cupi", "Couci", "Maco", "Salaty", "Zakuski"})
+            data.Write(std::string("inf/") + index + ".inf", "");
+        data.Write("list.lst", Lines({"Праздничный стол", "prazd.db", "gif\\prazd.gif"}));
+    }
+    DataFolder data;
+};
+
+TEST_F(RecipeFilesTest, IndexOrderDecidesAndFreeOpensNothing) {
+    data.Write("inf/Free.inf", Lines({"Раздел", "Оба"}));
+    data.Write("inf/Hide.inf", Lines({"Оба", "Скрытый и купи"}));
+    data.Write("inf/Cupi.inf", Lines({"Скрытый и купи", "Пирог "}));
+    data.Write("inf/Conserv.inf", Lines({"Огурцы"}));
+    EXPECT_EQ(FindRecipeBase("", Cp("Раздел")), std::nullopt);
+    EXPECT_EQ(FindRecipeBase("", Cp("Оба")), std::nullopt);
+    EXPECT_EQ(FindRecipeBase("", Cp("Скрытый и купи")), "Hide.Dba");
+    EXPECT_EQ(FindRecipeBase("", Cp("Огурцы")), "Garnir.Dba");
+    // The index line has a trailing blank, the entry has not.
+    EXPECT_EQ(FindRecipeBase("", Cp("Пирог")), "base.dba");
+    EXPECT_EQ(FindRecipeBase("", Cp("Пирог ")), "Cupi.Dba");
+}
+
+TEST_F(RecipeFilesTest, MissingIndexFailsTheLookup) {
+    data.Remove("inf/Maco.inf");
+    try {
+        FindRecipeBase("", "x");
+        FAIL();
+    } catch (const IoError& e) {
+        EXPECT_STREQ(e.what(), "File not found");
+    }
+}
+
+TEST_F(RecipeFilesTest, CollectionsListComparesEveryLine) {
+    auto entry = FindCollectionEntry("", Cp("Праздничный стол"));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->file, "prazd.db");
+    EXPECT_EQ(entry->picture, "gif\\prazd.gif");
+    // A file line matches too, and then the two lines after it are taken.
+    auto odd = FindCollectionEntry("", "prazd.db");
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->file, "gif\\prazd.gif");
+    EXPECT_EQ(odd->picture, "");
+    EXPECT_FALSE(FindCollectionEntry("", Cp("Праздничный")));
+}
+
+std::vector<std::string> Record(const std::string& title, const std::string& picture, const std::string& mark,
+                                const std::vector<std::string>& body, bool stop = true) {
+    std::vector<std::string> lines{kStartLine, title, picture, mark, kListLine};
+    lines.insert(lines.end(), body.begin(), body.end());
+    if (stop)
+        lines.push_back(kStopLine);
+    return lines;
+}
+
+TEST_F(RecipeFilesTest, ReadsTheFirstRecordWithTheTitle) {
+    std::vector<std::string> db{"stray line", kStartLine, "Щи"}; // a start line whose title differs
+    for (const auto& part : {Record("Борщ", "borsch.gif", "*", {"свекла", "", " ", "  ", "вода"}),
+                             Record("Борщ", "", "", {"второй"})})
+        db.insert(db.end(), part.begin(), part.end());
+    data.Write("db/base.dba", Lines(db));
+    auto record = ReadRecipeRecord("db\\Base.Dba", Cp("Борщ"));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->picture, "borsch.gif");
+    EXPECT_FALSE(record->pictureMarkBlank);
+    // An empty line and a line of one space are dropped; two spaces are text.
+    EXPECT_EQ(record->body, (std::vector<std::string>{Cp("свекла"), "  ", Cp("вода")}));
+    EXPECT_FALSE(ReadRecipeRecord("db\\base.dba", Cp("Уха")));
+}
+
+TEST_F(RecipeFilesTest, PictureMarkBlankMeansEmptyOrOneSpace) {
+    data.Write("db/a.dba", Lines(Record("A", "", " ", {"x"})));
+    data.Write("db/b.dba", Lines(Record("B", "", "  ", {"x"})));
+    EXPECT_TRUE(ReadRecipeRecord("db\\a.dba", "A")->pictureMarkBlank);
+    EXPECT_FALSE(ReadRecipeRecord("db\\b.dba", "B")->pictureMarkBlank);
+}
+
+TEST_F(RecipeFilesTest, ALongRecordIsCutAt151Lines) {
+    std::vector<std::string> body;
+    for (int i = 1; i <= 200; ++i)
+        body.push_back("line " + std::to_string(i));
+    body[9] = ""; // a blank line among the first 151 counts but is not shown
+    data.Write("db/long.dba", Lines(Record("Long", "", "", body)));
+    auto record = ReadRecipeRecord("db\\long.dba", "Long");
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->body.size(), 150u);
+    EXPECT_EQ(record->body.back(), "line 151");
+    // Without a stop line the record ends at the end of the file.
+    data.Write("db/open.dba", Lines(Record("Open", "", "", {"a", "b"}, false)));
+    EXPECT_EQ(ReadRecipeRecord("db\\open.dba", "Open")->body, (std::vector<std::string>{"a", "b"}));
+}
+
+struct SizeCase {
+    const char* name;
+    int lines, width;
+    bool markBlank;
+    PanelSize expected;
+};
+
+TEST(RecipePanelSizeTest, FollowsTheTextUnderTwentyThreeLines) {
+    const SizeCase cases[] = {
+        {"FiveLinesNoPicture", 5, 30, true, {260, 95, 250, 85}},
+        {"FiveLinesWithPicture", 5, 30, false, {359, 95, 349, 85}},
+        {"TwentyTwoLines", 22, 10, true, {100, 350, 90, 340}},
+        {"TwentyThreeLines", 23, 10, true, {359, 417, 349, 407}},
+        {"ManyLongLines", 40, 200, true, {359, 417, 349, 407}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> body(c.lines, "x");
+        body[0] = std::string(c.width, 'w');
+        PanelSize size = RecipePanelSize(body, c.markBlank);
+        EXPECT_EQ(size.panelWidth, c.expected.panelWidth) << c.name;
+        EXPECT_EQ(size.panelHeight, c.expected.panelHeight) << c.name;
+        EXPECT_EQ(size.memoWidth, c.expected.memoWidth) << c.name;
+        EXPECT_EQ(size.memoHeight, c.expected.memoHeight) << c.name;
+    }
+}
+
+} // namespace
