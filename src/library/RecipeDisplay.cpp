@@ -7,8 +7,7 @@
 #include "controls/GifImg.h"
 #include "core/AppState.h"
 #include "core/Cp1251.h"
-#include "core/FileIo.h"
-#include "core/TextLines.h"
+#include "core/ScratchFile.h"
 #include "library/RecipeFiles.h"
 #include "library/Unit2.h"
 #include "platform/Controls.h"
@@ -96,37 +95,25 @@ void TForm1::Outline1Click() {
 
 void TForm1::ShowRecipe(const std::string& title) {
     auto& app = App();
-    const std::string scratch = app.ScratchFile();
-    auto record = [&] {
-        LineWriter writer(scratch);
-        auto found = ReadRecipeRecord(app.DataRoot + "db\\" + app.CurrentRecipeBase, title);
-        if (found) {
-            Panel7->setGeometry(0, 6, 359, 417);
-            Memo1->setGeometry(6, 6, 349, 407);
-            if (!found->picture.empty()) {
-                BitBtn23->show();
-                ViewF->setWindowTitle(FromCp(title));
-                ViewF->Label1->setText(FromCp("gif\\" + found->picture));
-            } else {
-                BitBtn23->hide();
-            }
-            for (const auto& line : found->body)
-                writer.WriteLine(line);
+    ScratchFile scratch(app.ScratchFile());
+    auto record = ReadRecipeRecord(app.DataRoot + "db\\" + app.CurrentRecipeBase, title);
+    if (record) {
+        Panel7->setGeometry(0, 6, 359, 417);
+        Memo1->setGeometry(6, 6, 349, 407);
+        if (!record->picture.empty()) {
+            BitBtn23->show();
+            ViewF->setWindowTitle(FromCp(title));
+            ViewF->Label1->setText(FromCp("gif\\" + record->picture));
+        } else {
+            BitBtn23->hide();
         }
-        writer.Close();
-        return found;
-    }();
-
-    Memo1->SetLines(ReadAllLines(scratch));
+        scratch.WriteLines(record->body);
+    }
+    Memo1->SetLines(scratch.LoadAndErase());
     if (record) {
         PanelSize size = RecipePanelSize(record->body, record->pictureMarkBlank);
         Panel7->setGeometry(0, 6, size.panelWidth, size.panelHeight);
         Memo1->setGeometry(6, 6, size.memoWidth, size.memoHeight);
-    }
-    try {
-        EraseFile(scratch);
-    } catch (const IoError&) {
-        // A scratch file that stays behind is emptied by the next opening.
     }
     Outline1->setEnabled(true);
     if (record && !record->body.empty()) {

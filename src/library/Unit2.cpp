@@ -1,8 +1,112 @@
 #include "library/Unit2.h"
 
+#include "app/Forms.h"
+#include "controls/GifImg.h"
+#include "core/AppState.h"
+#include "core/Cp1251.h"
+#include "core/ScratchFile.h"
+#include "library/ArticleFiles.h"
+#include "library/Unit4.h"
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/MediaPlayer.h"
+#include "platform/Outline.h"
+
+#include <QEvent>
+#include <QLabel>
+
+using snedaria::App;
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     SetUpWindow(this, QStringLiteral("Снедария"), TFrame::None, 453, 331);
     setFont(PixelFont("System", 14, true));
+    GifImage1 = new TGifImage(this);
+    GifImage1->setGeometry(0, 0, 457, 337);
+    GifImage1->SetStretch(true);
+
+    Label1 = new QLabel(QStringLiteral("Минуточку..."), this);
+    Label1->setFont(PixelFont("AG_Helvetica", 32));
+    Label1->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    Label1->setGeometry(134, 90, 260, 44);
+    Label1->hide();
+
+    Outline1 = new TOutline(this);
+    Outline1->setGeometry(72, 178, 314, 103);
+    Outline1->SetItemHeight(18);
+    Outline1->setRootIsDecorated(false);
+    Outline1->setIndentation(4);
+
+    MediaPlayer1 = new TMediaPlayer;
+
+    BitBtn2 = new TBitBtn(this, QString());
+    BitBtn2->setGeometry(6, 294, 27, 27);
+    BitBtn2->SetGlyph("g-list");
+    BitBtn2->setToolTip(QStringLiteral("Показать или убрать список"));
+    BitBtn1 = new TBitBtn(this, QStringLiteral("Ok"), TBitBtnKind::bkOK);
+    BitBtn1->setGeometry(379, 294, 68, 28);
+
+    connect(Outline1, &TOutline::Click, this, &TForm2::Outline1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
 }
+
+TForm2::~TForm2() { delete MediaPlayer1; }
+
+void TForm2::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActive();
+}
+
+void TForm2::FormActive() {
+    RunEvent([this] {
+        auto& collection = App().ActiveCollection;
+        if (collection.ShowWaitLabel) {
+            Outline1->hide();
+            Label1->show();
+            Label1->repaint(); // seen while a large collection loads
+            collection.ShowWaitLabel = false;
+        }
+        if (snedaria::UpperCaseLatin(collection.Picture) != GifImage1->GifFileName()) {
+            GifImage1->SetGifFileName(collection.Picture);
+            Label1->hide();
+            Outline1->show();
+            QPalette colors = Outline1->palette();
+            colors.setColor(QPalette::Base, ToQColor(collection.ListColor));
+            colors.setColor(QPalette::Text, ToQColor(collection.TextColor));
+            Outline1->setPalette(colors);
+            BuildTitleList();
+        } else {
+            Label1->hide();
+            Outline1->show();
+        }
+    });
+}
+
+void TForm2::BuildTitleList() {
+    auto titles = snedaria::ThroughScratchFile(App().ScratchFile(), snedaria::ArticleTitles(App().ActiveCollection.File));
+    std::vector<OutlineItem> items;
+    for (auto& title : titles)
+        items.push_back({0, std::move(title)});
+    Outline1->SetItems(items);
+}
+
+void TForm2::Outline1Click() {
+    RunEvent([this] {
+        if (App().VoiceOn) {
+            MediaPlayer1->SetFileName(App().DataRoot + "wav\\whip.wav");
+            MediaPlayer1->Open();
+            MediaPlayer1->Play();
+        }
+        App().ActiveArticleTitle = Outline1->SelectedText();
+        OpenWindow(Form4);
+    });
+}
+
+void TForm2::BitBtn2Click() {
+    ListShown = !ListShown;
+    Outline1->setVisible(ListShown);
+    BitBtn1->setVisible(ListShown);
+}
+
+void TForm2::BitBtn1Click() { close(); }

@@ -1,9 +1,37 @@
 #pragma once
-// The article collection window: the collection's picture with the list of its titles over it.
+// The article collection window: the collection's picture fills it and a short list of titles lies
+// over it. The picture's file name is the key of the collection shown: the list is read again only
+// when the active collection has another picture.
 #include <QWidget>
+
+class QLabel;
+class TBitBtn;
+class TGifImage;
+class TMediaPlayer;
+class TOutline;
 
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);
+    ~TForm2() override;
+
+    void FormActive();
+    void Outline1Click();
+    void BitBtn2Click();
+    void BitBtn1Click();
+
+    TGifImage* GifImage1;
+    QLabel* Label1; // "Минуточку..."
+    TOutline* Outline1;
+    TMediaPlayer* MediaPlayer1;
+    TBitBtn* BitBtn2;
+    TBitBtn* BitBtn1;
+    bool ListShown = true;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildTitleList();
 };

@@ -1,8 +1,66 @@
 #include "library/Unit4.h"
 
+#include "controls/GifImg.h"
+#include "core/AppState.h"
+#include "core/PrintQueue.h"
+#include "core/ScratchFile.h"
+#include "library/ArticleFiles.h"
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/QtText.h"
+
+#include <QEvent>
+#include <QLabel>
+
+using snedaria::App;
 
 TForm4::TForm4(QWidget* parent) : QWidget(parent) {
     SetUpWindow(this, QStringLiteral("Снедария"), TFrame::Dialog, 477, 357);
     setFont(PixelFont("System", 14, true));
+    Label1 = new QLabel(this);
+    Label1->setGeometry(13, 6, 460, 30);
+    Label1->setFont(PixelFont("AG_Helvetica", 24, true));
+    GifImage2 = new TGifImage(this);
+    GifImage2->setGeometry(0, 38, 474, 78);
+    GifImage2->SetStretch(true);
+    Bevel1 = new TBevel(this);
+    Bevel1->setGeometry(0, 38, 474, 78);
+    Memo1 = new TMemo(this);
+    Memo1->setGeometry(0, 115, 474, 206);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    BitBtn1 = new TBitBtn(this, QStringLiteral("Ok"), TBitBtnKind::bkOK);
+    BitBtn1->setGeometry(0, 326, 100, 28);
+    BitBtn2 = new TBitBtn(this, QStringLiteral("В печать"));
+    BitBtn2->SetGlyph("g-queue");
+    BitBtn2->setGeometry(109, 326, 110, 28);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm4::BitBtn2Click);
+    FormCreate();
 }
+
+void TForm4::FormCreate() { GifImage2->SetGifFileName(App().DataRoot + "gif\\baner2.gif"); }
+
+void TForm4::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TForm4::FormActivate() {
+    RunEvent([this] {
+        const auto& collection = App().ActiveCollection;
+        Memo1->SetColors(ToQColor(collection.ListColor), ToQColor(collection.TextColor));
+        Label1->setText(FromCp(App().ActiveArticleTitle));
+        Memo1->SetLines(snedaria::ThroughScratchFile(
+            App().ScratchFile(), snedaria::ArticleText(collection.File, App().ActiveArticleTitle)));
+    });
+}
+
+void TForm4::BitBtn2Click() {
+    if (snedaria::AddToPrintQueue(App().PrintQueue, ToCp(Label1->text()), App().ActiveCollection.File) ==
+        snedaria::QueueAdd::Full)
+        MessageDlg(snedaria::QueueFullMessage(), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+}
+
+void TForm4::BitBtn1Click() { close(); }

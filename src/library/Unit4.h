@@ -1,9 +1,31 @@
 #pragma once
-// The article window: one article of the active collection under a banner.
+// The article window: the title, a banner, and the text of the article chosen in the collection
+// window, in the collection's colours; "В печать" puts the article into the print queue.
 #include <QWidget>
+
+class QLabel;
+class TBevel;
+class TBitBtn;
+class TGifImage;
+class TMemo;
 
 class TForm4 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm4(QWidget* parent = nullptr);
+
+    void FormCreate();
+    void FormActivate();
+    void BitBtn2Click();
+    void BitBtn1Click();
+
+    QLabel* Label1;
+    TGifImage* GifImage2;
+    TBevel* Bevel1;
+    TMemo* Memo1; // the user may type into it; nothing is kept
+    TBitBtn* BitBtn1;
+    TBitBtn* BitBtn2;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
