@@ -1,0 +1,343 @@
+#include "controls/GifDecoder.h"
+
+#include "core/FileIo.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Row steps and first rows of the four interlace passes: rows 0, 8, 16 ...; 4, 12 ...; 2, 6 ...;
+// 1, 3, 5 ...
+constexpr int kPassStep[4] = {8, 8, 4, 2};
+constexpr int kPassStart[4] = {0, 4, 2, 1};
+constexpr int kPassCount = 4;
+
+constexpr int kFileHeaderSize = 14;
+constexpr int kInfoHeaderSize = 40;
+constexpr int kPaletteEntries = 256;
+// The resolution the bitmaps have always declared, in pixels per metre.
+constexpr int kPixelsPerMetre = 143;
+
+void Put16(char* at, unsigned value) {
+    at[0] = static_cast<char>(value & 0xFF);
+    at[1] = static_cast<char>((value >> 8) & 0xFF);
+}
+
+void Put32(char* at, std::uint32_t value) {
+    Put16(at, value & 0xFFFF);
+    Put16(at + 2, value >> 16);
+}
+
+} // namespace
+
+const char* EGifException::Message(Code code) {
+    switch (code) {
+    case Code::FileNotFound:
+        return "GIF file not found";
+    case Code::NotGif:
+        return "Not a GIF file";
+    case Code::MissingColorTable:
+        return "Missing color table";
+    case Code::BadData:
+        return "Bad data";
+    case Code::NoData:
+        return "No data";
+    case Code::UnexpectedEof:
+        return "Unexpected EOF";
+    case Code::BadCodeSize:
+        return "Bad code size";
+    case Code::BadCode:
+        return "Bad code";
+    case Code::BadBitSize:
+        return "Bad bit size";
+    case Code::BadBitmap:
+        return "Bad bitmap";
+    }
+    return "Bad bitmap";
+}
+
+EGifException::EGifException(Code code) : snedaria::AppError(Message(code)), code_(code) {}
+
+void TGif::LoadFromFile(const std::string& name) {
+    if (name.empty())
+        return;
+    std::string bytes;
+    try {
+        bytes = snedaria::ReadFileBytes(name);
+    } catch (const snedaria::IoError&) {
+        *this = TGif();
+        throw EGifException(EGifException::Code::FileNotFound);
+    }
+    Decode(bytes);
+}
+
+const std::string& TGif::Decode(std::string_view gifBytes) {
+    try {
+        DecodeAll(gifBytes);
+    } catch (...) {
+        // Nothing of a failed file may leak into the next one: not its colours, not its rows.
+        *this = TGif();
+        throw;
+    }
+    return bitmap_;
+}
+
+void TGif::DecodeAll(std::string_view gifBytes) {
+    in_ = reinterpret_cast<const std::uint8_t*>(gifBytes.data());
+    inEnd_ = in_ + gifBytes.size();
+    bitmap_.clear();
+    ReadHeader();
+    DecodeImage();
+    // An end code before the first finished row still gives a picture of the declared size.
+    if (bitmap_.empty())
+        AllocateBitmap();
+    in_ = inEnd_ = nullptr;
+}
+
+void TGif::ReadBytes(void* dst, std::size_t n) {
+    if (static_cast<std::size_t>(inEnd_ - in_) < n)
+        throw EGifException(EGifException::Code::UnexpectedEof);
+    std::memcpy(dst, in_, n);
+    in_ += n;
+}
+
+std::uint8_t TGif::ReadByte() {
+    if (in_ == inEnd_)
+        throw EGifException(EGifException::Code::UnexpectedEof);
+    return *in_++;
+}
+
+void TGif::ReadHeader() {
+    std::uint8_t header[6];
+    ReadBytes(header, sizeof header);
+    if (std::memcmp(header, "GIF", 3) != 0)
+        throw EGifException(EGifException::Code::NotGif);
+
+    // Screen width, height, flags, background, aspect: only the flags matter here.
+    std::uint8_t screen[7];
+    ReadBytes(screen, sizeof screen);
+    const std::uint8_t screenFlags = screen[4];
+    if (!(screenFlags & 0x80))
+        throw EGifException(EGifException::Code::MissingColorTable);
+    ReadBytes(globalColours_, (2u << (screenFlags & 7)) * 3);
+
+    // Separator, left, top, width, height, flags; left and top do not matter.
+    std::uint8_t descriptor[10];
+    ReadBytes(descriptor, sizeof descriptor);
+    if (descriptor[0] != ',')
+        throw EGifException(EGifException::Code::BadData);
+    width_ = descriptor[5] | (descriptor[6] << 8);
+    height_ = descriptor[7] | (descriptor[8] << 8);
+    const std::uint8_t imageFlags = descriptor[9];
+    useLocalColours_ = (imageFlags & 0x80) != 0;
+    if (useLocalColours_)
+        ReadBytes(localColours_, (2u << (imageFlags & 7)) * 3);
+    interlaced_ = (imageFlags & 0x40) != 0;
+    pass_ = 0;
+
+    // A row must fit the row buffer; a row of no pixels would never be finished.
+    if (width_ < 1 || width_ > kMaxWidth)
+        throw EGifException(EGifException::Code::BadBitmap);
+    stride_ = (width_ + 3) & ~3;
+}
+
+void TGif::InitDecoder() {
+    minCodeSize_ = ReadByte();
+    if (minCodeSize_ < kMinCodeSizeLow || minCodeSize_ > kMinCodeSizeHigh)
+        throw EGifException(EGifException::Code::BadCodeSize);
+    codeSize_ = minCodeSize_ + 1;
+    clearCode_ = 1 << minCodeSize_;
+    endCode_ = clearCode_ + 1;
+    maxRoot_ = clearCode_ - 1;
+    nextSlot_ = endCode_ + 1;
+    topSlot_ = 1 << codeSize_;
+    bitBuffer_ = 0;
+    bitCount_ = 0;
+    blockLeft_ = 0;
+    currentRow_ = 0;
+}
+
+void TGif::ReadBlock() {
+    const int length = ReadByte();
+    if (length == 0)
+        throw EGifException(EGifException::Code::NoData);
+    if (inEnd_ - in_ < length)
+        throw EGifException(EGifException::Code::UnexpectedEof);
+    block_ = in_;
+    in_ += length;
+    blockLeft_ = length;
+}
+
+int TGif::NextCode() {
+    // A new sub-block is read only when a code needs its bits, never ahead: whatever follows the
+    // end code (the 0 sub-block, the trailer, or nothing at all) is never looked at. Within a
+    // sub-block that is already read, bytes are taken as far as the buffer holds them.
+    while (bitCount_ < codeSize_) {
+        if (blockLeft_ <= 0)
+            ReadBlock();
+        do {
+            bitBuffer_ |= static_cast<std::uint64_t>(*block_++) << bitCount_;
+            bitCount_ += 8;
+            --blockLeft_;
+        } while (blockLeft_ > 0 && bitCount_ <= 56);
+    }
+    const int code = static_cast<int>(bitBuffer_ & ((1u << codeSize_) - 1));
+    bitBuffer_ >>= codeSize_;
+    bitCount_ -= codeSize_;
+    return code;
+}
+
+void TGif::PushString(int code) {
+    // A string is never longer than the table, so the stack bounds the walk even for a table that a
+    // bad file could have tied into a loop.
+    while (code > maxRoot_ && stackTop_ < kTableSize - 1) {
+        stack_[stackTop_++] = suffix_[code];
+        code = prefix_[code];
+    }
+    if (code > maxRoot_)
+        throw EGifException(EGifException::Code::BadCode);
+    stack_[stackTop_++] = static_cast<std::uint8_t>(code);
+}
+
+void TGif::DecodeImage() {
+    InitDecoder();
+    // The code before the current one; none yet. A stream that does not open with a clear code
+    // starts as if it did, so its first code adds no table entry.
+    int old = -1;
+    stackTop_ = 0;
+    x_ = 0;
+    bool full = false; // the table has 4096 entries: only a clear code may come next
+
+    // Once the table is complete, the growth rule keeps the width at 12 bits and asks for a clear.
+    auto addEntry = [&](int first) {
+        prefix_[nextSlot_] = static_cast<std::uint16_t>(old);
+        suffix_[nextSlot_] = static_cast<std::uint8_t>(first);
+        ++nextSlot_;
+        if (nextSlot_ >= topSlot_) {
+            if (codeSize_ < kMaxCodeBits) {
+                topSlot_ <<= 1;
+                ++codeSize_;
+            } else {
+                full = true;
+            }
+        }
+    };
+
+    // Every pass of this loop takes at least one code, that is at least 3 bits, from the input, so
+    // the input bounds it.
+    int code = NextCode();
+    while (code != endCode_) {
+        if (code == clearCode_ || old < 0) {
+            if (code == clearCode_) {
+                codeSize_ = minCodeSize_ + 1;
+                nextSlot_ = endCode_ + 1;
+                topSlot_ = 1 << codeSize_;
+                do
+                    code = NextCode();
+                while (code == clearCode_);
+                if (code == endCode_)
+                    throw EGifException(EGifException::Code::BadCode);
+            }
+            if (code >= nextSlot_)
+                code = 0;
+            old = code;
+            stack_[stackTop_++] = static_cast<std::uint8_t>(code);
+        } else if (code < nextSlot_) {
+            PushString(code);
+            addEntry(stack_[stackTop_ - 1]); // the first pixel of this code's string
+            old = code;
+        } else {
+            // The one code not yet in the table that a stream may use: the previous string followed
+            // by its own first pixel.
+            if (code != nextSlot_)
+                throw EGifException(EGifException::Code::BadCode);
+            int first = old;
+            for (int steps = 0; first > maxRoot_ && steps < kTableSize; ++steps)
+                first = prefix_[first];
+            addEntry(first);
+            PushString(code);
+            old = code;
+        }
+        EmitStack();
+        code = NextCode();
+        if (full && code != clearCode_)
+            throw EGifException(EGifException::Code::BadBitSize);
+        full = false;
+    }
+}
+
+void TGif::EmitStack() {
+    while (stackTop_ > 0) {
+        const int n = std::min(stackTop_, width_ - x_);
+        std::uint8_t* dst = rowBuffer_ + x_;
+        const std::uint8_t* src = stack_ + stackTop_;
+        for (int i = 0; i < n; ++i)
+            dst[i] = *--src;
+        stackTop_ -= n;
+        x_ += n;
+        if (x_ == width_) {
+            StoreRow();
+            x_ = 0;
+        }
+    }
+}
+
+void TGif::StoreRow() {
+    // Data beyond the last row (or past the last interlace pass) has nowhere to go.
+    if (currentRow_ >= height_)
+        return;
+    if (bitmap_.empty())
+        AllocateBitmap();
+    // BMP rows run from the bottom of the picture up.
+    const std::size_t at = kPixelOffset + static_cast<std::size_t>(height_ - 1 - currentRow_) * stride_;
+    std::memcpy(&bitmap_[at], rowBuffer_, width_);
+    if (!interlaced_) {
+        ++currentRow_;
+        return;
+    }
+    currentRow_ += kPassStep[pass_];
+    while (currentRow_ >= height_) {
+        if (++pass_ == kPassCount) {
+            currentRow_ = height_;
+            return;
+        }
+        currentRow_ = kPassStart[pass_];
+    }
+}
+
+void TGif::AllocateBitmap() {
+    // Padding and the rows the data never reaches are zeros.
+    bitmap_.assign(kPixelOffset + static_cast<std::size_t>(height_) * stride_, '\0');
+    WriteHeaders();
+}
+
+void TGif::WriteHeaders() {
+    char* out = bitmap_.data();
+
+    // File header: "BM", size of the whole image, two reserved words, offset of the pixels.
+    out[0] = 'B';
+    out[1] = 'M';
+    Put32(out + 2, static_cast<std::uint32_t>(bitmap_.size()));
+    Put32(out + 10, kPixelOffset);
+
+    // Information header: a positive height, as the rows run bottom to top; 8 bits a pixel,
+    // uncompressed; every palette entry counts.
+    char* info = out + kFileHeaderSize;
+    Put32(info + 0, kInfoHeaderSize);
+    Put32(info + 4, static_cast<std::uint32_t>(width_));
+    Put32(info + 8, static_cast<std::uint32_t>(height_));
+    Put16(info + 12, 1);
+    Put16(info + 14, 8);
+    Put32(info + 24, kPixelsPerMetre);
+    Put32(info + 28, kPixelsPerMetre);
+
+    // Palette: all 256 entries of the table in use, blue first; pixel values index it directly.
+    const std::uint8_t* colours = useLocalColours_ ? localColours_ : globalColours_;
+    char* palette = info + kInfoHeaderSize;
+    for (int i = 0; i < kPaletteEntries; ++i) {
+        palette[4 * i + 0] = static_cast<char>(colours[3 * i + 2]);
+        palette[4 * i + 1] = static_cast<char>(colours[3 * i + 1]);
+        palette[4 * i + 2] = static_cast<char>(colours[3 * i + 0]);
+    }
+}
