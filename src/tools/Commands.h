@@ -1,6 +1,7 @@
 #pragma once
 // The subcommands of snedaria-data, the data authors' tool. Each lives in a source file of its own
-// and is listed once in the table of main.cpp. A command gets the words after its name; file names
+// (src/tools/<Name>Command.cpp, picked up by the build) and registers itself with one
+// `const RegisterCommand` object, so that adding a command touches no other file. A command gets the words after its name; file names
 // among them are ordinary paths of this system (UTF-8), not names as the windows build them.
 #include <string>
 #include <string_view>
@@ -20,7 +21,11 @@ struct Command {
     int (*run)(const std::vector<std::string>& args);
 };
 
-// decode-gif IN.gif OUT.bmp: the BMP file image the picture control builds from IN.gif.
-int DecodeGifCommand(const std::vector<std::string>& args);
+// Every registered command, in the order the usage lists them (by name).
+const std::vector<Command>& AllCommands();
+
+struct RegisterCommand {
+    explicit RegisterCommand(const Command& command);
+};
 
 } // namespace snedaria::tools

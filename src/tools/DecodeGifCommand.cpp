@@ -8,6 +8,7 @@
 #include <iterator>
 
 namespace snedaria::tools {
+namespace {
 
 int DecodeGifCommand(const std::vector<std::string>& args) {
     if (args.size() != 2)
@@ -41,4 +42,9 @@ int DecodeGifCommand(const std::vector<std::string>& args) {
     return kExitOk;
 }
 
+const RegisterCommand kDecodeGif{{"decode-gif", "IN.gif OUT.bmp",
+                                   "write the BMP image that the picture control shows for IN.gif",
+                                   DecodeGifCommand}};
+
+} // namespace
 } // namespace snedaria::tools

@@ -2,23 +2,24 @@
 //   snedaria-data decode-gif pizza.gif pizza.bmp
 #include "tools/Commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
+using snedaria::tools::AllCommands;
 using snedaria::tools::Command;
 
-// One row a command; a new command is a new source file and a new row.
-constexpr Command kCommands[] = {
-    {"decode-gif", "IN.gif OUT.bmp", "write the BMP image that the picture control shows for IN.gif",
-     snedaria::tools::DecodeGifCommand},
-};
+std::vector<Command>& Registry() {
+    static std::vector<Command> commands;
+    return commands;
+}
 
 void PrintUsage(std::FILE* to) {
     std::fprintf(to, "usage: snedaria-data COMMAND ARGUMENTS\n");
-    for (const Command& command : kCommands)
+    for (const Command& command : AllCommands())
         std::fprintf(to, "  %.*s %.*s\n      %.*s\n", static_cast<int>(command.name.size()),
                      command.name.data(), static_cast<int>(command.arguments.size()),
                      command.arguments.data(), static_cast<int>(command.summary.size()),
@@ -27,13 +28,26 @@ void PrintUsage(std::FILE* to) {
 
 } // namespace
 
+namespace snedaria::tools {
+
+RegisterCommand::RegisterCommand(const Command& command) {
+    auto& commands = Registry();
+    auto at = std::lower_bound(commands.begin(), commands.end(), command,
+                               [](const Command& a, const Command& b) { return a.name < b.name; });
+    commands.insert(at, command);
+}
+
+const std::vector<Command>& AllCommands() { return Registry(); }
+
+} // namespace snedaria::tools
+
 int main(int argc, char** argv) {
     if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
         PrintUsage(stdout);
         return snedaria::tools::kExitUsage;
     }
     if (argc >= 2) {
-        for (const Command& command : kCommands) {
+        for (const Command& command : AllCommands()) {
             if (command.name != argv[1])
                 continue;
             const int status = command.run(std::vector<std::string>(argv + 2, argv + argc));
