@@ -195,11 +195,7 @@ void TForm1::FormCreate() {
         BitBtn8->setEnabled(app.VoiceOn);
         PlayCue("wav\\start.wav");
 
-        std::string stripBytes = snedaria::ReadFileBytes(app.DataRoot + "gif\\10.bmp");
-        QImage strip = QImage::fromData(reinterpret_cast<const uchar*>(stripBytes.data()),
-                                        static_cast<int>(stripBytes.size()));
-        if (strip.isNull())
-            throw snedaria::AppError("Bitmap image is not valid");
+        const QImage strip = LoadPictureFile(app.DataRoot + "gif\\10.bmp");
         Image2->SetPicture(strip);
         Image1->SetPicture(strip);
 

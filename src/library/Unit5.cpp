@@ -1,8 +1,112 @@
 #include "library/Unit5.h"
 
+#include "core/AppState.h"
+#include "core/ScratchFile.h"
+#include "library/ArticleFiles.h"
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/ImageControl.h"
+#include "platform/MyRotate.h"
+
+#include <QEvent>
+#include <QTimer>
+
+#include <string>
+
+using snedaria::App;
+
+namespace {
+constexpr QColor kTeal(0x00, 0x80, 0x80);
+} // namespace
 
 TForm5::TForm5(QWidget* parent) : QWidget(parent) {
     SetUpWindow(this, QStringLiteral("А знаете ли вы"), TFrame::NoTitleButtons, 538, 322);
     setFont(PixelFont("System", 14, true));
+
+    FxLabel1 = new TMyLabelRotate(this);
+    FxLabel1->setFont(PixelFont("AG_Helvetica", 21));
+    FxLabel1->SetCaption(QStringLiteral("А знаете ли вы, что "));
+    FxLabel1->SetTextColor(kTeal);
+    LabelStyle raised;
+    raised.AStyle3D = TStyle3D::A3dRaised;
+    raised.AHShadeOffSet = 1;
+    raised.AVShadeOffSet = 1;
+    FxLabel1->SetLabelStyle(raised);
+    FxLabel1->move((538 - FxLabel1->width()) / 2, 10);
+
+    Image1 = new TImage(this);
+    Image1->setGeometry(0, 69, 193, 244);
+    Image1->SetCenter(true);
+    Image1->SetPicture(ResourceImage("tips"));
+
+    Memo1 = new TMemo(this);
+    Memo1->setGeometry(200, 45, 335, 276);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setFont(PixelFont("System", 13, true));
+    Memo1->SetColors(kTeal, QColor(0xFF, 0xFF, 0x00));
+    Memo1->setReadOnly(true);
+
+    BitBtn1 = new TBitBtn(this, QStringLiteral("Дальше"));
+    BitBtn1->setGeometry(19, 45, 120, 26);
+    BitBtn1->SetGlyph("g-forward");
+    BitBtn1->SetGlyphRight(true);
+    BitBtn1->setFont(PixelFont("System", 13, true));
+    BitBtn1->setStyleSheet(QStringLiteral("color: navy;"));
+
+    BitBtn2 = new TBitBtn(this, QStringLiteral("Ok"), TBitBtnKind::bkOK);
+    BitBtn2->setGeometry(19, 291, 120, 26);
+    BitBtn2->setFont(PixelFont("System", 13, true));
+    BitBtn2->setStyleSheet(QStringLiteral("color: red;"));
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TForm5::Timer1Timer);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm5::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm5::BitBtn2Click);
+    Timer1->start();
+
+    FormCreate();
+}
+
+void TForm5::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormCreate();
+}
+
+void TForm5::FormCreate() { RunEvent([this] { PickTip(); }); }
+
+void TForm5::BitBtn1Click() { RunEvent([this] { PickTip(); }); }
+
+void TForm5::BitBtn2Click() { close(); }
+
+// Tips are the articles 1 to TipCount - 1: the file ends with a separator that opens none. With
+// fewer than two separators there is no tip, and the memo is left empty instead of drawing for ever.
+void TForm5::PickTip() {
+    const int tips = App().TipCount - 1;
+    if (tips < 1) {
+        Memo1->SetLines({});
+        return;
+    }
+    const int n = std::uniform_int_distribution<int>(1, tips)(random_);
+    auto text = snedaria::ArticleAfterSeparator(App().DataRoot + "db\\Secret.db", n);
+    Memo1->SetLines(snedaria::ThroughScratchFile(App().ScratchFile(), std::move(text)));
+}
+
+// A picture on the first tick and on every second tick after it, shown or not.
+void TForm5::Timer1Timer() {
+    RunEvent([this] {
+        if (TipPictureTick == 0)
+            LoadPicture();
+        if (++TipPictureTick == 3) {
+            TipPictureTick = 1;
+            LoadPicture();
+        }
+    });
+}
+
+void TForm5::LoadPicture() {
+    const int r = std::uniform_int_distribution<int>(1, 8)(random_);
+    Image1->SetPicture(LoadPictureFile(App().DataRoot + "gif\\" + std::to_string(r) + ".bmp"));
+    ShownPicture = r;
 }

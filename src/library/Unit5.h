@@ -1,9 +1,42 @@
 #pragma once
-// The did-you-know window: a cooking tip picked at random, beside a changing picture.
+// The did-you-know window: a cooking tip picked at random from the cooking secrets, beside a
+// picture that changes every two seconds. It is shown once a run, after the opening window.
 #include <QWidget>
+
+#include <random>
+
+class QTimer;
+class TBitBtn;
+class TImage;
+class TMemo;
+class TMyLabelRotate;
 
 class TForm5 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm5(QWidget* parent = nullptr);
+
+    void FormCreate(); // at creation and on every activation: picks and shows a tip
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void Timer1Timer();
+
+    TMyLabelRotate* FxLabel1;
+    TImage* Image1;
+    TMemo* Memo1;
+    TBitBtn* BitBtn1;
+    TBitBtn* BitBtn2;
+    QTimer* Timer1;
+
+    int TipPictureTick = 0;
+    int ShownPicture = 0; // the number of the picture in Image1, 0 before the first
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void PickTip();
+    void LoadPicture();
+
+    std::mt19937 random_{std::random_device{}()};
 };

@@ -1,7 +1,18 @@
 #include "platform/ImageControl.h"
 
+#include "core/Errors.h"
+#include "core/FileIo.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+
+QImage LoadPictureFile(const std::string& name) {
+    const std::string bytes = snedaria::ReadFileBytes(name);
+    QImage picture = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+    if (picture.isNull())
+        throw snedaria::AppError("Bitmap image is not valid");
+    return picture;
+}
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
@@ -30,7 +41,8 @@ void TImage::paintEvent(QPaintEvent*) {
         return;
     QPainter painter(this);
     if (stretch_) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        // Scaled as the window system scales a palette picture: each pixel is repeated or dropped,
+        // never blended into colours the picture does not have.
         painter.drawImage(rect(), picture_);
     } else if (center_) {
         painter.drawImage((width() - picture_.width()) / 2, (height() - picture_.height()) / 2, picture_);

@@ -5,6 +5,12 @@
 #include <QImage>
 #include <QWidget>
 
+#include <string>
+
+// Reads a picture file of the data (a name as the windows build it, through the path resolver).
+// A file that cannot be read raises its IoError; one that is no picture, "Bitmap image is not valid".
+QImage LoadPictureFile(const std::string& name);
+
 class TImage : public QWidget {
     Q_OBJECT
 public:

@@ -1,0 +1,108 @@
+// The did-you-know window: random tips from the cooking secrets and the changing picture.
+#include "app/Forms.h"
+#include "app/Unit20.h"
+#include "core/AppState.h"
+#include "library/Unit5.h"
+#include "platform/Controls.h"
+#include "platform/ImageControl.h"
+#include "support/FormsFixture.h"
+
+#include <QTimer>
+
+#include <set>
+#include <string>
+#include <vector>
+
+using snedaria::App;
+using snedaria::Cp;
+using testing_support::Lines;
+
+namespace {
+
+class TipsWindowTest : public FormsTest {
+protected:
+    void SetUp() override {
+        FormsTest::SetUp();
+        data.WriteStartupFiles();
+        data.Write("db/Secret.db", Lines({"####", "Первый", "один", "####", "Второй", "два", "", "####", "Третий",
+                                          "три", "####"}));
+        for (int i = 1; i <= 8; ++i)
+            data.Write("gif/" + std::to_string(i) + ".bmp", testing_support::DataFolder::TinyBmp());
+    }
+};
+
+TEST_F(TipsWindowTest, EveryPickIsOneWholeTipAndAllComeUp) {
+    Start();
+    ASSERT_EQ(App().TipCount, 4);
+    const std::vector<std::vector<std::string>> tips{
+        {Cp("Первый"), Cp("один")}, {Cp("Второй"), Cp("два"), ""}, {Cp("Третий"), Cp("три")}};
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) {
+        Form5->BitBtn1Click();
+        auto shown = Form5->Memo1->Lines();
+        int which = -1;
+        for (int t = 0; t < 3; ++t)
+            if (shown == tips[t])
+                which = t;
+        ASSERT_NE(which, -1) << "not a tip: " << (shown.empty() ? "(nothing)" : shown.front());
+        seen.insert(which);
+    }
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_TRUE(answers.Texts().empty());
+}
+
+TEST_F(TipsWindowTest, WithoutTipsTheMemoStaysEmpty) {
+    data.Write("db/Secret.db", Lines({"####", "Одинокий", "без закрытия"}));
+    Start();
+    ASSERT_EQ(App().TipCount, 1);
+    Form5->BitBtn1Click();
+    EXPECT_TRUE(Form5->Memo1->Lines().empty());
+    EXPECT_TRUE(answers.Texts().empty());
+}
+
+TEST_F(TipsWindowTest, PictureChangesOnTheOddTicks) {
+    Start();
+    Form5->Timer1->stop();
+    Form5->TipPictureTick = 0;
+    std::vector<bool> loaded;
+    for (int tick = 1; tick <= 6; ++tick) {
+        Form5->ShownPicture = 0;
+        Form5->Timer1Timer();
+        loaded.push_back(Form5->ShownPicture != 0);
+        if (loaded.back()) {
+            EXPECT_GE(Form5->ShownPicture, 1);
+            EXPECT_LE(Form5->ShownPicture, 8);
+        }
+    }
+    EXPECT_EQ(loaded, (std::vector<bool>{true, false, true, false, true, false}));
+    EXPECT_FALSE(Form5->isVisible());
+}
+
+TEST_F(TipsWindowTest, AMissingPictureIsReportedAndThePreviousStays) {
+    Start();
+    Form5->Timer1->stop();
+    Form5->TipPictureTick = 0;
+    Form5->Timer1Timer();
+    ASSERT_TRUE(Form5->Image1->HasPicture());
+    const QImage before = Form5->Image1->Picture();
+    for (int i = 1; i <= 8; ++i)
+        data.Remove("gif/" + std::to_string(i) + ".bmp");
+    Form5->Timer1Timer();
+    Form5->Timer1Timer();
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(Form5->Image1->Picture(), before);
+}
+
+TEST_F(TipsWindowTest, ShownOnceAfterTheOpeningWindow) {
+    Start();
+    Form20->BitBtn1Click();
+    EXPECT_TRUE(Form5->isVisible());
+    EXPECT_FALSE(App().TipsAfterSplash);
+    Form5->BitBtn2Click();
+    EXPECT_FALSE(Form5->isVisible());
+    Form20->show();
+    Form20->BitBtn1Click();
+    EXPECT_FALSE(Form5->isVisible());
+}
+
+} // namespace
