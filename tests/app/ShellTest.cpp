@@ -58,7 +58,7 @@ struct BrokenStart {
     const char* name;
     const char* file;     // removed, or written with `content`
     std::string content;  // empty: removed
-    std::string message;
+    std::vector<std::string> messages;
     int items, lineCount, tipCount;
 };
 
@@ -72,10 +72,7 @@ TEST_P(BrokenStartTest, ReportsAndSkipsTheRemainingSteps) {
     else
         data.Write(c.file, c.content);
     Start();
-    if (c.message.empty())
-        EXPECT_TRUE(answers.Texts().empty());
-    else
-        EXPECT_EQ(answers.Texts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(answers.Texts(), c.messages);
     EXPECT_EQ(Form1->Outline1->ItemCount(), c.items);
     EXPECT_EQ(App().ContentsLineCount, c.lineCount);
     EXPECT_EQ(App().TipCount, c.tipCount);
@@ -84,12 +81,13 @@ TEST_P(BrokenStartTest, ReportsAndSkipsTheRemainingSteps) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, BrokenStartTest,
     ::testing::Values(
-        BrokenStart{"NoContents", "base.lst", "", "File not found", 0, 10, 10},
-        BrokenStart{"NoSecrets", "db/Secret.db", "", "File not found", 4, 4, 10},
-        BrokenStart{"NoStrip", "gif/10.bmp", "", "File not found", 0, 10, 10},
-        BrokenStart{"EmptyContents", "base.lst", std::string("\x1a"), "", 0, 1, 2},
+        BrokenStart{"NoContents", "base.lst", "", {"File not found"}, 0, 10, 10},
+        // The did-you-know window, created next, cannot pick its first tip either.
+        BrokenStart{"NoSecrets", "db/Secret.db", "", {"File not found", "File not found"}, 4, 4, 10},
+        BrokenStart{"NoStrip", "gif/10.bmp", "", {"File not found"}, 0, 10, 10},
+        BrokenStart{"EmptyContents", "base.lst", std::string("\x1a"), {}, 0, 1, 2},
         // The second line goes two levels deeper: the first entry stays, the counts are skipped.
-        BrokenStart{"ContentsTooDeep", "base.lst", Lines({"Супы", "  Борщ", "Щи"}), "File load error", 1, 10, 10}),
+        BrokenStart{"ContentsTooDeep", "base.lst", Lines({"Супы", "  Борщ", "Щи"}), {"File load error"}, 1, 10, 10}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(FormsTest, CuesOffPlaysNoCueAnywhere) {
