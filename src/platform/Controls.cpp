@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
 
 QFont PixelFont(const QString& family, int pixels, bool bold) {
     QFont font(family);
@@ -193,4 +194,19 @@ std::vector<std::string> TListBox::Items() const {
     for (int i = 0; i < count(); ++i)
         items.push_back(ItemText(i));
     return items;
+}
+
+TTabbedNotebook::TTabbedNotebook(QWidget* parent) : QTabWidget(parent) {
+    // A press on a tab arrives here before the tab bar switches pages.
+    connect(tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0 && index != currentIndex())
+            emit Change(index);
+    });
+}
+
+void TTabbedNotebook::SetPageIndex(int index) {
+    if (index == currentIndex())
+        return;
+    emit Change(index);
+    setCurrentIndex(index);
 }

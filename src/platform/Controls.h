@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <string>
 #include <vector>
@@ -73,6 +74,18 @@ public:
     void AddItem(const std::string& item);
     std::string ItemText(int row) const;
     std::vector<std::string> Items() const;
+};
+
+// A tabbed notebook whose Change event comes before the page switches, whether the user clicks a
+// tab or the program calls SetPageIndex; the old page is still the current one then.
+class TTabbedNotebook : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit TTabbedNotebook(QWidget* parent);
+    void SetPageIndex(int index);
+
+signals:
+    void Change(int newIndex);
 };
 
 // The picture of the program's resources with this name (":/name.png"); null when missing.

@@ -9,7 +9,15 @@
 
 namespace {
 MessageAnswerer* gAnswerer = nullptr;
+
+// Wide enough for the window's caption and a short message on one line.
+void PrepareBox(QMessageBox& box, const QString& caption, QMessageBox::Icon icon, const std::string& text) {
+    box.setWindowTitle(caption);
+    box.setIcon(icon);
+    box.setText(FromCp(text));
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 220px; }"));
 }
+} // namespace
 
 MessageAnswerer::MessageAnswerer(std::vector<TModalResult> answers)
     : answers_(std::move(answers)), previous_(gAnswerer) {
@@ -41,13 +49,14 @@ TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButton
         return gAnswerer->Answer({text, type, buttons});
 
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(type == TMsgDlgType::mtError          ? QStringLiteral("Ошибка")
-                       : type == TMsgDlgType::mtConfirmation ? QStringLiteral("Подтверждение")
-                                                             : QStringLiteral("Информация"));
-    box.setIcon(type == TMsgDlgType::mtError          ? QMessageBox::Critical
-                : type == TMsgDlgType::mtConfirmation ? QMessageBox::Question
-                                                      : QMessageBox::Information);
-    box.setText(FromCp(text));
+    PrepareBox(box,
+               type == TMsgDlgType::mtError          ? QStringLiteral("Ошибка")
+               : type == TMsgDlgType::mtConfirmation ? QStringLiteral("Подтверждение")
+                                                     : QStringLiteral("Информация"),
+               type == TMsgDlgType::mtError          ? QMessageBox::Critical
+               : type == TMsgDlgType::mtConfirmation ? QMessageBox::Question
+                                                     : QMessageBox::Information,
+               text);
     if (buttons == TMsgDlgButtons::mbOK) {
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();
@@ -66,9 +75,7 @@ void ShowException(const std::exception& e) {
         return;
     }
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(QStringLiteral("Снедария"));
-    box.setIcon(QMessageBox::Critical);
-    box.setText(FromCp(e.what()));
+    PrepareBox(box, QStringLiteral("Снедария"), QMessageBox::Critical, e.what());
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }

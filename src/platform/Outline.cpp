@@ -3,6 +3,7 @@
 #include "platform/QtText.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -68,6 +69,14 @@ TOutline::TOutline(QWidget* parent) : QTreeWidget(parent) {
     connect(this, &QTreeWidget::itemClicked, this, [this] { emit Click(); });
     connect(this, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* n) { n->setIcon(0, MakeIcon(true, true)); });
     connect(this, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* n) { n->setIcon(0, MakeIcon(true, false)); });
+}
+
+void TOutline::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
+        emit DblClick();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }
 
 void TOutline::SetItems(const std::vector<OutlineItem>& items) {

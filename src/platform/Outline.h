@@ -30,8 +30,12 @@ public:
     void SetItemHeight(int pixels);
 
 signals:
+    // A double click on an item, or Enter on the current one, so the keyboard opens entries too.
     void DblClick();
     void Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::vector<QTreeWidgetItem*> items_;

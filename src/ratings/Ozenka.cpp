@@ -1,15 +1,379 @@
 #include "ratings/Ozenka.h"
 
+#include "controls/Animate.h"
+#include "core/AppState.h"
+#include "core/Cp1251.h"
+#include "core/Errors.h"
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/ImageControl.h"
+#include "platform/QtText.h"
+#include "platform/Wait.h"
+#include "ratings/RatingsFile.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <functional>
+
+using snedaria::App;
+using snedaria::RatingsFile;
+
+namespace {
+
+bool IsAllDigits(const QString& text) {
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+QComboBox* MonthList(QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    for (const auto& name : snedaria::MonthNames())
+        box->addItem(FromCp(name));
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+    return box;
+}
+
+QLineEdit* Field(QWidget* parent, int x, int y, int w, bool frame = true) {
+    auto* edit = new QLineEdit(parent);
+    edit->setGeometry(x, y, w, 22);
+    edit->setFrame(frame);
+    return edit;
+}
+
+} // namespace
 
 TFormOZ::TFormOZ(QWidget* parent) : QWidget(parent) {
     SetUpWindow(this, QStringLiteral("Оценка приготовленных блюд"), TFrame::NoTitleButtons, 426, 294);
     setFont(PixelFont("System", 14, true));
-    Panel1 = new TPanel(this);
-    Panel1->setGeometry(8, 8, 410, 30);
-    BitBtn2 = new TBitBtn(this, QStringLiteral("Выйти"), TBitBtnKind::bkAbort);
-    BitBtn2->setGeometry(330, 258, 88, 28);
+
+    TabbedNotebook1 = new TTabbedNotebook(this);
+    TabbedNotebook1->setGeometry(0, 0, 426, 294);
+    auto* rate = new QWidget;
+    auto* rated = new QWidget;
+    TabbedNotebook1->addTab(rate, QStringLiteral("Оценка"));
+    TabbedNotebook1->addTab(rated, QStringLiteral("Оценено"));
+
+    // Page "Оценка".
+    Panel1 = new TPanel(rate);
+    Panel1->setGeometry(6, 6, 408, 30);
+    Panel1->SetColor(QColor(0xFF, 0xFF, 0xE0));
+    Panel2 = new TPanel(rate, QStringLiteral("Оценка") + QString(13, u' '));
+    Panel2->setGeometry(6, 44, 200, 30);
+    Edit1 = Field(Panel2, 120, 4, 70, false);
+    Panel3 = new TPanel(rate, QStringLiteral("   Число") + QString(14, u' ') + QStringLiteral("месяц"));
+    Panel3->CaptionLabel()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Panel3->setGeometry(6, 80, 330, 30);
+    Edit2 = Field(Panel3, 68, 4, 40, false);
+    ComboBox1 = MonthList(Panel3);
+    ComboBox1->setGeometry(190, 3, 134, 24);
+
+    Memo1 = new TMemo(rate);
+    Memo1->setGeometry(6, 118, 330, 48);
+    Memo1->SetColors(QColor(0, 0, 0xFF), QColor(0xFF, 0xFF, 0));
+    Memo1->setFont(PixelFont("System", 13, true));
+    Memo1->setReadOnly(true);
+    Memo1->setPlainText(QStringLiteral("Рецепты оцениваются вами по 5-и бальной\nсистеме, задание даты обязательно"));
+    for (QTextBlock b = Memo1->document()->begin(); b.isValid(); b = b.next()) {
+        QTextCursor cursor(b);
+        QTextBlockFormat format = b.blockFormat();
+        format.setAlignment(Qt::AlignCenter);
+        cursor.setBlockFormat(format);
+    }
+
+    Image1 = new TImage(rate);
+    Image1->setGeometry(344, 44, 70, 122);
+    Image1->SetStretch(true);
+    Image1->SetPicture(ResourceImage("rating"));
+
+    Animated1 = new TAnimated(rate);
+    Animated1->setGeometry(6, 172, 59, 97);
+    Animated1->SetBitMap(ResourceImage("anim-rate"));
+    Animated1->SetFrameCount(5);
+    Animated1->SetInterval(200);
+    Animated1->SetFrame(1);
+    Animated1->SetPlay(false);
+
+    BitBtn1 = new TBitBtn(rate, QStringLiteral("Оценить"), TBitBtnKind::bkOK);
+    BitBtn1->setGeometry(200, 230, 104, 30);
+    BitBtn2 = new TBitBtn(rate, QStringLiteral("Выйти"), TBitBtnKind::bkAbort);
+    BitBtn2->setGeometry(310, 230, 104, 30);
+
+    // Page "Оценено".
+    ListBox1 = new TListBox(rated);
+    ListBox1->setGeometry(6, 6, 260, 176);
+    GroupBox1 = new QGroupBox(QStringLiteral("Оценка") + QString(20, u' ') + QStringLiteral("Дата"), rated);
+    GroupBox1->setGeometry(6, 188, 260, 68);
+    Edit4 = Field(GroupBox1, 10, 30, 50);
+    Edit5 = Field(GroupBox1, 90, 30, 40);
+    ComboBox2 = MonthList(GroupBox1);
+    ComboBox2->setGeometry(136, 29, 116, 24);
+
+    BitBtn6 = new TBitBtn(rated, QStringLiteral("&Сортировать"), TBitBtnKind::bkRetry);
+    BitBtn6->setGeometry(274, 6, 140, 30);
+    Panel4 = new QWidget(rated);
+    Panel4->setGeometry(274, 40, 140, 50);
+    RadioButton1 = new QRadioButton(QStringLiteral("По оценкам"), Panel4);
+    RadioButton1->setGeometry(4, 2, 134, 22);
+    RadioButton1->setChecked(true);
+    RadioButton3 = new QRadioButton(QStringLiteral("По дате"), Panel4);
+    RadioButton3->setGeometry(4, 26, 134, 22);
+    Panel4->hide();
+    BitBtn4 = new TBitBtn(rated, QStringLiteral("&Удалить"));
+    BitBtn4->SetGlyph("g-abort");
+    BitBtn4->setGeometry(274, 96, 140, 30);
+    Animated2 = new TAnimated(rated);
+    Animated2->setGeometry(310, 134, 67, 54);
+    Animated2->SetBitMap(ResourceImage("anim-rated"));
+    Animated2->SetFrameCount(6);
+    Animated2->SetInterval(140);
+    Animated2->SetFrame(4);
+    Animated2->SetPlay(true);
+    BitBtn3 = new TBitBtn(rated, QStringLiteral("Выход"), TBitBtnKind::bkAbort);
+    BitBtn3->setGeometry(274, 226, 140, 30);
+
+    connect(TabbedNotebook1, &TTabbedNotebook::Change, this, &TFormOZ::TabbedNotebook1Change);
+    connect(Edit1, &QLineEdit::textChanged, this, &TFormOZ::Edit1Change);
+    connect(Edit2, &QLineEdit::textChanged, this, &TFormOZ::Edit2Change);
+    connect(ComboBox1, &QComboBox::currentTextChanged, this, &TFormOZ::ComboBox1Change);
+    connect(Edit4, &QLineEdit::textChanged, this, &TFormOZ::Edit4Change);
+    connect(Edit5, &QLineEdit::textChanged, this, &TFormOZ::Edit5Change);
+    connect(ComboBox2, &QComboBox::currentTextChanged, this, &TFormOZ::ComboBox2Change);
+    connect(ListBox1, &QListWidget::itemClicked, this, &TFormOZ::ListBox1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormOZ::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormOZ::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TFormOZ::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TFormOZ::BitBtn4Click);
+    connect(BitBtn6, &QPushButton::clicked, this, &TFormOZ::BitBtn5Click);
+
+    FormCreate();
 }
 
-void TFormOZ::BitBtn2Click() { hide(); }
+std::string TFormOZ::RatingsFileFolder() const { return App().WorkDir; }
+
+void TFormOZ::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TFormOZ::FormCreate() {
+    RatingsStartDate = QDateTime::currentDateTime();
+    RunEvent([this] {
+        auto titles = RatingsFile(RatingsFileFolder()).ReadRatingTitles();
+        ListBox1->SetItems(titles.titles);
+        if (titles.first) {
+            Edit4->setText(FromCp(titles.first->mark));
+            Edit5->setText(FromCp(titles.first->day));
+            ComboBox2->setEditText(FromCp(titles.first->month));
+        }
+    });
+}
+
+// The day and month of the program's start, whatever day it is now.
+void TFormOZ::FormActivate() {
+    Edit2->setText(QString::number(RatingsStartDate.date().day()));
+    ComboBox1->setEditText(FromCp(snedaria::MonthNames()[RatingsStartDate.date().month() - 1]));
+    if (TabbedNotebook1->currentIndex() == 1)
+        SelectFirstEntry();
+    else
+        Edit1->setFocus();
+}
+
+void TFormOZ::TabbedNotebook1Change(int) {
+    if (TabbedNotebook1->currentIndex() == 1)
+        SelectFirstEntry();
+}
+
+void TFormOZ::SelectFirstEntry() {
+    if (ListBox1->count() > 0)
+        ListBox1->setCurrentRow(0);
+}
+
+void TFormOZ::Reject(const char* message, const std::function<void()>& empty) {
+    MessageDlg(snedaria::Utf8ToCp1251(message), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+    emptying_ = true;
+    empty();
+    emptying_ = false;
+}
+
+bool TFormOZ::CheckNumberField(QLineEdit* field, int highest) {
+    const QString text = field->text();
+    if (text.isEmpty())
+        return true;
+    if (!IsAllDigits(text)) {
+        Reject("Здесь должно быть число", [field] { field->clear(); });
+        return false;
+    }
+    int value = 0;
+    try {
+        value = snedaria::StrToInt(ToCp(text));
+    } catch (const snedaria::ConvertError& e) {
+        ShowException(e); // the field keeps its text
+        return false;
+    }
+    if (value < 1 || value > highest) {
+        const std::string message = "Число должео быть в диапазоне (1-" + std::to_string(highest) + ")";
+        Reject(message.c_str(), [field] { field->clear(); });
+        return false;
+    }
+    return true;
+}
+
+bool TFormOZ::CheckMonthField(QComboBox* field) {
+    if (snedaria::MonthNumber(ToCp(field->currentText())) != 0)
+        return true;
+    Reject("Воспользуйтесь списком !", [field] { field->setEditText(QString()); });
+    return false;
+}
+
+void TFormOZ::Edit1Change() {
+    if (!emptying_)
+        CheckNumberField(Edit1, 5);
+}
+
+void TFormOZ::Edit2Change() {
+    if (!emptying_)
+        CheckNumberField(Edit2, 31);
+}
+
+void TFormOZ::ComboBox1Change() {
+    if (!emptying_)
+        CheckMonthField(ComboBox1);
+}
+
+// An accepted change of a chosen rating is an edit to offer for saving.
+void TFormOZ::EditedFieldAccepted(bool accepted, const QString& text) {
+    if (accepted && !text.isEmpty()) {
+        RatingsModified = true;
+        EditedRatingTitle = ListBox1->ItemText(ListBox1->currentRow());
+    }
+}
+
+void TFormOZ::Edit4Change() {
+    if (emptying_ || ListBox1->currentRow() < 0)
+        return;
+    EditedFieldAccepted(CheckNumberField(Edit4, 5), Edit4->text());
+}
+
+void TFormOZ::Edit5Change() {
+    if (emptying_ || ListBox1->currentRow() < 0)
+        return;
+    EditedFieldAccepted(CheckNumberField(Edit5, 31), Edit5->text());
+}
+
+void TFormOZ::ComboBox2Change() {
+    if (emptying_ || ListBox1->currentRow() < 0)
+        return;
+    EditedFieldAccepted(CheckMonthField(ComboBox2), ComboBox2->currentText());
+}
+
+void TFormOZ::BitBtn1Click() {
+    const QString title = Panel1->Caption();
+    if (title.isEmpty() || Edit1->text().isEmpty() || !IsAllDigits(Edit1->text()))
+        return;
+    RunEvent([&] {
+        Animated1->SetFrame(0);
+        Animated1->SetPlay(true);
+        WaitWithMessages(RatingWaitMs);
+        const bool existed = RatingsFile(RatingsFileFolder())
+                                 .WriteRating(ToCp(title), {ToCp(Edit1->text()), ToCp(Edit2->text()),
+                                                            ToCp(ComboBox1->currentText())});
+        if (!existed)
+            ListBox1->AddItem(ToCp(title));
+        BitBtn4->setEnabled(true);
+        TabbedNotebook1->SetPageIndex(1);
+        SelectFirstEntry();
+    });
+    Animated1->SetPlay(false);
+    Animated1->SetFrame(0);
+}
+
+void TFormOZ::BitBtn2Click() {
+    if (RatingsModified)
+        SaveList();
+    hide();
+}
+
+void TFormOZ::BitBtn3Click() { BitBtn2Click(); }
+
+void TFormOZ::SaveList() {
+    RatingsModified = false;
+    if (MessageDlg(snedaria::Cp("Сохранить внесенные изменения "), TMsgDlgType::mtInformation,
+                   TMsgDlgButtons::mbYesNo) == TModalResult::mrNo)
+        return;
+    RunEvent([this] {
+        const bool existed = RatingsFile(RatingsFileFolder())
+                                 .WriteRating(EditedRatingTitle, {ToCp(Edit4->text()), ToCp(Edit5->text()),
+                                                                  ToCp(ComboBox2->currentText())});
+        if (!existed)
+            ListBox1->AddItem(EditedRatingTitle);
+        BitBtn4->setEnabled(true);
+    });
+}
+
+void TFormOZ::ListBox1Click() {
+    if (RatingsModified)
+        SaveList();
+    RunEvent([this] {
+        const int row = ListBox1->currentRow();
+        if (row < 0)
+            return;
+        if (auto values = RatingsFile(RatingsFileFolder()).ReadRating(ListBox1->ItemText(row))) {
+            Edit4->setText(FromCp(values->mark));
+            Edit5->setText(FromCp(values->day));
+            ComboBox2->setEditText(FromCp(values->month));
+        }
+    });
+    RatingsModified = false;
+}
+
+void TFormOZ::BitBtn4Click() {
+    const int row = ListBox1->currentRow();
+    if (row < 0)
+        return;
+    RunEvent([&] {
+        RatingsFile file(RatingsFileFolder());
+        if (!file.DeleteRating(ListBox1->ItemText(row))) {
+            BitBtn4->setEnabled(false);
+            return;
+        }
+        ListBox1->SetItems(file.ReadRatingTitles().titles);
+        SelectFirstEntry();
+    });
+}
+
+void TFormOZ::BitBtn5Click() {
+    if (RatingsModified)
+        SaveList();
+    if (Panel4->isHidden()) {
+        Panel4->show();
+        BitBtn6->setText(QStringLiteral("Старт"));
+        return;
+    }
+    Panel4->hide();
+    BitBtn6->setText(QStringLiteral("Сортировать"));
+    RunEvent([this] {
+        auto sorted = RatingsFile(RatingsFileFolder())
+                          .SortRatings(RadioButton1->isChecked() ? snedaria::SortOrder::ByMark
+                                                                 : snedaria::SortOrder::ByDate);
+        if (!sorted.opened) {
+            MessageDlg(snedaria::Cp("Сортировка не возможна,нет данных"), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+            return;
+        }
+        ListBox1->SetItems(sorted.titles);
+        ListBox1->setCurrentRow(-1);
+        if (sorted.error)
+            throw snedaria::AppError(*sorted.error);
+    });
+}

@@ -1,16 +1,91 @@
 #pragma once
-// The ratings window: the user's marks for the dishes cooked from the book.
+// The ratings window: the user gives the recipe the main window shows a mark from 1 to 5 with a day
+// and a month, lists the rated recipes, changes or deletes one, and sorts them by mark or by date.
+// Page "Оценка" rates; page "Оценено" lists. Every rating lives in the ratings file (RatingsFile.h);
+// the window keeps only the list, the fields and one pending edit between its showings.
+#include <QDateTime>
 #include <QWidget>
 
+#include <functional>
+#include <string>
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+class TAnimated;
 class TBitBtn;
+class TImage;
+class TListBox;
+class TMemo;
 class TPanel;
+class TTabbedNotebook;
 
 class TFormOZ : public QWidget {
     Q_OBJECT
 public:
     explicit TFormOZ(QWidget* parent = nullptr);
-    void BitBtn2Click();
 
+    void FormCreate();
+    void FormActivate();
+    void TabbedNotebook1Change(int newPage);
+    void Edit1Change();
+    void Edit2Change();
+    void ComboBox1Change();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void ListBox1Click();
+    void Edit4Change();
+    void Edit5Change();
+    void ComboBox2Change();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void SaveList();
+
+    TTabbedNotebook* TabbedNotebook1;
+    // Page "Оценка".
     TPanel* Panel1; // the title of the recipe to rate, set by the main window
+    TPanel* Panel2;
+    QLineEdit* Edit1;
+    TPanel* Panel3;
+    QLineEdit* Edit2;
+    QComboBox* ComboBox1;
+    TMemo* Memo1;
+    TImage* Image1;
+    TAnimated* Animated1;
+    TBitBtn* BitBtn1;
     TBitBtn* BitBtn2;
+    // Page "Оценено".
+    TListBox* ListBox1;
+    QGroupBox* GroupBox1;
+    QLineEdit* Edit4;
+    QLineEdit* Edit5;
+    QComboBox* ComboBox2;
+    TBitBtn* BitBtn6;
+    QWidget* Panel4;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton3;
+    TBitBtn* BitBtn4;
+    TBitBtn* BitBtn3;
+    TAnimated* Animated2;
+
+    QDateTime RatingsStartDate;
+    bool RatingsModified = false;
+    std::string EditedRatingTitle;
+    int RatingWaitMs = 1000; // how long the animation runs while a rating is written
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    std::string RatingsFileFolder() const;
+    // The checks of the fields; each says whether the text was accepted.
+    bool CheckNumberField(QLineEdit* field, int highest);
+    bool CheckMonthField(QComboBox* field);
+    void EditedFieldAccepted(bool accepted, const QString& text);
+    void Reject(const char* message, const std::function<void()>& empty);
+    void SelectFirstEntry();
+
+    bool emptying_ = false; // the window's own emptying of a field after a message is not checked
 };

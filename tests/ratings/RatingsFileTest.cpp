@@ -1,0 +1,126 @@
+// The ratings file on its own: records, rewrites and the two sort orders.
+#include "ratings/RatingsFile.h"
+
+#include "core/Cp1251.h"
+#include "support/DataFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace snedaria;
+using testing_support::DataFolder;
+using testing_support::Lines;
+
+namespace {
+
+std::vector<std::string> CpAll(const std::vector<std::string>& utf8) {
+    std::vector<std::string> out;
+    for (const auto& s : utf8)
+        out.push_back(Utf8ToCp1251(s));
+    return out;
+}
+
+std::vector<std::string> Record(const std::string& title, const std::string& mark, const std::string& day,
+                                const std::string& month) {
+    return {"-Start-", title, mark, day, month, "-End-"};
+}
+
+std::string File(std::vector<std::vector<std::string>> parts) {
+    std::vector<std::string> lines;
+    for (auto& p : parts)
+        lines.insert(lines.end(), p.begin(), p.end());
+    return Lines(lines);
+}
+
+class RatingsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::create_directories(data.Root() / "w"); }
+    DataFolder data;
+    RatingsFile ratings{"w\\"};
+};
+
+TEST_F(RatingsFileTest, FirstWriteCreatesTheFileWithASpaceLine) {
+    EXPECT_FALSE(ratings.WriteRating(Cp("Борщ"), {"5", "14", Cp("Сентябрь")}));
+    EXPECT_EQ(data.Read("w/Ozenka.inf"), File({{" "}, Record("Борщ", "5", "14", "Сентябрь")}));
+}
+
+TEST_F(RatingsFileTest, AnEmptyFileIsRewrittenFromOneEmptyLine) {
+    data.Write("w/Ozenka.inf", "");
+    ratings.WriteRating("A", {"1", "", ""});
+    EXPECT_EQ(data.Read("w/Ozenka.inf"), JoinLines({"", "-Start-", "A", "1", "", "", "-End-"}));
+}
+
+TEST_F(RatingsFileTest, RewritingMovesTheTitleToTheEndAndDropsEveryCopy) {
+    data.Write("w/Ozenka.inf", File({{" ", "заметка"}, Record("A", "1", "1", "Май"), Record("B", "2", "2", "Май"),
+                                     Record("A", "3", "3", "Май")}));
+    EXPECT_EQ(ratings.ReadRating("A"), (RatingValues{"3", "3", Cp("Май")}));
+    EXPECT_TRUE(ratings.WriteRating("A", {"4", "", ""}));
+    EXPECT_EQ(data.Read("w/Ozenka.inf"),
+              File({{" ", "заметка"}, Record("B", "2", "2", "Май"), {"-Start-", "A", "4", "", "", "-End-"}}));
+    EXPECT_TRUE(ratings.DeleteRating("A"));
+    EXPECT_EQ(data.Read("w/Ozenka.inf"), File({{" ", "заметка"}, Record("B", "2", "2", "Май")}));
+    EXPECT_EQ(ratings.ReadRating("A"), std::nullopt);
+}
+
+TEST_F(RatingsFileTest, WithoutAFileNothingIsFoundAndNothingIsTouched) {
+    EXPECT_FALSE(ratings.DeleteRating("A"));
+    EXPECT_FALSE(data.Exists("w/Ozenka.inf"));
+    EXPECT_TRUE(ratings.ReadRatingTitles().titles.empty());
+    EXPECT_EQ(ratings.ReadRating("A"), std::nullopt);
+    EXPECT_FALSE(ratings.SortRatings(SortOrder::ByMark).opened);
+}
+
+TEST_F(RatingsFileTest, TitlesComeWithTheFirstRecordsValues) {
+    data.Write("w/Ozenka.inf", File({{" "}, Record("A", "05", "7", "Июль"), Record("B", "2", "", "")}));
+    auto titles = ratings.ReadRatingTitles();
+    EXPECT_EQ(titles.titles, (std::vector<std::string>{"A", "B"}));
+    ASSERT_TRUE(titles.first);
+    EXPECT_EQ(*titles.first, (RatingValues{"05", "7", Cp("Июль")}));
+}
+
+TEST_F(RatingsFileTest, SortsByMarkAndByDate) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::string>> records;
+        SortOrder order;
+        std::vector<std::string> titles;
+        std::optional<std::string> error;
+    } cases[] = {
+        {"MarksFiveDownToOneInFileOrder",
+         {Record("пять", "5", "", ""), Record("три", "3", "", ""), Record("семь", "7", "", ""),
+          Record("ноль пять", "05", "", "")},
+         SortOrder::ByMark,
+         {"пять", "ноль пять", "три"},
+         std::nullopt},
+        {"ABadMarkKeepsWhatTheFirstPassFound",
+         {Record("a", "5", "", ""), Record("b", "x", "", ""), Record("c", "5", "", "")},
+         SortOrder::ByMark,
+         {"a"},
+         "'x' is not a valid integer value"},
+        {"DatesByMonthThenDay",
+         {Record("сен2", "1", "2", "Сентябрь"), Record("авг31", "1", "31", "Август"), Record("янв10", "1", "10", "Январь"),
+          Record("янв2", "1", "2", "Январь"), Record("нет", "1", "5", ""), Record("май?", "1", "5", "май")},
+         SortOrder::ByDate,
+         {"янв2", "янв10", "авг31", "сен2"},
+         std::nullopt},
+        {"AnEmptyDayFailsOnlyWhenItsMonthComes",
+         {Record("мар", "1", "3", "Март"), Record("апр", "1", "", "Апрель"), Record("пусто", "1", "", "")},
+         SortOrder::ByDate,
+         {"мар"},
+         "'' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::vector<std::string>> parts{{" "}};
+        for (const auto& r : c.records)
+            parts.push_back(r);
+        data.Write("w/Ozenka.inf", File(parts));
+        const std::string before = data.Read("w/Ozenka.inf");
+        auto sorted = ratings.SortRatings(c.order);
+        EXPECT_TRUE(sorted.opened);
+        EXPECT_EQ(sorted.titles, CpAll(c.titles));
+        EXPECT_EQ(sorted.error, c.error);
+        EXPECT_EQ(data.Read("w/Ozenka.inf"), before);
+    }
+}
+
+} // namespace
