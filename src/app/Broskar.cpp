@@ -34,12 +34,6 @@ using snedaria::App;
 
 namespace {
 
-// Places a child at left, top, width, height of the client area, as the window was laid out.
-template <class W> W* Place(W* widget, int left, int top, int width, int height) {
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
-
 TBitBtn* LargeButton(QWidget* parent, const char* caption, const char* hint, const char* glyph, int top) {
     auto* button = Place(new TBitBtn(parent, QString::fromUtf8(caption)), 371, top, 148, 27);
     button->setToolTip(QString::fromUtf8(hint));

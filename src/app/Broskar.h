@@ -28,6 +28,7 @@ class TImage;
 class TListBox;
 class TMediaPlayer;
 class TMemo;
+class TMyLabelRotate;
 class TOutline;
 class TPanel;
 class TFxLabel;
@@ -135,6 +136,60 @@ public:
     // The chosen ingredients, upper-cased for the search; slot n describes row n of ListBox5.
     std::array<std::string, 10> SelectedIngredients;
     int SelectedCount = 0;
+    // The pause before the contents and full-text walks, which lets the wait panel and its animation
+    // appear before the window stops answering (milliseconds).
+    int SearchPauseMs = 1000;
+
+    // The reference notebook's handlers and controls (reference/ReferencePanel.cpp).
+    void ListBox1Click();
+    void ListBox2Click();
+    void BitBtn19Click();
+    void BitBtn20Click();
+    void Image3Click();
+    void Image10Click();
+    void Image11Click();
+    void ListBox7Click();
+    void Edit2Change();
+
+    // Page "E-номера".
+    TPanel* Panel9;
+    QLabel* Label9;
+    QLabel* Label10;
+    TListBox* ListBox1;
+    TListBox* ListBox2;
+    TPanel* Panel10;
+    TBitBtn* BitBtn19;
+    TPanel* Panel11;
+    TGifImage* GifImage3;
+    TListBox* ListBox3;
+    TBitBtn* BitBtn20;
+    // Page "Штрих-код".
+    TImage* Image4;
+    TMemo* Memo5;
+    TPanel* FxLabel1;
+    QLineEdit* Edit2;
+    TPanel* Panel18;
+    TImage* Image5;
+    TMemo* Memo6;
+    // Page "Таблицы".
+    TPanel* FxLabel4;
+    TPanel* FxLabel3;
+    TMyLabelRotate* MyLabelRotate10;
+    TMyLabelRotate* MyLabelRotate11;
+    TMyLabelRotate* MyLabelRotate12;
+    TMyLabelRotate* MyLabelRotate13;
+    TListBox* ListBox7;
+    TListBox* ListBox8;
+    TListBox* ListBox9;
+    TListBox* ListBox10;
+    TListBox* ListBox6;
+    TPanel* Panel2;
+    TImage* Image3;
+    TPanel* Panel3;
+    TImage* Image10;
+    TPanel* Panel4;
+    TImage* Image11;
+    TAnimated* Animated3;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -88,6 +88,12 @@ signals:
     void Change(int newIndex);
 };
 
+// Places a child at left, top, width, height of its parent's client area, as the window was laid out.
+template <class W> W* Place(W* widget, int left, int top, int width, int height) {
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
 // The picture of the program's resources with this name (":/name.png"); null when missing.
 QImage ResourceImage(const QString& name);
 
