@@ -5,7 +5,23 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 
+#include "controls/Animate.h"
+#include "controls/GifImg.h"
+#include "core/AppState.h"
+#include "films/FilmCatalogue.h"
+#include "platform/ImageControl.h"
+#include "platform/MediaPlayer.h"
+#include "platform/MyRotate.h"
+
+#include <QEvent>
 #include <QFontDatabase>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <initializer_list>
+#include <vector>
+
+using snedaria::App;
 
 namespace snedaria {
 
@@ -32,15 +48,263 @@ void RegisterFonts() {
 
 } // namespace snedaria
 
+namespace {
+
+QPushButton* FilmButton(QWidget* parent, const char* caption, int x) {
+    auto* button = Place(new QPushButton(QString::fromUtf8(caption), parent), x, 392, 64, 27);
+    button->hide();
+    return button;
+}
+
+TMemo* NoticeMemo(QWidget* parent, int x, int y, int w, int h, std::initializer_list<const char*> lines) {
+    auto* memo = Place(new TMemo(parent), x, y, w, h);
+    std::vector<std::string> cp;
+    for (const char* line : lines)
+        cp.push_back(snedaria::Cp(line));
+    memo->SetLines(cp);
+    memo->setReadOnly(true);
+    memo->setFont(PixelFont("System", 13, true));
+    return memo;
+}
+
+} // namespace
+
 TFilm_f::TFilm_f(QWidget* parent) : QWidget(parent) {
     SetUpWindow(this, QStringLiteral("Слайд-фильм"), TFrame::NoTitleButtons, 471, 425);
     setFont(PixelFont("System", 14, true));
-    BitBtn1 = new TBitBtn(this, QStringLiteral("Выход"), TBitBtnKind::bkAbort);
-    BitBtn1->setGeometry(380, 390, 84, 27);
+
+    Image2 = Place(new TImage(this), 0, 0, 471, 385);
+    Image2->SetStretch(true);
+    Image2->SetPicture(ResourceImage("film"));
+    GifImage1 = Place(new TGifImage(this), 0, 0, 471, 385);
+    GifImage1->SetCenter(true);
+    GifImage1->hide();
+
+    Panel1 = Place(new TPanel(this, QStringLiteral("Каталог слайд-фильмов")), 60, 24, 350, 32);
+    Panel1->SetColor(QColor(0x00, 0x80, 0x00));
+    Panel1->setStyleSheet(QStringLiteral("color: red;"));
+    Panel1->setFont(PixelFont("System", 16, true));
+    ListBox1 = Place(new TListBox(this), 60, 62, 350, 250);
+    ListBox1->setStyleSheet(QStringLiteral("QListWidget { background: #008000; color: #FFFF00; }"));
+    ListBox1->setFont(PixelFont("System", 15, true));
+    MediaPlayer1 = new TMediaPlayer;
+
+    Button2 = FilmButton(this, "<<", 8);
+    Button1 = FilmButton(this, ">>", 76);
+    Button3 = FilmButton(this, "Прервать", 144);
+    Button3->setFixedWidth(96);
+    BitBtn2 = Place(new TBitBtn(this, QStringLiteral("&Помощь"), TBitBtnKind::bkHelp), 268, 392, 100, 27);
+    BitBtn1 = Place(new TBitBtn(this, QStringLiteral("Выход"), TBitBtnKind::bkAbort), 376, 392, 88, 27);
+
+    Panel4 = Place(new TPanel(this), 60, 236, 350, 120);
+    Memo2 = NoticeMemo(Panel4, 46, 6, 298, 108,
+                       {"    Дважды щелкните мышкой на ", "       понравившемся названии ", "",
+                        "Если отсутствует звук проверьте", "установки вашей звуковой карты"});
+    Animated3 = Place(new TAnimated(Panel4), 8, 10, 33, 27);
+    Animated3->SetBitMap(ResourceImage("anim-film-help"));
+    Animated3->SetFrameCount(4);
+    Animated3->SetInterval(150);
+    Animated3->SetFrame(2);
+    Animated3->SetPlay(true);
+    Panel4->hide();
+
+    Panel3 = Place(new TPanel(this), 85, 90, 300, 210);
+    Panel3->SetColor(QColor(0xF0, 0xE6, 0xC8));
+    FxLabel1 = Place(new TPanel(Panel3, QStringLiteral("Что вы хотите видеть")), 10, 10, 280, 28);
+    MyLabelRotate1 = new TMyLabelRotate(Panel3);
+    MyLabelRotate1->setFont(PixelFont("AG_Futura", 20, true));
+    MyLabelRotate1->SetCaption(QStringLiteral("Слайд-фильмы"));
+    MyLabelRotate1->SetTextColor(QColor(0x80, 0x00, 0x00));
+    LabelStyle tilted;
+    tilted.Angle = 15;
+    tilted.AStyle3D = TStyle3D::A3dShadowed;
+    MyLabelRotate1->SetLabelStyle(tilted);
+    MyLabelRotate1->move(130, 60);
+    RadioButton1 = Place(new QRadioButton(QStringLiteral("Слайд-фильмы"), Panel3), 16, 60, 140, 24);
+    RadioButton1->setChecked(true);
+    RadioButton2 = Place(new QRadioButton(QStringLiteral("Рецепты"), Panel3), 16, 90, 140, 24);
+    BitBtn4 = Place(new TBitBtn(Panel3, QStringLiteral("Ok"), TBitBtnKind::bkOK), 100, 166, 100, 30);
+
+    Panel2 = Place(new TPanel(this), 20, 40, 431, 300);
+    Memo1 = NoticeMemo(Panel2, 80, 8, 343, 240,
+                       {"      Для работы этого режима необходимо ", "          установить звуковое устройство !", "",
+                        "    Если устройство установленно а вы видите ",
+                        "     это  сообщение  попробуйте  произвести   ", "         установку этой программы  заново.",
+                        "", "     Если вы вызвали режим при выключенном ", "             звуке,   перегрузите программу"});
+    Animated1 = Place(new TAnimated(Panel2), 8, 8, 65, 184);
+    Animated1->SetBitMap(ResourceImage("anim-film-sound"));
+    Animated1->SetFrameCount(4);
+    Animated1->SetInterval(150);
+    Animated1->SetFrame(3);
+    Animated1->SetReverse(true);
+    Animated1->SetPlay(true);
+    BitBtn3 = Place(new TBitBtn(Panel2, QStringLiteral("Ok"), TBitBtnKind::bkOK), 180, 258, 100, 30);
+    Panel2->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(3000);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(850);
+    connect(Timer1, &QTimer::timeout, this, &TFilm_f::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &TFilm_f::Timer2Timer);
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TFilm_f::ListBox1DblClick);
+    connect(Button1, &QPushButton::clicked, this, &TFilm_f::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TFilm_f::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TFilm_f::Button3Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TFilm_f::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TFilm_f::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TFilm_f::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TFilm_f::BitBtn4Click);
+
     FormCreate();
+    Timer1->start();
+    Timer2->start();
 }
 
-void TFilm_f::FormCreate() { snedaria::RegisterFonts(); }
+TFilm_f::~TFilm_f() { delete MediaPlayer1; }
 
-void TFilm_f::BitBtn1Click() { hide(); }
+void TFilm_f::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TFilm_f::FormCreate() {
+    snedaria::RegisterFonts();
+    LoadCatalogue();
+}
+
+void TFilm_f::LoadCatalogue() {
+    RunEvent([this] {
+        const auto lines = snedaria::ReadFilmCatalogue(App().DataRoot);
+        for (const auto& title : snedaria::FilmTitles(lines))
+            ListBox1->AddItem(title.title);
+    });
+}
+
+void TFilm_f::FormActivate() {
+    if (!App().VoiceOn) {
+        Panel2->show();
+        ListBox1->setEnabled(false);
+    }
+    if (ListBox1->count() > 0)
+        ListBox1->setCurrentRow(0);
+}
+
+// Schedules the chosen film; the next tick starts it.
+void TFilm_f::ListBox1DblClick() {
+    const int row = ListBox1->currentRow();
+    if (row < 0)
+        return;
+    RunEvent([&] {
+        const std::string chosen = ListBox1->ItemText(row);
+        for (const auto& title : snedaria::FilmTitles(snedaria::ReadFilmCatalogue(App().DataRoot))) {
+            if (title.title != chosen)
+                continue;
+            FilmPlaying = true;
+            CurrentFilm = title.title;
+            CurrentFilmStep = 1;
+            FilmStepPending = true;
+        }
+    });
+}
+
+void TFilm_f::LoadFilmPicture(const std::string& name) {
+    GifImage1->SetGifFileName(snedaria::FilmFilePath(App().DataRoot, name));
+}
+
+void TFilm_f::Timer1Timer() {
+    ListBox1->setVisible(!FilmPlaying);
+    Panel1->setVisible(!FilmPlaying);
+    Image2->setVisible(!FilmPlaying);
+    for (QPushButton* button : {Button3, Button1, Button2})
+        button->setVisible(FilmPlaying);
+    Button2->setEnabled(CurrentFilmStep != 1);
+
+    RunEvent([this] {
+        bool loaded = false;
+        if (FilmPlaying && FilmStepPending) {
+            const auto step =
+                snedaria::FindFilmStep(snedaria::ReadFilmCatalogue(App().DataRoot), CurrentFilm, CurrentFilmStep);
+            if (step) {
+                for (const auto& picture : step->pictures) {
+                    GifImage1->hide();
+                    LoadFilmPicture(picture.name);
+                }
+                if (!step->sounds.empty())
+                    MediaPlayer1->SetFileName(snedaria::FilmFilePath(App().DataRoot, step->Sound()));
+                loaded = true;
+            } else {
+                FilmPlaying = false; // the film has ended; the next tick shows the catalogue
+            }
+            FilmStepPending = false;
+        }
+        if (loaded && FilmPlaying) {
+            MediaPlayer1->Open();
+            MediaPlayer1->Play();
+            GifImage1->show();
+        }
+        if (MediaPlayer1->Mode() != TMPModes::Playing && FilmPlaying && !FilmStepPending) {
+            FilmStepPending = true;
+            ++CurrentFilmStep;
+        }
+    });
+}
+
+// The catalogue and the exit button can be used once the chooser is closed.
+void TFilm_f::Timer2Timer() {
+    const bool chooserClosed = Panel3->isHidden();
+    ListBox1->setEnabled(chooserClosed);
+    BitBtn1->setEnabled(chooserClosed);
+}
+
+void TFilm_f::Button1Click() {
+    RunEvent([this] {
+        MediaPlayer1->Stop();
+        ++CurrentFilmStep;
+        FilmStepPending = true;
+    });
+}
+
+void TFilm_f::Button2Click() {
+    RunEvent([this] {
+        MediaPlayer1->Stop();
+        --CurrentFilmStep;
+        FilmStepPending = true;
+    });
+}
+
+void TFilm_f::EndFilm() {
+    FilmStepPending = false;
+    FilmPlaying = false;
+    RunEvent([this] {
+        if (MediaPlayer1->Mode() == TMPModes::Playing) {
+            MediaPlayer1->Stop();
+            MediaPlayer1->Close();
+        }
+    });
+}
+
+void TFilm_f::Button3Click() { EndFilm(); }
+
+void TFilm_f::BitBtn1Click() {
+    EndFilm();
+    Panel3->show();
+    hide();
+}
+
+void TFilm_f::BitBtn2Click() { Panel4->setVisible(Panel4->isHidden()); }
+
+void TFilm_f::BitBtn3Click() {
+    Panel2->hide();
+    ListBox1->setEnabled(true);
+    hide();
+}
+
+void TFilm_f::BitBtn4Click() {
+    Panel3->hide();
+    if (RadioButton1->isChecked()) {
+        ListBox1->clear();
+        LoadCatalogue();
+    }
+}

@@ -1,20 +1,86 @@
 #pragma once
 // The slide-film window. Its creation also registers the program's fonts, since it is prepared
 // after the windows that use them are created but before any of them is shown.
+//
+// A film plays step by step: each step is a picture shown while its sound plays. A 3-second tick
+// loads a scheduled step and starts its sound, and schedules the next step once the sound has ended;
+// the buttons only change the step number, and the next tick loads it.
 #include <QWidget>
 
 #include <string>
 
+class QRadioButton;
+class QTimer;
+class TAnimated;
 class TBitBtn;
+class TGifImage;
+class TImage;
+class TListBox;
+class TMediaPlayer;
+class TMemo;
+class TMyLabelRotate;
+class TPanel;
+class QPushButton;
 
 class TFilm_f : public QWidget {
     Q_OBJECT
 public:
     explicit TFilm_f(QWidget* parent = nullptr);
-    void FormCreate();
-    void BitBtn1Click();
+    ~TFilm_f() override;
 
+    void FormCreate();
+    void FormActivate();
+    void ListBox1DblClick();
+    void Timer1Timer();
+    void Timer2Timer();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    // Loads a picture of the folder "film" into GifImage1; a picture that cannot be loaded leaves it
+    // empty without a message.
+    void LoadFilmPicture(const std::string& name);
+
+    TGifImage* GifImage1;
+    TImage* Image2;
+    TPanel* Panel1;
+    TListBox* ListBox1;
+    TMediaPlayer* MediaPlayer1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
     TBitBtn* BitBtn1;
+    TBitBtn* BitBtn2;
+    TPanel* Panel4;
+    TMemo* Memo2;
+    TAnimated* Animated3;
+    TPanel* Panel3;
+    TPanel* FxLabel1;
+    TMyLabelRotate* MyLabelRotate1;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    TBitBtn* BitBtn4;
+    TPanel* Panel2;
+    TMemo* Memo1;
+    TAnimated* Animated1;
+    TBitBtn* BitBtn3;
+    QTimer* Timer1;
+    QTimer* Timer2;
+
+    bool FilmPlaying = false;
+    bool FilmStepPending = false;
+    std::string CurrentFilm;
+    int CurrentFilmStep = 0;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void LoadCatalogue();
+    void EndFilm();
 };
 
 namespace snedaria {
