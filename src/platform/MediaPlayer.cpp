@@ -1,5 +1,6 @@
 #include "platform/MediaPlayer.h"
 
+#include "core/Cp1251.h"
 #include "core/Paths.h"
 
 #include <SDL.h>
@@ -30,8 +31,8 @@ struct AudioDevice {
     std::vector<bool> channelTaken;           // mixing channel i belongs to a live player
     const TMediaPlayer* musicOwner = nullptr; // whose tune the one music stream was last given
 
-    // Empty when the device is open, else the device's error text.
-    std::string EnsureOpen();
+    // False when the device cannot open, with the device's error text (which may be empty).
+    bool EnsureOpen(std::string& error);
     void ShutDown();
     int TakeChannel();
     void ReserveChannels();
@@ -77,9 +78,9 @@ bool AudioDevice::TryOpen(std::string& error) {
     return false;
 }
 
-std::string AudioDevice::EnsureOpen() {
+bool AudioDevice::EnsureOpen(std::string& error) {
     if (open) {
-        return {};
+        return true;
     }
     // The audio subsystem brings up SDL's event subsystem, which would otherwise take over SIGINT
     // and SIGTERM and turn them into events that nobody reads.
@@ -90,20 +91,19 @@ std::string AudioDevice::EnsureOpen() {
     if (!std::getenv("SDL_SOUNDFONTS") && std::filesystem::exists(kSoundFont, ec)) {
         Mix_SetSoundFonts(kSoundFont);
     }
-    std::string error;
     if (!TryOpen(error)) {
         // No sound card (the usual case on servers): play into silence in real time, so that cues
         // and tunes still start and end instead of failing at every click.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (!TryOpen(error)) {
             SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-            return error.empty() ? std::string("Unknown error code") : error;
+            return false;
         }
         silentDriver = true;
     }
     open = true;
     ReserveChannels();
-    return {};
+    return true;
 }
 
 void AudioDevice::ReserveChannels() {
@@ -222,10 +222,12 @@ std::string MciErrorText(const std::string& shownPath, const std::string& device
     if (deviceText.empty()) {
         return "Unknown error code";
     }
+    // SDL speaks UTF-8 and quotes the path as the file system spells it, so the comparison is made
+    // in UTF-8 and only the finished text is turned into the error box's code page.
     if (shownPath.empty() || deviceText.find(shownPath) != std::string::npos) {
-        return deviceText;
+        return Utf8ToCp1251(deviceText);
     }
-    return shownPath + ": " + deviceText;
+    return Utf8ToCp1251(shownPath + ": " + deviceText);
 }
 
 } // namespace snedaria
@@ -252,7 +254,7 @@ void TMediaPlayer::Open() {
     AudioDevice& device = TheAudioDevice();
     const std::filesystem::path path = snedaria::ResolvePath(fileName_);
     const std::string shown = snedaria::DisplayPath(fileName_);
-    if (std::string error = device.EnsureOpen(); !error.empty()) {
+    if (std::string error; !device.EnsureOpen(error)) {
         throw MciError(snedaria::MciErrorText(shown, error));
     }
 
@@ -284,7 +286,9 @@ void TMediaPlayer::Open() {
         device_ = Device::Sequencer;
     } else {
         SDL_ClearError();
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(file.release(), 1);
+        // The chunk is decoded whole, so the file is not needed afterwards; the player closes it
+        // itself, because SDL_mixer 2.6 leaves it open when a file shorter than 12 bytes fails.
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(file.get(), 0);
         if (!chunk) {
             throw MciError(snedaria::MciErrorText(shown, Mix_GetError()));
         }

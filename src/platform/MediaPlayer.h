@@ -38,7 +38,7 @@
 struct Mix_Chunk;
 struct _Mix_Music;
 
-// A failure of the media player; the text is what the user reads in the error box.
+// A failure of the media player; the text (CP1251) is what the user reads in the error box.
 class MciError : public snedaria::AppError {
 public:
     using snedaria::AppError::AppError;
@@ -81,14 +81,16 @@ private:
     Device device_ = Device::None;
     Mix_Chunk* chunk_ = nullptr;
     _Mix_Music* music_ = nullptr;
-    std::string openPath_; // the resolved path of the open file, for messages
+    std::string openPath_; // the resolved path of the open file (UTF-8), for messages
     int channel_ = -1;     // this player's own mixing channel, for the wave device
 };
 
 namespace snedaria {
 
 // The text of a failed open or play of the file at `shownPath`: the device's own text, led by the
-// file's path unless it already names it; "Unknown error code" when the device gave no text.
+// file's path unless it already names it; "Unknown error code" when the device gave no text. Both
+// arguments are UTF-8, as SDL and the file system give them; the result is CP1251, like every text
+// the error box shows.
 std::string MciErrorText(const std::string& shownPath, const std::string& deviceText);
 
 } // namespace snedaria

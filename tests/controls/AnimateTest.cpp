@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -49,6 +51,23 @@ protected:
         return false;
     }
 };
+
+// The timer that drives the control, if one is running.
+QTimer* RunningTimer(TAnimated& control) {
+    for (QTimer* timer : control.findChildren<QTimer*>())
+        if (timer->isActive())
+            return timer;
+    return nullptr;
+}
+
+// One timeout of `timer`, delivered now as the event loop would deliver it when it falls due.
+void Fire(QTimer* timer) {
+    ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+}
+
+void DeleteDeferred() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void Settle() {
     for (int i = 0; i < 5; ++i) {
@@ -201,50 +220,84 @@ TEST(AnimatedTest, TimerRunsOnlyWhilePlayingWithAnInterval) {
     control.SetPlay(true);
     EXPECT_TRUE(control.Play());
     EXPECT_FALSE(control.IsTicking()) << "interval 0 moves nothing";
-    QTest::qWait(50);
-    EXPECT_EQ(control.Frame(), 0);
+    EXPECT_EQ(RunningTimer(control), nullptr);
 
     control.SetInterval(150);
     EXPECT_TRUE(control.IsTicking());
+    QTimer* timer = RunningTimer(control);
+    ASSERT_NE(timer, nullptr);
+    Fire(timer);
+    EXPECT_EQ(control.Frame(), 1) << "the interval starts the steps";
 
     // An interval of 0 while playing stops the steps but not the playing state.
     control.SetInterval(0);
     EXPECT_FALSE(control.IsTicking());
+    EXPECT_EQ(RunningTimer(control), nullptr);
     EXPECT_TRUE(control.Play());
 
     control.SetPlay(false);
     control.SetInterval(150);
     EXPECT_FALSE(control.IsTicking()) << "a stopped control keeps no timer";
+    EXPECT_EQ(RunningTimer(control), nullptr);
 }
 
-TEST(AnimatedTest, TheTimerStepsTheFramesAndStopsWithPlay) {
+// The timer's own timeouts, fired here one at a time instead of waited for.
+TEST(AnimatedTest, TheTimerRunsAtTheIntervalAndStepsTheFrames) {
     TAnimated control;
     control.SetFrameCount(4);
-    control.SetInterval(10);
-    QSignalSpy changes(&control, &TAnimated::ChangeFrame);
+    control.SetInterval(150);
     control.SetPlay(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() >= 3; }, 3000));
+    QTimer* timer = RunningTimer(control);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 150);
+    Fire(timer);
+    EXPECT_EQ(control.Frame(), 1);
+
+    // A new interval replaces the timer; the old one never fires again.
+    control.SetInterval(200);
+    QTimer* replaced = RunningTimer(control);
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(replaced->interval(), 200);
+    const auto running = control.findChildren<QTimer*>();
+    EXPECT_EQ(std::count_if(running.begin(), running.end(), [](QTimer* t) { return t->isActive(); }), 1)
+        << "an old timer left running would step the frames twice";
+    DeleteDeferred();
+    EXPECT_EQ(control.findChildren<QTimer*>().size(), 1) << "the old timer went";
+    Fire(replaced);
+    EXPECT_EQ(control.Frame(), 2);
+
+    // The ratings window stops and starts its animation for every rating; no timer piles up.
+    for (int round = 0; round < 5; ++round) {
+        control.SetPlay(false);
+        control.SetPlay(true);
+    }
+    DeleteDeferred();
+    ASSERT_EQ(control.findChildren<QTimer*>().size(), 1);
+    EXPECT_EQ(RunningTimer(control)->interval(), 200);
 
     control.SetPlay(false);
-    EXPECT_FALSE(control.IsTicking());
-    const int frame = control.Frame();
-    const int count = changes.count();
-    QTest::qWait(80);
-    EXPECT_EQ(control.Frame(), frame);
-    EXPECT_EQ(changes.count(), count);
+    DeleteDeferred();
+    EXPECT_TRUE(control.findChildren<QTimer*>().isEmpty());
+    EXPECT_EQ(control.Frame(), 2) << "stopping leaves the frame shown";
 }
 
+// The last tick of a pass stops the timer from inside its own timeout.
 TEST(AnimatedTest, TheTimersLastPassStopsItself) {
     TAnimated control;
     control.SetFrameCount(3);
     control.SetLoop(false);
-    control.SetInterval(10);
+    control.SetInterval(150);
     control.SetPlay(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !control.Play(); }, 3000));
+    QTimer* timer = RunningTimer(control);
+    ASSERT_NE(timer, nullptr);
+    Fire(timer);
+    EXPECT_TRUE(control.Play());
+    Fire(timer);
     EXPECT_EQ(control.Frame(), 2);
+    EXPECT_FALSE(control.Play());
     EXPECT_FALSE(control.IsTicking());
-    QTest::qWait(50);
-    EXPECT_EQ(control.Frame(), 2);
+    DeleteDeferred();
+    EXPECT_TRUE(control.findChildren<QTimer*>().isEmpty());
 }
 
 TEST(AnimatedTest, AStripSetsTheHeightAndKeepsTheWidth) {

@@ -10,8 +10,12 @@
 #include <QPalette>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -239,6 +243,113 @@ TEST(MyLabelRotateTest, ShadesLieWhereTheStyleCastsThem) {
         };
         check(kLight, c.light, "light shade");
         check(kDark, c.dark, "dark shade");
+    }
+}
+
+// The pixels of one colour, as points.
+using Mask = std::set<std::pair<int, int>>;
+
+Mask MaskOf(const QImage& image, const QColor& colour) {
+    Mask mask;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) == 255 && (p & 0xFFFFFF) == (colour.rgb() & 0xFFFFFF))
+                mask.insert({x, y});
+        }
+    return mask;
+}
+
+Mask Shifted(const Mask& mask, int dx, int dy) {
+    Mask out;
+    for (const auto& [x, y] : mask)
+        out.insert({x + dx, y + dy});
+    return out;
+}
+
+// How many points lie in one of the masks only.
+std::size_t Difference(const Mask& a, const Mask& b) {
+    Mask apart;
+    std::set_symmetric_difference(a.begin(), a.end(), b.begin(), b.end(), std::inserter(apart, apart.end()));
+    return apart.size();
+}
+
+// Each shade is the caption itself moved by whole pixels on the screen, at any angle: drawn alone
+// (the other colours made invisible), its pixels are exactly the caption's, shifted.
+TEST(MyLabelRotateTest, EachShadeIsTheCaptionMovedByItsOffset) {
+    enum Slot { LeftTop, RightBottom };
+    struct Shade {
+        Slot colour;
+        int dx; // in units of the horizontal and vertical offsets
+        int dy;
+    };
+    struct Case {
+        const char* name;
+        TStyle3D style;
+        int angle;
+        int h;
+        int v;
+        bool ltSet;
+        std::vector<Shade> shades;
+    };
+    const Case cases[] = {
+        {"normal", TStyle3D::A3dNormal, 0, 3, 3, false, {}},
+        {"raised", TStyle3D::A3dRaised, 0, 2, 3, false, {{LeftTop, -1, -1}, {RightBottom, 1, 1}}},
+        {"raised at 90", TStyle3D::A3dRaised, 90, 1, 2, false, {{LeftTop, -1, -1}, {RightBottom, 1, 1}}},
+        {"recessed", TStyle3D::A3dResit, 0, 2, 2, false, {{RightBottom, -1, -1}, {LeftTop, 1, 1}}},
+        {"recessed at 58", TStyle3D::A3dResit, 58, 2, 1, false, {{RightBottom, -1, -1}, {LeftTop, 1, 1}}},
+        {"shadowed", TStyle3D::A3dShadowed, 0, 4, 1, false, {{RightBottom, 1, 1}}},
+        {"shadowed at 90", TStyle3D::A3dShadowed, 90, 2, 2, false, {{RightBottom, 1, 1}}},
+        {"shadowed at 15, left-top colour", TStyle3D::A3dShadowed, 15, 3, 2, true, {{LeftTop, 1, 1}}},
+        {"shadowed up and left", TStyle3D::A3dShadowed, 0, -3, -2, false, {{RightBottom, 1, 1}}},
+        {"shadowed only across", TStyle3D::A3dShadowed, 90, 5, 0, false, {{RightBottom, 1, 1}}},
+    };
+    const QColor none(0, 0, 0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMyLabelRotate label;
+        label.setFont(PlainFont(22));
+        label.SetCaption(QStringLiteral("ЖуК"));
+        LabelStyle style;
+        style.Angle = c.angle;
+        style.AStyle3D = c.style;
+        style.AHShadeOffSet = c.h;
+        style.AVShadeOffSet = c.v;
+        style.AShadeLTSet = c.ltSet;
+        auto render = [&](const QColor& text, const QColor& leftTop, const QColor& rightBottom) {
+            style.AShadeLeftTop = leftTop;
+            style.AShadeRightBottom = rightBottom;
+            label.SetLabelStyle(style);
+            label.SetTextColor(text);
+            return Grab(label);
+        };
+
+        const Mask caption = MaskOf(render(kText, none, none), kText);
+        ASSERT_GT(caption.size(), 60u);
+        // A colour that the style gives no shade does not show at all.
+        const QImage shadesOnly = render(none, kLight, kDark);
+        for (Slot slot : {LeftTop, RightBottom}) {
+            const bool used = std::any_of(c.shades.begin(), c.shades.end(),
+                                          [slot](const Shade& shade) { return shade.colour == slot; });
+            if (!used) {
+                EXPECT_TRUE(MaskOf(shadesOnly, slot == LeftTop ? kLight : kDark).empty()) << "slot " << slot;
+            }
+        }
+        for (const Shade& shade : c.shades) {
+            const bool leftTop = shade.colour == LeftTop;
+            const QColor& colour = leftTop ? kLight : kDark;
+            const Mask alone =
+                MaskOf(leftTop ? render(none, kLight, none) : render(none, none, kDark), colour);
+            const Mask expected = Shifted(caption, shade.dx * c.h, shade.dy * c.v);
+            EXPECT_TRUE(alone == expected)
+                << (leftTop ? "left-top" : "right-bottom") << " shade: " << alone.size() << " pixels, "
+                << Difference(alone, expected) << " misplaced";
+        }
+
+        // All together, the caption lies on top of its shades.
+        const QImage whole = render(kText, kLight, kDark);
+        EXPECT_TRUE(MaskOf(whole, kText) == caption)
+            << Difference(MaskOf(whole, kText), caption) << " misplaced";
     }
 }
 

@@ -25,7 +25,9 @@ using namespace std::chrono_literals;
 using mediatest::WaitFor;
 
 // The device's output: 44100 frames a second of two 16-bit samples.
-constexpr std::uintmax_t kBytesPerSecond = 44100 * 2 * 2;
+constexpr int kRate = 44100;
+constexpr std::uintmax_t kBytesPerFrame = 2 * 2;
+constexpr std::uintmax_t kBytesPerSecond = kRate * kBytesPerFrame;
 
 std::uintmax_t SizeOf(const std::filesystem::path& path) {
     std::error_code ec;
@@ -33,24 +35,47 @@ std::uintmax_t SizeOf(const std::filesystem::path& path) {
     return ec ? 0 : size;
 }
 
-// The largest magnitude of the 16-bit samples in bytes [from, to), whole frames only.
-int Peak(const std::string& bytes, std::uintmax_t from, std::uintmax_t to) {
-    from = from / 4 * 4;
-    to = std::min<std::uintmax_t>(to, bytes.size()) / 4 * 4;
-    int peak = 0;
-    for (std::uintmax_t i = from; i + 1 < to; i += 2) {
-        std::int16_t sample;
-        std::memcpy(&sample, bytes.data() + i, sizeof sample);
-        peak = std::max(peak, std::abs(int(sample)));
+// What sounds in bytes [from, to) of the output, whole frames only, left channel.
+struct Sound {
+    int peak = 0;             // largest magnitude of any sample, both channels
+    std::uintmax_t first = 0; // first and last frame with a sample other than 0
+    std::uintmax_t last = 0;
+    int upwardCrossings = 0; // a negative sample followed by one at or above 0, between them
+
+    double Seconds() const { return peak == 0 ? 0.0 : double(last - first + 1) / kRate; }
+    double Hertz() const { return peak == 0 ? 0.0 : upwardCrossings / Seconds(); }
+};
+
+Sound Measure(const std::string& bytes, std::uintmax_t from, std::uintmax_t to) {
+    from = from / kBytesPerFrame;
+    to = std::min<std::uintmax_t>(to, bytes.size()) / kBytesPerFrame;
+    Sound sound;
+    std::int16_t previous = 0;
+    for (std::uintmax_t frame = from; frame < to; ++frame) {
+        std::int16_t left;
+        std::int16_t right;
+        std::memcpy(&left, bytes.data() + frame * kBytesPerFrame, sizeof left);
+        std::memcpy(&right, bytes.data() + frame * kBytesPerFrame + 2, sizeof right);
+        const int loudest = std::max(std::abs(int(left)), std::abs(int(right)));
+        if (loudest != 0) {
+            if (sound.peak == 0)
+                sound.first = frame;
+            sound.last = frame;
+        }
+        sound.peak = std::max(sound.peak, loudest);
+        if (previous < 0 && left >= 0)
+            ++sound.upwardCrossings;
+        previous = left;
     }
-    return peak;
+    return sound;
 }
 
-// A cue that plays to its end, a long cue closed early, and a tune, with silence between them.
+// A cue that plays to its end, a long cue closed early, and a tune, with silence between them; each
+// is measured where it fell in the output: how loud, how long and (for the sines) at what pitch.
 TEST(MediaPlayerDiskTest, CuesAndATuneReachTheOutputAsSamples) {
     ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the driver must be named before the first open";
     mediatest::ScratchFolder folder;
-    folder.Write("wav/tone.wav", mediatest::SineWav(0.5));
+    folder.Write("wav/tone.wav", mediatest::SineWav(0.5, 440.0));
     folder.Write("wav/long.wav", mediatest::SineWav(5.0, 660.0));
     folder.Write("midi/tovla1.mid", mediatest::TwoNoteMidi());
     const std::filesystem::path output = folder.Root() / "output.raw";
@@ -67,40 +92,62 @@ TEST(MediaPlayerDiskTest, CuesAndATuneReachTheOutputAsSamples) {
     cue.SetFileName("WAV\\Tone.WAV");
     cue.Open();
     ASSERT_STREQ(SDL_GetCurrentAudioDriver(), "disk");
+    // What is on disk before Play was mixed before it, so it must be silent: opening plays nothing.
+    const std::uintmax_t toneStart = halfASecondMore();
     cue.Play();
-    ASSERT_TRUE(WaitFor([&] { return cue.Mode() == TMPModes::Stopped; }, 5s));
-    const std::uintmax_t toneEnd = SizeOf(output);
+    EXPECT_EQ(cue.Mode(), TMPModes::Playing);
+    const auto toneTook = WaitFor([&] { return cue.Mode() == TMPModes::Stopped; }, 5s);
+    ASSERT_TRUE(toneTook) << "the cue never ended";
+    EXPECT_GE(*toneTook, 400ms) << "the half-second cue ended early";
 
     const std::uintmax_t longStart = halfASecondMore();
     cue.SetFileName("wav\\Long.wav");
     cue.Open();
     cue.Play();
+    EXPECT_EQ(cue.Mode(), TMPModes::Playing);
     ASSERT_TRUE(WaitFor([&] { return SizeOf(output) >= longStart + kBytesPerSecond / 4; }, 5s));
     cue.Close(); // the film's "Прервать": the rest of the five seconds must not sound
-    const std::uintmax_t longClosed = SizeOf(output);
+    EXPECT_EQ(cue.Mode(), TMPModes::NotReady);
 
     const std::uintmax_t tuneStart = halfASecondMore();
     TMediaPlayer music;
     music.SetFileName("Midi\\Tovla1.MID");
     music.Open();
     music.Play();
-    ASSERT_TRUE(WaitFor([&] { return music.Mode() == TMPModes::Stopped; }, 15s));
+    EXPECT_EQ(music.Mode(), TMPModes::Playing);
+    const auto tuneTook = WaitFor([&] { return music.Mode() == TMPModes::Stopped; }, 15s);
+    ASSERT_TRUE(tuneTook) << "the tune never ended";
+    EXPECT_GE(*tuneTook, 500ms) << "the tune's two notes last half a second";
+    const std::uintmax_t tuneEnd = SizeOf(output);
 
     TMediaPlayer::ShutDownAudio(); // closes the output file, so that all of it is on disk
     std::ifstream in(output, std::ios::binary);
     const std::string samples{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    ASSERT_GT(samples.size(), tuneStart + kBytesPerSecond);
+    ASSERT_GE(samples.size(), tuneEnd);
 
-    // The last of a sound can still sit in the driver's buffer and the file's when the size is read.
-    constexpr std::uintmax_t kBuffered = 32768;
-    EXPECT_GT(Peak(samples, 0, toneEnd), 8000) << "the cue is a sine at half of full scale";
-    EXPECT_EQ(Peak(samples, toneEnd + kBuffered, longStart), 0) << "silence after the cue's end";
-    EXPECT_GT(Peak(samples, longStart, longClosed), 8000) << "the long cue";
-    EXPECT_EQ(Peak(samples, longClosed + kBuffered, tuneStart), 0) << "silence after the close";
-    EXPECT_GT(Peak(samples, tuneStart, samples.size()), 1000) << "the tune's two notes";
+    EXPECT_EQ(Measure(samples, 0, toneStart).peak, 0) << "an opened cue is silent until it plays";
+
+    // Everything up to the next cue: the half-second sine at 440 Hz and silence round it.
+    const Sound tone = Measure(samples, toneStart, longStart);
+    EXPECT_GT(tone.peak, 14000) << "the cue is a sine at half of full scale";
+    EXPECT_LT(tone.peak, 18000);
+    EXPECT_NEAR(tone.Seconds(), 0.5, 0.02);
+    EXPECT_NEAR(tone.Hertz(), 440.0, 10.0);
+
+    // The long cue sounded from its Play to its Close; what the device had mixed already may follow.
+    const Sound cut = Measure(samples, longStart, tuneStart);
+    EXPECT_GT(cut.peak, 14000);
+    EXPECT_GE(cut.Seconds(), 0.2);
+    EXPECT_LT(cut.Seconds(), 1.0) << "the closed cue went on sounding";
+    EXPECT_NEAR(cut.Hertz(), 660.0, 15.0);
+
+    const Sound tune = Measure(samples, tuneStart, samples.size());
+    EXPECT_GT(tune.peak, 1000) << "the tune's two notes";
+    EXPECT_GE(tune.Seconds(), 0.4);
 }
 
-// The child's exit code: 0 when a cue opened and played through a driver that cannot open.
+// The child's exit code: 0 when a cue opened and played through a driver that cannot open, and a
+// missing cue was still refused.
 int PlayACueWithABrokenDriver() {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     mediatest::ScratchFolder folder;
@@ -123,7 +170,18 @@ int PlayACueWithABrokenDriver() {
         std::fprintf(stderr, "the cue did not play and end\n");
         return 3;
     }
-    return 0;
+    cue.SetFileName("wav\\none.wav");
+    try {
+        cue.Open();
+        std::fprintf(stderr, "a missing cue opened\n");
+        return 4;
+    } catch (const MciError& e) {
+        if (!std::strstr(e.what(), "none.wav")) {
+            std::fprintf(stderr, "the error does not name the file: %s\n", e.what());
+            return 5;
+        }
+    }
+    return cue.Mode() == TMPModes::NotReady ? 0 : 6;
 }
 
 TEST(MediaPlayerDiskTest, PlaysIntoSilenceWhenTheAudioOutputCannotOpen) {

@@ -2,6 +2,7 @@
 // length and end, so the modes the windows poll can be watched.
 #include "platform/MediaPlayer.h"
 #include "MediaPlayerTestFiles.h"
+#include "core/Cp1251.h"
 
 #include <SDL_mixer.h>
 
@@ -68,6 +69,8 @@ TEST_F(MediaPlayerTest, NothingOpenIsNotReadyAndRefusesPlayAndStop) {
     player.Close(); // closing twice is harmless
 }
 
+// The windows give names in CP1251 and show the error in CP1251; SDL's texts and the file system's
+// names are UTF-8, so a Russian name must reach the error box converted, not as UTF-8 bytes.
 TEST_F(MediaPlayerTest, FailedOpenNamesTheFileAndLeavesNothingOpen) {
     const std::string tune = mediatest::TwoNoteMidi();
     std::string twoTracksDeclared = tune;
@@ -76,9 +79,9 @@ TEST_F(MediaPlayerTest, FailedOpenNamesTheFileAndLeavesNothingOpen) {
 
     struct Case {
         const char* label;
-        const char* name;                // as the windows give it
-        std::optional<std::string> file; // written under the name in lower case; none: missing
-        const char* shownLeaf;           // what the message must name
+        const char* name;                // as the windows give it, here in UTF-8
+        std::optional<std::string> file; // written under the name; none: missing
+        const char* shownLeaf;           // what the message must name, in UTF-8
     };
     const Case cases[] = {
         {"missing cue", "wav\\none.wav", std::nullopt, "none.wav"},
@@ -94,6 +97,11 @@ TEST_F(MediaPlayerTest, FailedOpenNamesTheFileAndLeavesNothingOpen) {
         {"tune header alone", "midi\\header.mid", tune.substr(0, 14), "header.mid"},
         {"tune cut inside its track", "midi\\cut.mid", tune.substr(0, tune.size() - 6), "cut.mid"},
         {"tune missing a declared track", "midi\\short.mid", twoTracksDeclared, "short.mid"},
+        // SDL quotes the path itself in "Couldn't open ...".
+        {"missing cue with a Russian name", "wav\\звук.wav", std::nullopt, "wav/звук.wav"},
+        // SDL_mixer's text names no file; the player puts the path before it.
+        {"broken cue with a Russian name", "wav\\шум.wav", std::string("not a sound"), "wav/шум.wav"},
+        {"broken tune in a Russian folder", "Музыка\\Песня.mid", std::string("no tune"), "Музыка/Песня.mid"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -105,14 +113,50 @@ TEST_F(MediaPlayerTest, FailedOpenNamesTheFileAndLeavesNothingOpen) {
         TMediaPlayer player;
         OpenAndPlay(player, "wav\\long.wav");
 
-        player.SetFileName(c.name);
+        player.SetFileName(snedaria::Cp(c.name));
         const std::string text = MciText([&] { player.Open(); });
         EXPECT_NE(text, "<no MciError>");
         EXPECT_NE(text, "Unknown error code") << "the device has a text of its own for this";
-        EXPECT_NE(text.find(c.shownLeaf), std::string::npos) << text;
+        EXPECT_NE(text.find(snedaria::Cp(c.shownLeaf)), std::string::npos) << snedaria::Cp1251ToUtf8(text);
         EXPECT_EQ(player.Mode(), TMPModes::NotReady) << "the music tick must not retry it";
         EXPECT_EQ(MciText([&] { player.Play(); }), kNothingOpen);
     }
+}
+
+std::size_t OpenFileCount() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++count;
+    return count;
+}
+
+// A failed open must not keep the file open: the music tick and the cues may fail all day long.
+TEST_F(MediaPlayerTest, AFailedOpenLeavesNoFileOpen) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"wav\\short.wav", "not a sound"}, // too short for the format check
+        {"wav\\text.wav", "this is no sound at all"},
+        {"wav\\nofmt.wav", std::string("RIFF\x0c\0\0\0WAVEdata\0\0\0\0", 20)},
+        {"midi\\text.mid", "no tune"},
+        {"midi\\header.mid", mediatest::TwoNoteMidi().substr(0, 14)},
+    };
+    TMediaPlayer player;
+    OpenAndPlay(player, "wav\\tone.wav"); // the device is open before counting
+    for (const Case& c : cases) {
+        std::string path = c.name;
+        std::replace(path.begin(), path.end(), '\\', '/');
+        folder.Write(path, c.bytes);
+    }
+    const std::size_t before = OpenFileCount();
+    for (int round = 0; round < 10; ++round)
+        for (const Case& c : cases) {
+            player.SetFileName(c.name);
+            EXPECT_NE(MciText([&] { player.Open(); }), "<no MciError>") << c.name;
+        }
+    EXPECT_EQ(OpenFileCount(), before);
 }
 
 // The device follows the file: MIDI goes to the one music stream, which a second tune takes over,
@@ -283,7 +327,7 @@ TEST_F(MediaPlayerTest, ShutDownClosesEveryPlayerAndTheDeviceOpensAgain) {
     EXPECT_EQ(music.Mode(), TMPModes::Playing);
 }
 
-TEST_F(MediaPlayerTest, TunesUseTheTimGM6mbSoundFontWithoutAnySetting) {
+TEST_F(MediaPlayerTest, TunesGoThroughFluidSynthWithTimGM6mbWithoutAnySetting) {
     const char* soundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
     if (std::getenv("SDL_SOUNDFONTS")) {
         GTEST_SKIP() << "SDL_SOUNDFONTS names a SoundFont of the user's";
@@ -295,20 +339,38 @@ TEST_F(MediaPlayerTest, TunesUseTheTimGM6mbSoundFontWithoutAnySetting) {
     OpenAndPlay(music, "midi\\tovla1.mid");
     ASSERT_NE(Mix_GetSoundFonts(), nullptr);
     EXPECT_STREQ(Mix_GetSoundFonts(), soundFont);
+
+    // SDL_mixer offers a tune to its MIDI decoders in the order it lists them; FluidSynth, the one
+    // that reads SoundFonts, must come before the others ("MIDI" is its Timidity).
+    std::vector<std::string> decoders;
+    for (int i = 0; i < Mix_GetNumMusicDecoders(); ++i)
+        decoders.push_back(Mix_GetMusicDecoder(i));
+    const auto fluid = std::find(decoders.begin(), decoders.end(), "FLUIDSYNTH");
+    ASSERT_NE(fluid, decoders.end()) << "SDL_mixer found no FluidSynth";
+    for (const char* other : {"MIDI", "NATIVEMIDI"})
+        EXPECT_LT(fluid - std::find(decoders.begin(), decoders.end(), other), 0) << other;
 }
 
 TEST(MciErrorTextTest, LeadsTheDeviceTextWithTheFileUnlessItNamesIt) {
     struct Case {
-        const char* deviceText;
-        const char* expected;
+        const char* shownPath;  // UTF-8, as the file system spells it
+        const char* deviceText; // UTF-8, as SDL gives it
+        const char* expected;   // UTF-8 here; the text itself is CP1251
     };
     const Case cases[] = {
-        {"", "Unknown error code"},
-        {"Couldn't open /data/wav/kick.wav", "Couldn't open /data/wav/kick.wav"},
-        {"Missing fmt chunk in WAVE file", "/data/wav/kick.wav: Missing fmt chunk in WAVE file"},
+        {"/data/wav/kick.wav", "", "Unknown error code"},
+        {"/data/wav/звук.wav", "", "Unknown error code"},
+        {"/data/wav/kick.wav", "Couldn't open /data/wav/kick.wav", "Couldn't open /data/wav/kick.wav"},
+        {"/data/wav/kick.wav", "Missing fmt chunk in WAVE file",
+         "/data/wav/kick.wav: Missing fmt chunk in WAVE file"},
+        {"/data/звуки/кик.wav", "Couldn't open /data/звуки/кик.wav", "Couldn't open /data/звуки/кик.wav"},
+        {"/data/звуки/кик.wav", "Missing fmt chunk in WAVE file",
+         "/data/звуки/кик.wav: Missing fmt chunk in WAVE file"},
+        {"", "Out of memory", "Out of memory"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(snedaria::MciErrorText("/data/wav/kick.wav", c.deviceText), c.expected) << c.deviceText;
+        EXPECT_EQ(snedaria::MciErrorText(c.shownPath, c.deviceText), snedaria::Cp(c.expected))
+            << c.shownPath << " / " << c.deviceText;
     }
 }
 
