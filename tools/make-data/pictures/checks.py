@@ -227,3 +227,62 @@ def FramesDiffer(path, picture, run):
                     changed += 1
         if changed < max(20, columns * height // 200):
             raise CheckError('frames %d and %d differ in only %d pixels' % (f, g, changed))
+
+
+def BmpPixels(data):
+    """(width, height, rows of (r, g, b) top first) of an uncompressed 8- or
+    24-bit BMP file image."""
+    if data[:2] != b'BM' or len(data) < 54:
+        raise CheckError('not a BMP file image')
+    offset, = struct.unpack('<I', data[10:14])
+    headerSize, width, height, planes, bits, compression = struct.unpack('<IiiHHI', data[14:34])
+    if planes != 1 or bits not in (8, 24) or compression != 0:
+        raise CheckError('BMP of %d bits, compression %d' % (bits, compression))
+    palette = []
+    if bits == 8:
+        used, = struct.unpack('<I', data[46:50])
+        count = used or 256
+        start = 14 + headerSize
+        for i in range(count):
+            b, g, r = data[start + 4 * i:start + 4 * i + 3]
+            palette.append((r, g, b))
+    rowBytes = (width * bits // 8 + 3) // 4 * 4
+    if offset + rowBytes * abs(height) > len(data):
+        raise CheckError('BMP pixel data cut short')
+    rows = []
+    for y in range(abs(height)):
+        row = data[offset + y * rowBytes:offset + (y + 1) * rowBytes]
+        if bits == 8:
+            pixels = []
+            for x in range(width):
+                if row[x] >= len(palette):
+                    raise CheckError('BMP pixel uses colour %d beyond its table' % row[x])
+                pixels.append(palette[row[x]])
+        else:
+            pixels = [(row[3 * x + 2], row[3 * x + 1], row[3 * x]) for x in range(width)]
+        rows.append(pixels)
+    if height > 0:
+        rows.reverse()
+    return width, abs(height), rows
+
+
+def CompareWithTheProgram(path, indices, palette, size, run):
+    """The program's own decoder (snedaria-data decode-gif) must accept the
+    file and show the same pixels."""
+    import os
+    import tempfile
+    width, height = size
+    handle, bmp = tempfile.mkstemp(suffix='.bmp')
+    os.close(handle)
+    try:
+        run(['snedaria-data', 'decode-gif', str(path), bmp])
+        with open(bmp, 'rb') as f:
+            bw, bh, rows = BmpPixels(f.read())
+    finally:
+        os.unlink(bmp)
+    if (bw, bh) != (width, height):
+        raise CheckError("the program's decoder gives %dx%d, wanted %dx%d" % (bw, bh, width, height))
+    for y in range(height):
+        for x in range(width):
+            if rows[y][x] != palette[indices[y * width + x]]:
+                raise CheckError("pixel (%d, %d) shows differently in the program's decoder" % (x, y))

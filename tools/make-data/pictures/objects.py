@@ -492,16 +492,17 @@ def Fish(s, x, y, size, angle=0, color='#d88a5c', lw=None):
     End(s)
 
 
-def RoastChicken(s, x, y, size, lw=None):
-    """A roast chicken on its back, standing on (x, y), 100 units wide."""
+def RoastChicken(s, x, y, size, lw=None, colour='#d4863a'):
+    """A roast bird on its back, standing on (x, y), 100 units wide; a
+    darker colour makes a duck."""
     sw = Begin(s, x, y, size, lw=lw)
     SoftShadow(s, 3, -1, 48, 7, 0.3)
-    skin = s.Radial([(0, '#f0b560'), (0.6, '#d4863a'), (1, '#9a5222')], 0.45, 0.35, 0.65, 0.4, 0.25)
+    skin = s.Radial([(0, Light(colour, 0.4)), (0.6, colour), (1, Dark(colour, 0.3))], 0.45, 0.35, 0.65, 0.4, 0.25)
     for side in (-1, 1):
         s.Path('M %s -20 C %s -40 %s -50 %s -52' % (F(side * 30), F(side * 44), F(side * 44), F(side * 40)),
                'none', OUT, 16)
         s.Path('M %s -20 C %s -40 %s -50 %s -52' % (F(side * 30), F(side * 44), F(side * 44), F(side * 40)),
-               'none', '#c77a34', 12.5)
+               'none', Dark(colour, 0.05), 12.5)
         s.Path('M %s -50 L %s -62' % (F(side * 40), F(side * 36)), 'none', OUT, 6)
         s.Path('M %s -50 L %s -62' % (F(side * 40), F(side * 36)), 'none', CREAM_LIGHT, 3.5)
         for k in range(5):
@@ -510,7 +511,7 @@ def RoastChicken(s, x, y, size, lw=None):
             s.Line(side * 36, -64, px, py, WHITE, 2.2)
         s.Circle(side * 36, -64, 3.2, WHITE, OUT, sw * 0.5)
     s.Path('M -46 -6 C -56 -30 -30 -50 0 -48 C 30 -50 56 -30 46 -6 C 34 2 -34 2 -46 -6 Z', skin, OUT, sw)
-    s.Path('M -20 -38 C -10 -44 10 -44 20 -38', 'none', '#f7cf85', 3, opacity=0.7)
+    s.Path('M -20 -38 C -10 -44 10 -44 20 -38', 'none', Light(colour, 0.5), 3, opacity=0.7)
     s.Path('M -30 -14 C -20 -8 20 -8 30 -14', 'none', '#8a4a1c', 1.5, opacity=0.6)
     End(s)
 

@@ -1,0 +1,1148 @@
+"""The recipe pictures, composed from the words that describe each dish.
+
+Plan() reads a row of the picture list (the Russian title and an English
+description of what to show) and decides three things:
+
+  the dish      the first entry of DISHES whose words occur in the text
+                chooses how the dish itself is drawn (soup in a plate, heap
+                on a platter, slice of a layered cake, jar of preserves...);
+                the same entry's painter then reads further words for its
+                details (sour cream, dill, lemon, olives, peas...);
+  the sides     the words of SIDES that the dish itself did not use put
+                up to four things beside it (bread, garlic, a jug, a cup);
+  the setting   wall, table cloth and colours, picked from the file's own
+                name so that neighbouring pictures differ.
+
+A row whose words name no dish of DISHES raises NoDish: a picture is never
+guessed. Draw() renders the plan on a kitchen table under the dish's title.
+"""
+
+import math
+import random
+import re
+import zlib
+
+import decor
+import food
+import objects
+from kit import *  # noqa: F401,F403
+from kit import Svg, Shade, Ball, Light, Dark, Mix, F, Polar
+
+
+class NoDish(Exception):
+    pass
+
+
+class Plan:
+    def __init__(self, title, description):
+        self.title = title
+        self.text = (description + ' ' + title).lower()
+        self.seed = zlib.crc32(title.encode('utf-8'))
+        for words, painter in DISHES:
+            found = [w for w in words if w in self.text]
+            if found:
+                self.painter = painter
+                self.dishWord = found[0]
+                break
+        else:
+            raise NoDish('no dish of the drawing vocabulary is named in "%s"' % description)
+        self.used = set()
+
+    def Has(self, *phrases):
+        """Whether the text names any of the phrases; those it names are
+        marked as drawn with the dish, so that no side repeats them."""
+        hit = False
+        for p in phrases:
+            if re.search(r'\b' + re.escape(p), self.text):
+                self.used.add(p)
+                hit = True
+        return hit
+
+    def Colour(self, default, table):
+        """The first colour of table (word -> colour) that the text names."""
+        for word, colour in table:
+            if word in self.text:
+                return colour
+        return default
+
+
+W, H = 440, 360
+TABLE_Y = 128
+CX = 220
+
+SOUP_COLOURS = [('ruby-red', '#9c1c2a'), ('borscht', '#9c1c2a'), ('orange-red', '#c4522a'), ('kharcho', '#a8442a'),
+                ('golden', '#e0b04a'), ('orange', '#f08a22'), ('kvass', '#d8c69a'), ('okroshka', '#e2d8b4')]
+
+
+# ---------------------------------------------------------------- toppings
+
+def Greens(s, p, ex, n=9):
+    cx, cy, rx, ry = ex
+    if not p.Has('dill', 'coriander', 'parsley', 'herbs', 'mint'):
+        return
+    rnd = random.Random(p.seed + 5)
+    for _ in range(n):
+        a = rnd.uniform(0, 360)
+        r = rnd.uniform(0.2, 0.85)
+        x, y = cx + r * rx * math.cos(math.radians(a)), cy + r * ry * math.sin(math.radians(a))
+        food.Leaf(s, x, y, rx * 0.16, rnd.uniform(0, 180), rnd.choice([OLIVE, '#5c8a2a', OLIVE_LIGHT]))
+
+
+def Scatter(s, p, ex, count, painter, seed=0, margin=0.85):
+    """count things spread over the ellipse, drawn back to front."""
+    cx, cy, rx, ry = ex
+    rnd = random.Random(p.seed + seed)
+    spots = []
+    for i in range(count):
+        a = rnd.uniform(0, 2 * math.pi)
+        r = math.sqrt(rnd.uniform(0, 1)) * margin
+        spots.append((cx + r * rx * math.cos(a), cy + r * ry * math.sin(a), i))
+    for x, y, i in sorted(spots, key=lambda t: t[1]):
+        painter(x, y, i, rnd)
+
+
+
+def SoupToppings(s, p, ex):
+    cx, cy, rx, ry = ex
+    if p.Has('rice'):
+        Scatter(s, p, ex, 40, lambda x, y, i, r: s.Ellipse(x, y, rx * 0.03, ry * 0.04, '#f6efd8', opacity=0.9), 1)
+    if p.Has('beef', 'meat', 'lamb'):
+        Scatter(s, p, ex, 6, lambda x, y, i, r: food.Cube(s, x, y, rx * 0.16, '#7a3a22', i), 2, 0.7)
+    if p.Has('diced', 'cucumber', 'egg', 'potato'):
+        colours = ['#8ab84a', '#f6e7b0', '#f4c13a', '#e8a0a0', '#fff6df']
+        Scatter(s, p, ex, 16, lambda x, y, i, r: food.Cube(s, x, y, rx * 0.12, colours[i % len(colours)], i), 3, 0.8)
+    if p.Has('lemon'):
+        food.OrangeSlice(s, cx + rx * 0.3, cy - ry * 0.1, rx * 0.2, '#f1cd3d')
+    if p.Has('olives'):
+        for i, (dx, dy) in enumerate(((-0.35, -0.1), (-0.15, 0.25), (0.05, -0.35), (0.5, 0.25))):
+            food.Olive(s, cx + dx * rx, cy + dy * ry, rx * 0.08)
+    if p.Has('swirl of cream'):
+        s.Path('M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s' % (
+            F(cx - rx * 0.4), F(cy), F(cx - rx * 0.4), F(cy - ry * 0.6), F(cx + rx * 0.3), F(cy - ry * 0.6), F(cx + rx * 0.3),
+            F(cy), F(cx + rx * 0.3), F(cy + ry * 0.4), F(cx - rx * 0.1), F(cy + ry * 0.4), F(cx - rx * 0.05), F(cy)),
+            'none', '#fff8e8', rx * 0.07)
+    elif p.Has('sour cream', 'cream'):
+        food.Dollop(s, cx - rx * 0.05, cy - ry * 0.05, rx * 0.5)
+    if p.Has('seeds'):
+        Scatter(s, p, ex, 12, lambda x, y, i, r: s.Ellipse(x, y, rx * 0.045, rx * 0.025, '#8a9a3a', OUT, 0.5,
+                extra=' transform="rotate(%d %s %s)"' % (r.randint(0, 180), F(x), F(y))), 4)
+    Greens(s, p, ex)
+
+
+# ---------------------------------------------------------------- the dish painters
+
+def SoupInPlate(s, p):
+    ex = food.Plate(s, CX, 250, 270, rim=p.Colour(TERRACOTTA, [('white', OLIVE)]), deep=True)
+    colour = p.Colour('#9c1c2a', SOUP_COLOURS)
+    cx, cy, rx, ry = ex
+    food.Liquid(s, cx, cy, rx, ry, colour)
+    SoupToppings(s, p, (cx, cy, rx * 0.9, ry * 0.85))
+    objects.Spoon(s, CX + 128, 292, 90, -62, STEEL)
+    objects.Steam(s, CX - 20, 220, 70, opacity=0.5)
+
+
+def SoupInBowl(s, p):
+    glass = p.Has('glass')
+    colour = p.Colour('#c4522a', SOUP_COLOURS)
+    bowl = p.Colour(TERRACOTTA, [('clay', '#b8683a'), ('white', WHITE)])
+    ex = food.BowlBack(s, CX, 222, 220, bowl, inside=colour)
+    cx, cy, rx, ry = ex
+    food.Liquid(s, cx, cy, rx, ry, colour)
+    SoupToppings(s, p, (cx, cy, rx * 0.9, ry * 0.85))
+    food.BowlFront(s, CX, 222, 220, bowl, glass=glass)
+    if not p.Has('okroshka', 'cold'):
+        objects.Steam(s, CX - 10, 205, 60, opacity=0.5)
+
+
+def Tureen(s, p):
+    colour = p.Colour('#c4522a', SOUP_COLOURS)
+    ex = food.Pot(s, CX, 200, 200, p.Colour(WHITE, [('clay', '#b8683a')]))
+    cx, cy, rx, ry = ex
+    food.Liquid(s, cx, cy, rx, ry, colour)
+    SoupToppings(s, p, (cx, cy, rx * 0.9, ry * 0.8))
+    objects.Ladle(s, CX + 70, 175, 120, -50)
+    objects.Steam(s, CX - 20, 185, 55, opacity=0.5)
+
+
+def PotOnFire(s, p):
+    hook = food.Campfire(s, CX, 318, 170)
+    s.Line(CX, hook, CX, hook + 40, '#3a3330', 2)
+    colour = p.Colour('#e0b04a', SOUP_COLOURS)
+    ex = food.Pot(s, CX, hook + 44, 140, '#5a524d', dark=True)
+    cx, cy, rx, ry = ex
+    food.Liquid(s, cx, cy, rx, ry, colour)
+    Greens(s, p, ex, 5)
+    objects.Steam(s, CX - 10, hook + 36, 50, opacity=0.6)
+
+
+def StewPot(s, p):
+    """An open clay pot heaped with its stew or kasha."""
+    ex = food.ClayPot(s, CX, 186, 170)
+    cx, cy, rx, ry = ex
+    if p.Has('buckwheat'):
+        food.Mound(s, cx, cy, rx * 0.95, ry, '#8a5a34', speckles=('#5e3a1e', '#a87448', '#6e4424'), seed=p.seed, height=ry * 2.2)
+        if p.Has('butter'):
+            food.Butter(s, cx + rx * 0.05, cy - ry * 2.0, rx * 0.45)
+    else:
+        food.Mound(s, cx, cy, rx * 0.95, ry, '#a8442a', speckles=('#5e2a7a', '#e8c26a', '#d6392b', '#6e9e2e'), seed=p.seed,
+                   height=ry * 2.0)
+        Greens(s, p, (cx, cy - ry * 1.2, rx * 0.7, ry * 0.6), 6)
+    objects.Steam(s, CX - 10, 158, 55, opacity=0.55)
+
+
+def DicedSalad(s, p):
+    glass = p.Has('glass')
+    ex = food.BowlBack(s, CX, 212, 230, TERRACOTTA if not glass else '#d8e6e2', inside='#7a2030')
+    cx, cy, rx, ry = ex
+    colours = []
+    for word, colour in (('beetroot', '#8a1c3a'), ('potato', '#f2e2b0'), ('carrot', '#ee8a2a'), ('cucumber', '#6e9e2e'),
+                         ('sauerkraut', '#f0ecc8'), ('egg', '#f6d24a'), ('meat', '#d89a8a')):
+        if p.Has(word):
+            colours.append(colour)
+    colours = colours or ['#8a1c3a', '#ee8a2a', '#6e9e2e']
+    rnd = random.Random(p.seed)
+    spots = sorted(((cx + rnd.uniform(-0.9, 0.9) * rx, cy - rnd.uniform(0.0, 1.6) * ry, i) for i in range(70)),
+                   key=lambda t: t[1])
+    for x, y, i in spots:
+        if ((x - cx) / rx) ** 2 + ((y - cy + ry * 0.8) / (ry * 1.8)) ** 2 <= 1.05:
+            food.Cube(s, x, y, rx * 0.13, colours[i % len(colours)], i)
+    Greens(s, p, (cx, cy - ry * 1.2, rx * 0.7, ry * 0.6), 6)
+    food.BowlFront(s, CX, 212, 230, TERRACOTTA, glass=glass)
+
+
+def DomeSalad(s, p):
+    ex = food.Plate(s, CX, 262, 290, rim=DEEP_RED)
+    cx, cy, rx, ry = ex
+    top = p.Colour('#f8f1d6', [('yolk', '#f6cc3a'), ('mimosa', '#f6cc3a')])
+    if p.Has('round layered', 'mimosa', 'layered salad'):
+        # a low cylinder with its layers showing at the front
+        h = 52
+        layers = ['#f2e2b0', '#ee8a2a', '#f8f1d6', '#d6a08a', '#f2e2b0']
+        for i, colour in enumerate(layers):
+            y0 = cy - i * h / len(layers)
+            s.Path('M %s %s L %s %s A %s %s 0 0 0 %s %s L %s %s A %s %s 0 0 1 %s %s Z' % (
+                F(cx - rx * 0.85), F(y0 - h / len(layers)), F(cx - rx * 0.85), F(y0), F(rx * 0.85), F(ry * 0.8),
+                F(cx + rx * 0.85), F(y0), F(cx + rx * 0.85), F(y0 - h / len(layers)), F(rx * 0.85), F(ry * 0.8),
+                F(cx - rx * 0.85), F(y0 - h / len(layers))), Shade(s, colour, 'h'), OUT, 1)
+        s.Ellipse(cx, cy - h, rx * 0.85, ry * 0.8, top, OUT, 1.2)
+        Scatter(s, p, (cx, cy - h, rx * 0.8, ry * 0.72), 90,
+                lambda x, y, i, r: s.Circle(x, y, r.uniform(2, 3.5), r.choice(['#f6cc3a', '#f8dc6a', '#eab22a'])), 6, 0.95)
+        Greens(s, p, (cx, cy - h, rx * 0.6, ry * 0.5), 7)
+        return
+    food.Mound(s, cx, cy, rx * 0.9, ry * 0.8, '#f4ecd0', height=ry * 3.2)
+    if p.Has('green peas', 'peas'):
+        for i in range(14):
+            a = i * 360 / 14
+            x, y = Polar(cx, cy - ry * 1.6, 1, a)
+            food.Pea(s, cx + (x - cx) * rx * 0.5, cy - ry * 1.4 + (y - cy + ry * 1.6) * ry * 0.9, 5)
+    if p.Has('egg'):
+        for dx in (-0.35, 0, 0.35):
+            food.EggSlice(s, cx + dx * rx, cy - ry * 2.6 + abs(dx) * ry * 1.5, 14)
+    if p.Has('parsley'):
+        food.Parsley(s, cx, cy - ry * 3.1, 26)
+
+
+def LayeredSlice(s, p):
+    """A cut slice or wedge of a layered salad or cake."""
+    cake = p.Has('cake', 'tiramisu', 'sponge')
+    ex = food.Plate(s, CX, 268, 260, rim=p.Colour(TERRACOTTA, [('honey', HONEY), ('napoleon', DEEP_RED)]))
+    cx, cy, rx, ry = ex
+    if p.Has('herring'):
+        layers = ['#c8b0a8', '#f2e2b0', '#ee8a2a', '#f6d24a', '#f4ecd0', '#6a1a4a']
+    elif p.Has('honey'):
+        layers = ['#c07a32', '#f8eccc', '#c07a32', '#f8eccc', '#b86e2a', '#f8eccc', '#c07a32', '#f8eccc']
+    elif p.Has('napoleon'):
+        layers = ['#e8c07a', '#fbf0c8', '#e0b46a', '#fbf0c8', '#e8c07a', '#fbf0c8', '#e0b46a', '#fbf0c8', '#e8c07a']
+    else:
+        layers = ['#8a5a34', '#f8f0dc', '#7a4a2a', '#f8f0dc', '#5a3a24']
+    # the slice: a box seen from in front and a little to the side
+    w, d, h = 150, 60, 110
+    x0, y0 = cx - w * 0.55, cy + 10
+    n = len(layers)
+    for i, colour in enumerate(layers):
+        yb = y0 - i * h / n
+        yt = y0 - (i + 1) * h / n
+        s.Polygon([(x0, yb), (x0 + w, yb), (x0 + w, yt), (x0, yt)], Shade(s, colour, 'h'), OUT, 0.8)
+        s.Polygon([(x0 + w, yb), (x0 + w + d * 0.6, yb - d * 0.45), (x0 + w + d * 0.6, yt - d * 0.45), (x0 + w, yt)],
+                  Dark(colour, 0.15), OUT, 0.8)
+    top = y0 - h
+    topColour = layers[-1]
+    if p.Has('cocoa'):
+        topColour = '#6a3a1e'
+    elif p.Has('crumbs', 'crumb'):
+        topColour = '#e8c27a'
+    elif p.Has('beetroot', 'purple'):
+        topColour = '#6a1a4a'
+    s.Polygon([(x0, top), (x0 + w, top), (x0 + w + d * 0.6, top - d * 0.45), (x0 + d * 0.6, top - d * 0.45)],
+              s.Linear([(0, Light(topColour, 0.2)), (1, topColour)]), OUT, 1.2)
+    if p.Has('crumbs', 'crumb', 'cocoa'):
+        rnd = random.Random(p.seed)
+        for _ in range(60):
+            t, u = rnd.uniform(0, 1), rnd.uniform(0, 1)
+            s.Circle(x0 + t * w + u * d * 0.6, top - u * d * 0.45, rnd.uniform(1, 2.5),
+                     rnd.choice([Dark(topColour, 0.2), Light(topColour, 0.3)]))
+    if p.Has('mayonnaise') or p.Has('egg'):
+        for t in (0.2, 0.5, 0.8):
+            s.Path('M %s %s c 6 -6 12 6 18 0' % (F(x0 + t * w), F(top - d * 0.2)), 'none', WHITE, 3)
+    Greens(s, p, (x0 + w * 0.5 + d * 0.3, top - d * 0.22, w * 0.35, d * 0.15), 5)
+    if cake:
+        objects.Fork(s, cx + rx * 0.55, cy + ry * 0.4, 90, -80)
+
+
+def HeapOnPlate(s, p):
+    """A plate with the dish's pieces and its garnish."""
+    platter = p.Has('platter', 'large platter')
+    if platter:
+        ex = food.Platter(s, CX, 262, 330, 120)
+    else:
+        ex = food.Plate(s, CX, 262, 300, rim=p.Colour(TERRACOTTA, [('old inn', DEEP_RED), ('butter', OLIVE)]))
+    cx, cy, rx, ry = ex
+    garnish = []
+    if p.Has('mashed potato'):
+        garnish.append('mash')
+    if p.Has('fried potatoes', 'chips'):
+        garnish.append('chips')
+    if p.Has('green peas', 'peas'):
+        garnish.append('peas')
+    main_x = cx - rx * 0.15 if garnish else cx
+    if garnish:
+        gx = cx + rx * 0.5
+        for g in garnish:
+            if g == 'mash':
+                food.Mound(s, gx, cy + ry * 0.2, rx * 0.38, ry * 0.45, '#f6e6b0', height=ry * 0.95)
+                food.Butter(s, gx, cy - ry * 0.6, rx * 0.14)
+            elif g == 'chips':
+                for i in range(6):
+                    s.Rect(gx - rx * 0.25 + i * rx * 0.08, cy - ry * 0.5 + (i % 3) * 4, rx * 0.06, ry * 0.9,
+                           s.Linear([(0, '#f8d47a'), (1, '#d8962e')]), OUT, 0.7, rx=1.5,
+                           extra=' transform="rotate(%d %s %s)"' % ((i * 23) % 50 - 25, F(gx), F(cy)))
+            elif g == 'peas':
+                rnd = random.Random(p.seed)
+                for _ in range(16):
+                    food.Pea(s, gx + rnd.uniform(-0.22, 0.22) * rx, cy + ry * 0.4 + rnd.uniform(-0.25, 0.25) * ry, 4.5)
+    word = p.dishWord
+    if word in ('cutlet', 'pozharsky', 'chicken kiev', 'kiev'):
+        count = 1 if 'kiev' in word else 3 if p.Has('three') else 2
+        colour = '#c8883a' if p.Has('breaded', 'golden') else '#8a4a22'
+        for i in range(count):
+            dx = (i - (count - 1) / 2.0) * rx * 0.36
+            food.Cutlet(s, main_x + dx, cy - ry * 0.1 + abs(dx) * 0.15, rx * (0.85 if count == 1 else 0.6), colour, angle=-8 + i * 6)
+        if 'kiev' in word:
+            s.Path('M %s %s C %s %s %s %s %s %s' % (F(main_x + rx * 0.1), F(cy - ry * 0.1), F(main_x + rx * 0.2), F(cy + ry * 0.3),
+                                                    F(main_x + rx * 0.3), F(cy + ry * 0.35), F(main_x + rx * 0.05), F(cy + ry * 0.6)),
+                   'none', '#f6d24a', 7)
+            s.Ellipse(main_x + rx * 0.05, cy - ry * 0.12, rx * 0.12, ry * 0.25, '#7aa83a', OUT, 0.8)
+    elif word in ('strips of beef',):
+        rnd = random.Random(p.seed)
+        s.Ellipse(main_x, cy, rx * 0.5, ry * 0.6, s.Radial([(0, '#f2dcae'), (1, '#d8b47a')]), OUT, 0.8)
+        for i in range(16):
+            x = main_x + rnd.uniform(-0.4, 0.4) * rx
+            y = cy + rnd.uniform(-0.45, 0.35) * ry
+            s.Path('M %s %s c 8 -4 20 -4 26 2' % (F(x - 13), F(y)), 'none', OUT, 7.5)
+            s.Path('M %s %s c 8 -4 20 -4 26 2' % (F(x - 13), F(y)), 'none', rnd.choice(['#8a4a22', '#7a3e1e', '#9a5a2a']), 5.5)
+        for i in range(7):
+            food.OnionRing(s, main_x + rnd.uniform(-0.35, 0.35) * rx, cy + rnd.uniform(-0.35, 0.3) * ry, 6, rnd.randint(0, 90))
+    elif word in ('pelmeni', 'vareniki'):
+        big = word == 'vareniki'
+        rnd = random.Random(p.seed)
+        spots = sorted(((main_x + rnd.uniform(-0.6, 0.6) * rx, cy + rnd.uniform(-0.55, 0.5) * ry) for _ in range(10 if big else 14)),
+                       key=lambda t: t[1])
+        for x, y in spots:
+            food.Bun(s, x, y, rx * (0.42 if big else 0.3), color='#f1deb0', shape='long' if big else 'round', angle=rnd.uniform(-20, 20))
+        if p.Has('butter'):
+            food.Butter(s, main_x + 10, cy - ry * 0.6, rx * 0.18)
+            s.Ellipse(main_x, cy, rx * 0.6, ry * 0.5, '#ffe88a', opacity=0.25)
+        if p.Has('sour cream') and not p.Has('jug'):
+            food.Dollop(s, main_x - rx * 0.2, cy - ry * 0.5, rx * 0.25)
+        if p.Has('steaming'):
+            objects.Steam(s, main_x, cy - ry * 0.6, 60, opacity=0.55)
+    elif word in ('syrniki',):
+        for i in range(5):
+            y = cy + ry * 0.2 - i * 15
+            s.Ellipse(main_x, y, rx * 0.5, ry * 0.5, '#b8702a', OUT, 1.2)
+            s.Ellipse(main_x, y - 5, rx * 0.5, ry * 0.45, s.Radial([(0, '#f8d488'), (0.7, '#e8a84a'), (1, '#c0782a')]), OUT, 1.2)
+        food.Dollop(s, main_x, cy + ry * 0.2 - 70, rx * 0.36)
+    elif word in ('macaroni',):
+        rnd = random.Random(p.seed)
+        food.Mound(s, main_x, cy + ry * 0.2, rx * 0.7, ry * 0.7, '#e8b45a', height=ry * 1.5)
+        for _ in range(60):
+            x = main_x + rnd.uniform(-0.55, 0.55) * rx
+            y = cy + ry * 0.1 - rnd.uniform(0, 1.2) * ry * (1 - abs(x - main_x) / rx)
+            a = rnd.randint(0, 180)
+            s.Rect(x - 7, y - 2.5, 14, 5, '#f4cc6a', '#b07a2a', 0.8, rx=2.5, extra=' transform="rotate(%d %s %s)"' % (a, F(x), F(y)))
+            if rnd.random() < 0.4:
+                s.Circle(x + rnd.uniform(-6, 6), y + rnd.uniform(-4, 4), 3.5, '#7a4428', OUT, 0.5)
+        Greens(s, p, (main_x, cy - ry * 0.2, rx * 0.5, ry * 0.6), 6)
+    elif word in ('khvorost',):
+        rnd = random.Random(p.seed)
+        for i in range(22):
+            x = main_x + rnd.uniform(-0.6, 0.6) * rx
+            y = cy + ry * 0.3 - i * 2.6 - rnd.uniform(0, 8)
+            food.Twist(s, x, y, rx * 0.5, rnd.uniform(-40, 40))
+    elif word in ('open pies', 'boat-shaped'):
+        for i, (dx, dy) in enumerate(((-0.35, -0.2), (0.3, -0.25), (0.0, 0.25))):
+            food.Bun(s, main_x + dx * rx, cy + dy * ry, rx * 0.85, filling='#e8b08a', shape='boat', angle=-8 + i * 8)
+    elif word in ('fried fish pieces', 'fish pieces'):
+        rnd = random.Random(p.seed)
+        for i in range(5):
+            food.Cutlet(s, main_x + (i - 2) * rx * 0.28, cy + (i % 2) * 8 - 4, rx * 0.42, '#d8a050', crumbs=False)
+        s.Path('M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s Z' % (
+            F(main_x - rx * 0.7), F(cy - 6), F(main_x - rx * 0.5), F(cy - ry * 0.9), F(main_x + rx * 0.5), F(cy - ry * 0.9),
+            F(main_x + rx * 0.7), F(cy - 6), F(main_x + rx * 0.4), F(cy + ry * 0.1), F(main_x - rx * 0.4), F(cy + ry * 0.1),
+            F(main_x - rx * 0.7), F(cy - 6)), s.Radial([(0, '#f8a048'), (1, '#d8602a')]), OUT, 1)
+        for _ in range(34):
+            x = main_x + rnd.uniform(-0.5, 0.5) * rx
+            y = cy - rnd.uniform(0.1, 0.6) * ry
+            s.Rect(x - 5, y - 1.2, 10, 2.4, rnd.choice(['#f46a1a', '#fcd27a', '#b8301a']), rx=1.2,
+                   extra=' transform="rotate(%d %s %s)"' % (rnd.randint(0, 180), F(x), F(y)))
+    elif word in ('jelly', 'kholodets', 'meat jelly'):
+        for i in range(3):
+            x = main_x + (i - 1) * rx * 0.45
+            s.Path('M %s %s L %s %s L %s %s L %s %s Z' % (F(x - 30), F(cy + 10), F(x + 26), F(cy + 10), F(x + 34), F(cy - 30),
+                                                          F(x - 22), F(cy - 30)), '#e8c070', OUT, 0.8, opacity=0.8)
+            s.Line(x - 20, cy - 27, x + 30, cy - 27, '#fff6d8', 2, opacity=0.9)
+            s.Path('M %s %s L %s %s L %s %s L %s %s Z' % (F(x - 30), F(cy + 10), F(x + 26), F(cy + 10), F(x + 26), F(cy + 22),
+                                                          F(x - 30), F(cy + 22)), '#c89a4a', OUT, 0.8, opacity=0.85)
+            for k in range(4):
+                s.Circle(x - 16 + k * 11, cy - 10 + (k % 2) * 8, 4, '#b8664a', opacity=0.8)
+            s.Circle(x + 8, cy - 18, 4, '#ee8a2a')
+        Greens(s, p, (main_x, cy - 10, rx * 0.6, ry * 0.3), 4)
+    else:
+        raise NoDish('no way to lay out "%s" on a plate' % word)
+    if p.Has('pickled cucumber'):
+        objects.Cucumber(s, cx - rx * 0.55, cy + ry * 0.45, rx * 0.45, -20)
+
+
+def PanDish(s, p):
+    ex = food.Pan(s, CX - 30, 240, 270)
+    cx, cy, rx, ry = ex
+    word = p.dishWord
+    if word in ('cabbage rolls',):
+        food.Liquid(s, cx, cy, rx, ry, '#c84a2a')
+        for i, (dx, dy) in enumerate(((-0.42, -0.38), (0.0, -0.42), (0.42, -0.38), (-0.3, 0.3), (0.3, 0.3))):
+            x, y = cx + dx * rx, cy + dy * ry
+            food.CabbageRoll(s, x, y, rx * 0.5, -4 + i * 3)
+        food.Dollop(s, cx, cy - ry * 0.05, rx * 0.3)
+        Greens(s, p, ex, 6)
+    elif word in ('flattened',):
+        skin = s.Radial([(0, '#f8c86a'), (0.55, '#d8862e'), (1, '#9a4e1a')], 0.45, 0.4, 0.6)
+        for side in (-1, 1):
+            # the legs towards us, the wings out to the sides
+            s.Path('M %s %s C %s %s %s %s %s %s' % (F(cx + side * rx * 0.3), F(cy + ry * 0.2), F(cx + side * rx * 0.55),
+                                                    F(cy + ry * 0.7), F(cx + side * rx * 0.68), F(cy + ry * 0.8),
+                                                    F(cx + side * rx * 0.76), F(cy + ry * 0.7)), 'none', OUT, 28)
+            s.Path('M %s %s C %s %s %s %s %s %s' % (F(cx + side * rx * 0.3), F(cy + ry * 0.2), F(cx + side * rx * 0.55),
+                                                    F(cy + ry * 0.7), F(cx + side * rx * 0.68), F(cy + ry * 0.8),
+                                                    F(cx + side * rx * 0.76), F(cy + ry * 0.7)), 'none', '#c8742a', 24)
+            s.Path('M %s %s C %s %s %s %s' % (F(cx + side * rx * 0.45), F(cy - ry * 0.4), F(cx + side * rx * 0.85), F(cy - ry * 0.75),
+                                              F(cx + side * rx * 0.92), F(cy - ry * 0.15)), 'none', OUT, 22)
+            s.Path('M %s %s C %s %s %s %s' % (F(cx + side * rx * 0.45), F(cy - ry * 0.4), F(cx + side * rx * 0.85), F(cy - ry * 0.75),
+                                              F(cx + side * rx * 0.92), F(cy - ry * 0.15)), 'none', '#c8742a', 18)
+        s.Path('M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s Z' % (
+            F(cx - rx * 0.62), F(cy), F(cx - rx * 0.66), F(cy - ry * 0.95), F(cx + rx * 0.66), F(cy - ry * 0.95), F(cx + rx * 0.62),
+            F(cy), F(cx + rx * 0.5), F(cy + ry * 0.65), F(cx - rx * 0.5), F(cy + ry * 0.65), F(cx - rx * 0.62), F(cy)), skin, OUT, 1.3)
+        rnd = random.Random(p.seed)
+        for _ in range(60):
+            x, y = cx + rnd.uniform(-0.5, 0.5) * rx, cy + rnd.uniform(-0.55, 0.4) * ry
+            s.Circle(x, y, rnd.uniform(1.2, 2.4), rnd.choice(['#8a3e14', '#f8d890']), opacity=0.7)
+        s.Path('M %s %s L %s %s' % (F(cx), F(cy - ry * 0.7), F(cx), F(cy + ry * 0.45)), 'none', '#9a4e1a', 1.4, opacity=0.7)
+        # the press: a small heavy lid with a knob
+        s.Ellipse(cx + rx * 0.05, cy - ry * 0.45, rx * 0.2, ry * 0.17, '#3a3330', opacity=0.35)
+        s.Rect(cx - rx * 0.14, cy - ry * 0.5 - 10, rx * 0.38, 10, Shade(s, '#5a524d', 'h'), OUT, 1.2)
+        s.Ellipse(cx + rx * 0.05, cy - ry * 0.5, rx * 0.19, ry * 0.16, '#4a423e', OUT, 1.2)
+        s.Ellipse(cx + rx * 0.05, cy - ry * 0.5 - 10, rx * 0.19, ry * 0.16, '#7a726d', OUT, 1.2)
+        s.Path('M %s %s c 0 -12 16 -12 16 0' % (F(cx + rx * 0.05 - 8), F(cy - ry * 0.5 - 11)), 'none', '#2a2422', 3.5)
+    elif word in ('prawns',):
+        food.Liquid(s, cx, cy, rx, ry, '#f0c860')
+        rnd = random.Random(p.seed)
+        spots = sorted(((cx + rnd.uniform(-0.7, 0.7) * rx, cy + rnd.uniform(-0.6, 0.6) * ry) for _ in range(10)), key=lambda t: t[1])
+        for x, y in spots:
+            food.Prawn(s, x, y, rx * 0.32, rnd.uniform(-60, 60))
+        for _ in range(10):
+            s.Circle(cx + rnd.uniform(-0.7, 0.7) * rx, cy + rnd.uniform(-0.6, 0.6) * ry, 3, '#fff6d8', OUT, 0.5)
+        Greens(s, p, ex, 7)
+    elif word in ('guriev kasha', 'caramelised'):
+        s.Ellipse(cx, cy, rx, ry, s.Radial([(0, '#f8d88a'), (0.6, '#e0a04a'), (1, '#a8642a')]))
+        rnd = random.Random(p.seed)
+        for _ in range(16):
+            s.Ellipse(cx + rnd.uniform(-0.7, 0.7) * rx, cy + rnd.uniform(-0.6, 0.6) * ry, 7, 4, '#8a4a1c', opacity=0.4)
+        for _ in range(12):
+            x, y = cx + rnd.uniform(-0.6, 0.6) * rx, cy + rnd.uniform(-0.5, 0.5) * ry
+            s.Ellipse(x, y, 6, 4, '#c89a5a', OUT, 0.6)
+            s.Path('M %s %s l 0 -3' % (F(x), F(y + 2)), 'none', '#8a5a2a', 1)
+        for _ in range(6):
+            food.Berry(s, cx + rnd.uniform(-0.6, 0.6) * rx, cy + rnd.uniform(-0.5, 0.5) * ry, 5, rnd.choice(['#d6392b', '#f2a02a']))
+    else:
+        raise NoDish('no way to cook "%s" in a pan' % word)
+
+
+def OnTray(s, p):
+    ceramic = p.Has('baking dish', 'dish')
+    ex = food.Tray(s, CX, 240, 270, 110, ceramic=ceramic)
+    cx, cy, rx, ry = ex
+    rnd = random.Random(p.seed)
+    word = p.dishWord
+    if word in ('potato wedges',):
+        spots = sorted(((cx + rnd.uniform(-0.8, 0.8) * rx, cy + rnd.uniform(-0.75, 0.75) * ry) for _ in range(16)), key=lambda t: t[1])
+        for x, y in spots:
+            food.Wedge(s, x, y, rx * 0.42, rnd.uniform(-40, 40))
+        Greens(s, p, ex, 8)
+        for _ in range(3):
+            objects.Garlic(s, cx + rnd.uniform(-0.6, 0.6) * rx, cy + rnd.uniform(-0.5, 0.5) * ry, 16)
+    elif word in ('pineapple',):
+        s.Rect(cx - rx, cy - ry, rx * 2, ry * 2, s.Radial([(0, '#f8dc7a'), (1, '#d8a04a')]), rx=6)
+        for i in range(6):
+            x = cx - rx * 0.75 + (i % 3) * rx * 0.75
+            y = cy - ry * 0.45 + (i // 3) * ry * 0.9
+            food.Cutlet(s, x, y, rx * 0.45, '#f0c880', crumbs=False)
+            food.Ring(s, x, y - 3, rx * 0.16, '#f8d848')
+        for _ in range(30):
+            x, y = cx + rnd.uniform(-0.9, 0.9) * rx, cy + rnd.uniform(-0.85, 0.85) * ry
+            s.Ellipse(x, y, 7, 4, '#f0a83a', opacity=0.55)
+    elif word in ('baked apples',):
+        for i in range(5):
+            x = cx - rx * 0.7 + i * rx * 0.35
+            y = cy - ry * 0.2 + (i % 2) * ry * 0.4
+            objects.Apple(s, x, y - 8, rx * 0.42, '#b8302a')
+            s.Ellipse(x, y - 22, rx * 0.12, rx * 0.06, '#e8a83a', OUT, 0.8)
+            s.Circle(x - 2, y - 24, 3, '#8a5a2a')
+        s.Ellipse(cx, cy + ry * 0.6, rx * 0.8, ry * 0.2, '#e8a03a', opacity=0.5)
+    else:
+        raise NoDish('no way to bake "%s" on a tray' % word)
+
+
+def RoastOnPlatter(s, p):
+    ex = food.Platter(s, CX, 262, 340, 120)
+    cx, cy, rx, ry = ex
+    if p.Has('duck'):
+        objects.Apple(s, cx - rx * 0.78, cy - 2, 34, '#c8452e')
+        objects.Apple(s, cx + rx * 0.78, cy - 2, 34, '#c8452e')
+        objects.RoastChicken(s, cx, cy + 16, 190, colour='#8a4418')
+        s.Path('M %s %s C %s %s %s %s %s %s' % (F(cx - 40), F(cy - 60), F(cx - 10), F(cy - 72), F(cx + 20), F(cy - 72), F(cx + 44),
+                                                F(cy - 60)), 'none', '#ffffff', 5, opacity=0.45)
+        for dx in (-0.55, 0.55):
+            objects.Apple(s, cx + dx * rx, cy + ry * 0.45, 36, '#b8302a')
+    else:
+        for dx in (-0.75, 0.75):
+            for k in range(2):
+                objects.Potato(s, cx + dx * rx + k * 14 * (1 if dx < 0 else -1), cy - 4 + k * 10, 30)
+        objects.RoastChicken(s, cx, cy + 14, 180)
+        for dx in (-0.6, 0.6):
+            objects.Tomato(s, cx + dx * rx, cy + ry * 0.5, 26)
+        Greens(s, p, (cx, cy + ry * 0.5, rx * 0.7, ry * 0.3), 6)
+
+
+def HamOnBoard(s, p):
+    ex = food.Board(s, CX, 250, 300)
+    cx, cy, rx, ry = ex
+    # the whole piece, its cut face towards the slices
+    s.Path('M %s %s C %s %s %s %s %s %s L %s %s C %s %s %s %s %s %s Z' % (
+        F(cx - rx * 0.9), F(cy + ry * 0.3), F(cx - rx), F(cy - ry * 1.6), F(cx - rx * 0.1), F(cy - ry * 1.9), F(cx + rx * 0.05),
+        F(cy - ry * 1.1), F(cx + rx * 0.05), F(cy + ry * 0.3), F(cx - rx * 0.2), F(cy + ry * 0.6), F(cx - rx * 0.6), F(cy + ry * 0.6),
+        F(cx - rx * 0.9), F(cy + ry * 0.3)), s.Radial([(0, '#d8904a'), (0.7, '#a85a2a'), (1, '#6a3418')], 0.4, 0.3), OUT, 1.4)
+    s.Ellipse(cx + rx * 0.02, cy - ry * 0.4, rx * 0.1, ry * 0.78, s.Radial([(0, '#f4c0b0'), (1, '#d8846a')]), OUT, 1)
+    if p.Has('garlic'):
+        for k in range(6):
+            s.Ellipse(cx - rx * 0.7 + k * rx * 0.12, cy - ry * (0.5 + (k % 2) * 0.5), 3, 5, '#f8f0d8', OUT, 0.5)
+    for i in range(5):
+        x = cx + rx * (0.2 + i * 0.16)
+        y = cy + ry * 0.1 + (i % 2) * 3
+        s.Ellipse(x, y, rx * 0.12, ry * 0.8, s.Radial([(0, '#f6c8b8'), (0.8, '#e0907a'), (1, '#a85a2a')]), OUT, 1,
+                  extra=' transform="rotate(-14 %s %s)"' % (F(x), F(y)))
+    objects.Knife(s, cx + rx * 0.4, cy + ry * 1.2, 120, -8)
+
+
+def Skewers(s, p):
+    food.Grill(s, CX, 235, 320)
+    rnd = random.Random(p.seed)
+    for i in range(4):
+        y = 222 - i * 4
+        x0, x1 = CX - 175 + i * 6, CX + 170 - i * 6
+        yy = y + i * 14 - 20
+        s.Line(x0, yy, x1, yy, '#8d8a84', 3)
+        s.Circle(x0 - 2, yy, 4, 'none', '#8d8a84', 2)
+        for k in range(6):
+            x = CX - 110 + k * 40 + i * 4
+            food.Cube(s, x, yy - 2, 26, rnd.choice(['#9a4a22', '#8a3e1c', '#a8582a']), k + i)
+            if k % 2:
+                food.OnionRing(s, x + 20, yy, 7, 90)
+    s.Rect(CX - 160, 150, 320, 80, HONEY_LIGHT, opacity=0.12, extra=' filter="%s"' % s.Blur(10))
+    objects.Steam(s, CX - 60, 185, 50, opacity=0.35)
+    objects.Steam(s, CX + 60, 180, 45, opacity=0.3)
+
+
+def LongFish(s, p):
+    ex = food.Platter(s, CX, 262, 370, 110)
+    cx, cy, rx, ry = ex
+    objects.Fish(s, cx, cy - 6, rx * 1.7, 0, '#a8a070')
+    for i in range(4):
+        x = cx - rx * 0.45 + i * rx * 0.28
+        s.Ellipse(x, cy - 6, rx * 0.06, ry * 0.62, s.Radial([(0, '#f4ecd0'), (0.7, '#d8c8a0'), (1, '#8a8060')]), OUT, 1)
+    p.Has('carrot')
+    for i in range(7):
+        objects.Carrot(s, cx - rx * 0.6 + i * rx * 0.2, cy + ry * 0.65, 16, 90)
+    Greens(s, p, (cx, cy + ry * 0.55, rx * 0.8, ry * 0.25), 8)
+
+
+def PotOfRice(s, p):
+    """A big platter heaped with plov."""
+    ex = food.Platter(s, CX, 262, 330, 130, rim=TEAL)
+    cx, cy, rx, ry = ex
+    food.Mound(s, cx, cy + ry * 0.2, rx * 0.95, ry * 0.8, '#f0c86a', speckles=('#f08a2a', '#fff0c8', '#e87a1a', '#fff0c8'),
+               seed=p.seed, height=ry * 1.6)
+    rnd = random.Random(p.seed)
+    for _ in range(8):
+        food.Cube(s, cx + rnd.uniform(-0.5, 0.5) * rx, cy - ry * rnd.uniform(0.7, 1.1), 24, '#7a3a1e', rnd.randint(0, 9))
+    if p.Has('garlic'):
+        objects.Garlic(s, cx, cy - ry * 1.45, 40)
+
+
+def Basket(s, p):
+    ex, body = food.Basket(s, CX, 222, 250)
+    cx, cy, rx, ry = ex
+    s.Path('M %s %s C %s %s %s %s %s %s' % (F(cx - rx), F(cy), F(cx - rx * 0.5), F(cy - ry * 1.6), F(cx + rx * 0.5), F(cy - ry * 1.6),
+                                            F(cx + rx), F(cy)), 'none', '#f2e6c8', 8)
+    rnd = random.Random(p.seed)
+    for i in range(9):
+        x = cx + rnd.uniform(-0.7, 0.7) * rx
+        y = cy + ry * 0.3 - rnd.uniform(0, 1.4) * ry
+        food.Bun(s, x, y, rx * 0.5, color='#d8903a', shape='long', angle=rnd.uniform(-25, 25))
+    food.BasketFront(s, CX, 222, 250, body)
+    if p.Has('broken', 'cabbage filling'):
+        bx, by = CX + 150, 300
+        food.Bun(s, bx - 16, by, 56, filling='#c8c880', color='#d8903a', shape='long', angle=-10)
+        food.Bun(s, bx + 22, by + 6, 40, color='#d8903a', shape='long', angle=20)
+
+
+def WholeCake(s, p):
+    ex = food.Plate(s, CX, 272, 290, rim=DEEP_RED)
+    cx, cy, rx, ry = ex
+    h = 62
+    top = cy - h
+    s.Path('M %s %s L %s %s A %s %s 0 0 0 %s %s L %s %s Z' % (F(cx - rx * 0.9), F(top), F(cx - rx * 0.9), F(cy), F(rx * 0.9),
+                                                              F(ry * 0.9), F(cx + rx * 0.9), F(cy), F(cx + rx * 0.9), F(top)),
+           s.Linear([(0, '#f0b45a'), (0.5, '#c8782a'), (1, '#8a4a1c')], 0, 0, 1, 0), OUT, 1.3)
+    s.Ellipse(cx, top, rx * 0.9, ry * 0.9, s.Radial([(0, '#f6d08a'), (1, '#d8963a')]), OUT, 1.3)
+    # the cut slice: a wedge taken out at the front right
+    a0, a1 = 20, 70
+    p0 = Polar(0, 0, 1, a0)
+    p1 = Polar(0, 0, 1, a1)
+    s.Path('M %s %s L %s %s A %s %s 0 0 1 %s %s Z' % (F(cx), F(top), F(cx + p0[0] * rx * 0.9), F(top + p0[1] * ry * 0.9), F(rx * 0.9),
+                                                      F(ry * 0.9), F(cx + p1[0] * rx * 0.9), F(top + p1[1] * ry * 0.9)), '#fbeccb', OUT, 1)
+    s.Path('M %s %s L %s %s L %s %s L %s %s Z' % (F(cx), F(top), F(cx), F(top + h), F(cx + p0[0] * rx * 0.9), F(top + h + p0[1] * ry * 0.9),
+                                                  F(cx + p0[0] * rx * 0.9), F(top + p0[1] * ry * 0.9)),
+           s.Linear([(0, '#fbeccb'), (1, '#f0d6a0')]), OUT, 1)
+    rnd = random.Random(p.seed)
+    for _ in range(9):
+        t = rnd.uniform(0.1, 0.9)
+        u = rnd.uniform(0.15, 0.85)
+        x = cx + t * p0[0] * rx * 0.9
+        y = top + u * h + t * p0[1] * ry * 0.9
+        s.Rect(x - 5, y - 4, 10, 8, '#f2e08a', '#c8a84a', 0.6, rx=2)
+    if p.Has('icing sugar', 'dusted'):
+        for _ in range(160):
+            a = rnd.uniform(0, 360)
+            if a0 < a < a1:
+                continue
+            r = math.sqrt(rnd.uniform(0, 1)) * 0.88
+            x, y = Polar(0, 0, r, a)
+            s.Circle(cx + x * rx * 0.9, top + y * ry * 0.9, rnd.uniform(0.8, 1.8), '#ffffff', opacity=0.9)
+    objects.Apple(s, cx - rx * 1.05, cy + 10, 40, '#d8c040')
+    objects.Knife(s, cx + rx * 0.3, cy + ry * 1.3, 110, -6)
+
+
+def BunsOnBoard(s, p):
+    ex = food.Board(s, CX, 250, 300)
+    cx, cy, rx, ry = ex
+    for i, (dx, dy) in enumerate(((-0.55, -0.35), (0.0, -0.45), (0.55, -0.35), (-0.3, 0.35), (0.3, 0.35))):
+        food.Bun(s, cx + dx * rx, cy + dy * ry, rx * 0.5, filling='#fbf6ea', color='#d08a36')
+
+
+def Pancakes(s, p):
+    objects.Pancakes(s, CX, 250, 210, topping=None)
+    food.Butter(s, CX + 4, 200, 40)
+    sides = []
+    if p.Has('sour cream'):
+        sides.append(('#fbf6ea', None))
+    if p.Has('honey'):
+        sides.append((HONEY, None))
+    if p.Has('red caviar', 'caviar'):
+        sides.append(('#f25a2a', 'caviar'))
+    for i, (colour, kind) in enumerate(sides):
+        x = (CX - 150, CX + 160, CX + 165)[i]
+        y = (318, 320, 230)[i]
+        food.BowlBack(s, x, y, 70, TEAL, inside=colour)
+        if kind == 'caviar':
+            for k in range(30):
+                rnd = random.Random(k)
+                food.Berry(s, x + rnd.uniform(-26, 26), y + rnd.uniform(-5, 6), 3, '#e8481e')
+        food.BowlFront(s, x, y, 70, TEAL)
+
+
+def JarOfPreserve(s, p):
+    rnd = random.Random(p.seed)
+    word = p.dishWord
+    if word in ('cucumbers',):
+        def Pieces(x0, y0, w, h):
+            for i in range(7):
+                objects.Cucumber(s, x0 + w * (0.2 + (i % 3) * 0.3), y0 + h * (0.15 + (i // 3) * 0.32), h * 0.45, 80 + (i % 2) * 20)
+            objects.Dill(s, x0 + w * 0.7, y0 + h * 0.9, h * 0.6, 10)
+            for i in range(3):
+                s.Circle(x0 + w * rnd.uniform(0.2, 0.8), y0 + h * rnd.uniform(0.3, 0.9), 6, '#f8f0d8', OUT, 0.6)
+        food.GlassJar(s, CX, 300, 150, 190, '#c8cc8a', lid=STEEL_DARK, pieces=Pieces)
+        objects.Dill(s, CX + 140, 320, 110, 30)
+        objects.Garlic(s, CX - 130, 318, 50)
+        return
+    colour = p.Colour('#c8302a', [('strawberry', '#b8142a'), ('amber', '#e08a1a'), ('quince', '#e08a1a'), ('zucchini', '#e8882a'),
+                                 ('orange', '#e8882a'), ('horseradish', '#f2ecd8')])
+    berries = p.Has('whole berries', 'strawberr')
+    slices = p.Has('translucent slices', 'slices')
+
+    def Pieces(x0, y0, w, h):
+        if berries:
+            for i in range(10):
+                food.StrawberryHalf(s, x0 + w * rnd.uniform(0.15, 0.85), y0 + h * rnd.uniform(0.1, 0.9), w * 0.22)
+        elif slices:
+            for i in range(8):
+                x, y = x0 + w * rnd.uniform(0.15, 0.85), y0 + h * rnd.uniform(0.1, 0.9)
+                s.Path('M %s %s c 10 -10 26 -6 30 4 c -10 6 -22 6 -30 -4 Z' % (F(x - 15), F(y)), '#f8c05a', Dark(colour, 0.3), 0.8,
+                       opacity=0.8)
+    food.GlassJar(s, CX - 70, 300, 130, 170, colour, lid=p.Colour(DEEP_RED, [('quince', OLIVE_DARK)]), pieces=Pieces)
+    if p.Has('bowl', 'rosette', 'crystal'):
+        if p.Has('rosette', 'crystal'):
+            food.CrystalVase(s, CX + 75, 310, 130, colour, pieces=(lambda: [food.StrawberryHalf(s, CX + 55 + k * 20, 245, 26)
+                                                                             for k in range(3)]) if berries else None)
+        else:
+            food.BowlBack(s, CX + 80, 262, 130, TEAL, inside=colour)
+            food.BowlFront(s, CX + 80, 262, 130, TEAL)
+    else:
+        objects.Spoon(s, CX + 70, 300, 110, -15, STEEL)
+
+
+def VaseOfBerries(s, p):
+    def Pieces():
+        rnd = random.Random(p.seed)
+        for _ in range(26):
+            x, y = CX + rnd.uniform(-70, 70), 192 + rnd.uniform(0, 40)
+            s.Circle(x, y, 11, s.Radial([(0, '#d8f0a0'), (0.6, '#7ab83a'), (1, '#3e6e1e')], 0.4, 0.35, 0.65), '#2e4e12', 0.7)
+            s.Line(x - 6, y, x + 6, y, '#c8e88a', 0.7)
+    food.CrystalVase(s, CX, 320, 200, '#b8d070', pieces=Pieces)
+    for i in range(12):
+        x = CX - 84 + i * 15
+        s.Circle(x, 194 + (i % 3) * 4, 10, s.Radial([(0, '#e0f4a8'), (0.6, '#7ab83a'), (1, '#3e6e1e')], 0.4, 0.35, 0.65), '#2e4e12', 0.7)
+    for i, (x, y, a) in enumerate(((CX - 150, 300, -30), (CX + 150, 306, 200), (CX - 130, 330, 20), (CX + 130, 336, 160))):
+        food.Leaf(s, x, y, 60, a, '#4e7a2a')
+
+
+def Tub(s, p):
+    ex = food.Tub(s, CX - 40, 190, 190)
+    cx, cy, rx, ry = ex
+    food.Mound(s, cx, cy, rx, ry, '#eeeab8', speckles=('#f28a2a', '#d8d49a', '#f8f4d0'), seed=p.seed, height=ry * 2)
+    for _ in range(6):
+        rnd = random.Random(_)
+        food.Berry(s, cx + rnd.uniform(-0.6, 0.6) * rx, cy - rnd.uniform(0.4, 1.4) * ry, 5, '#b8142a')
+    pex = food.Plate(s, CX + 120, 305, 150, rim=TEAL)
+    px, py, prx, pry = pex
+    food.Mound(s, px, py, prx * 0.9, pry * 0.9, '#eeeab8', speckles=('#f28a2a', '#d8d49a'), seed=p.seed + 1, height=pry * 1.4)
+    for k in range(4):
+        food.OnionRing(s, px - 20 + k * 13, py - pry * 0.8, 7, k * 30)
+
+
+def Melon(s, p):
+    ex = food.MelonHalf(s, CX, 225, 280)
+    cx, cy, rx, ry = ex
+    rnd = random.Random(p.seed)
+    spots = sorted(((cx + rnd.uniform(-0.8, 0.8) * rx, cy + rnd.uniform(-0.7, 0.7) * ry, i) for i in range(26)), key=lambda t: t[1])
+    for x, y, i in spots:
+        kind = i % 4
+        if kind == 0:
+            food.Berry(s, x, y - 8, 13, '#f4b45a')
+        elif kind == 1:
+            food.Berry(s, x, y - 8, 10, '#8ab83a')
+        elif kind == 2:
+            food.OrangeSlice(s, x, y - 6, 13)
+        else:
+            s.Circle(x, y - 6, 12, '#6aa83a', OUT, 0.8)
+            s.Circle(x, y - 6, 9, '#a8d86a')
+            s.Circle(x, y - 6, 3, '#f8f4d8')
+    for k in range(3):
+        food.Leaf(s, cx - 30 + k * 25, cy - ry * 1.1, 30, -30 + k * 30, '#3e8a3a')
+
+
+def Pears(s, p):
+    ex = food.Plate(s, CX, 272, 310, rim=DEEP_RED)
+    cx, cy, rx, ry = ex
+    s.Ellipse(cx, cy, rx * 0.95, ry * 0.8, s.Radial([(0, '#c8284a'), (1, '#6a0e1e')]), opacity=0.85)
+    for i, dx in enumerate((-0.5, 0.5, 0.0)):
+        x = cx + dx * rx
+        y = cy + (8 if i == 2 else -8)
+        objects.Pear(s, x, y - 38, 90, '#8a1028')
+        s.Path('M %s %s c -6 -10 -8 -22 -12 -30' % (F(x - 10), F(y - 10)), 'none', '#ffffff', 4, opacity=0.3)
+    food.CinnamonStick(s, cx + rx * 0.6, cy + ry * 0.55, 70, -15)
+
+
+def Glasses(s, p):
+    if p.Has('champagne', 'jelly'):
+        for i, dx in enumerate((-80, 0, 80)):
+            food.TallGlass(s, CX + dx, 318 - (i % 2) * 18, 80, 190, '#f0d070', 0.75, berries=True)
+        food.StrawberryHalf(s, CX - 150, 320, 34)
+        food.Raspberry(s, CX + 150, 324, 26)
+        food.Raspberry(s, CX + 170, 334, 22)
+        return
+    # mulled wine: hot glasses with orange and spice
+    for i, dx in enumerate((-70, 70)):
+        x = CX + dx
+        food.HandleGlass(s, x, 310 - i * 10, 90, 120, '#8a1422')
+        food.OrangeSlice(s, x - 20, 310 - i * 10 - 112, 20)
+        food.CinnamonStick(s, x + 10, 310 - i * 10 - 120, 60, -70)
+        objects.Steam(s, x, 310 - i * 10 - 125, 50, opacity=0.5)
+    food.StarAnise(s, CX, 330, 14)
+    food.StarAnise(s, CX + 170, 336, 12)
+    food.OrangeSlice(s, CX - 160, 334, 18)
+
+
+def JugAndMug(s, p):
+    p.Has('jug', 'mug')
+    food.HandleGlass(s, CX - 50, 310, 120, 180, '#5a2a12')
+    s.Ellipse(CX - 50, 310 - 162, 58, 9, '#f2e6c8', opacity=0.9)
+    food.HandleGlass(s, CX + 80, 318, 80, 110, '#6a3414')
+    s.Ellipse(CX + 80, 214, 40, 8, '#f2e6c8', OUT, 1)
+    s.Ellipse(CX + 80, 210, 34, 6, '#fffaf0')
+
+
+def Cezve(s, p):
+    food.Cezve(s, CX - 20, 300, 110)
+    objects.Cup(s, CX + 90, 322, 110, '#f8f4ea', drink='#3a1e10')
+    s.Ellipse(CX + 90, 322 - 60, 26, 4.5, '#c89a6a', opacity=0.9)
+    objects.Steam(s, CX - 20, 195, 50, opacity=0.5)
+
+
+def SmallDish(s, p):
+    ex = food.BowlBack(s, CX - 20, 238, 180, '#f2ecd8', inside='#9a6a48')
+    cx, cy, rx, ry = ex
+    food.Mound(s, cx, cy, rx * 0.95, ry, '#a8785a', height=ry * 1.6)
+    food.Parsley(s, cx + 10, cy - ry * 1.4, 20)
+    food.BowlFront(s, CX - 20, 238, 180, '#f2ecd8', band=TERRACOTTA)
+
+
+def Cocottes(s, p):
+    ex = food.Plate(s, CX, 275, 330, rim=OLIVE)
+    cx, cy, rx, ry = ex
+    s.Path('M %s %s L %s %s L %s %s L %s %s Z' % (F(cx - rx * 0.9), F(cy - 10), F(cx + rx * 0.7), F(cy - 30), F(cx + rx * 0.95),
+                                                  F(cy + 18), F(cx - rx * 0.7), F(cy + 30)), WHITE, Mix(OUT, WHITE, 0.5), 1)
+    food.Cocotte(s, cx - 80, cy + 14, 110)
+    food.Cocotte(s, cx + 36, cy + 2, 110)
+    Greens(s, p, (cx - 30, cy - 40, 80, 10), 4)
+
+
+def GrainBowl(s, p):
+    ex = food.BowlBack(s, CX, 228, 220, '#6a3a24', inside='#c8a060')
+    cx, cy, rx, ry = ex
+    food.Mound(s, cx, cy, rx * 0.95, ry, '#d8b070', speckles=('#2a2a34', '#2a2a34', '#8a5a2a', '#4a2a3a', '#f4d890'), seed=p.seed,
+               height=ry * 1.8)
+    for i in range(5):
+        x = cx - rx * 0.4 + i * rx * 0.2
+        s.Ellipse(x, cy - ry * 1.3 + (i % 2) * 5, 8, 6, '#a8763a', OUT, 0.8)
+        s.Path('M %s %s l 0 -5' % (F(x), F(cy - ry * 1.3 + (i % 2) * 5 + 3)), 'none', '#6a4420', 1)
+    s.Path('M %s %s C %s %s %s %s %s %s' % (F(cx - rx * 0.5), F(cy - ry * 1.1), F(cx - rx * 0.2), F(cy - ry * 1.6), F(cx + rx * 0.2),
+                                            F(cy - ry * 0.8), F(cx + rx * 0.5), F(cy - ry * 1.3)), 'none', HONEY, 4, opacity=0.8)
+    food.BowlFront(s, CX, 228, 220, '#6a3a24', band=HONEY)
+
+
+def BottleAndBowl(s, p):
+    colour = p.Colour('#b8b040', [('green-yellow', '#b8b040')])
+    p.Has('tkemali sauce', 'sauce')
+    objects.Bottle(s, CX - 70, 310, 190, '#7a8a2a', label=CREAM)
+    food.BowlBack(s, CX + 70, 270, 130, WHITE, inside=colour)
+    food.BowlFront(s, CX + 70, 270, 130, WHITE, band=OLIVE)
+    if p.Has('cherry plums', 'alycha'):
+        for i, (dx, dy) in enumerate(((150, 320), (175, 330), (130, 334), (-160, 330))):
+            food.Berry(s, CX + dx, dy, 13, '#d8c23a')
+
+
+DISHES = [
+    # the dish's own name first, then the vessel or the form it is served in
+    (('borscht',), SoupInPlate),
+    (('tureen',), Tureen),
+    (('camp fire',), PotOnFire),
+    (('pumpkin soup', 'kharcho', 'okroshka', 'soup'), SoupInBowl),
+    (('vinegret',), DicedSalad),
+    (('cabbage rolls', 'flattened', 'prawns', 'guriev kasha'), PanDish),
+    (('chicken kiev', 'pozharsky', 'cutlet', 'strips of beef', 'pelmeni', 'vareniki', 'syrniki', 'macaroni', 'khvorost',
+      'open pies', 'fried fish pieces', 'meat jelly'), HeapOnPlate),
+    (('cocottes',), Cocottes),
+    (('pâté', 'pate'), SmallDish),
+    (('roast duck', 'roast chicken'), RoastOnPlatter),
+    (('potato wedges', 'pineapple', 'baked apples'), OnTray),
+    (('pork ham', 'baked pork'), HamOnBoard),
+    (('skewers',), Skewers),
+    (('stuffed pike', 'whole fish'), LongFish),
+    (('plov',), PotOfRice),
+    (('buckwheat', 'clay pot'), StewPot),
+    (('basket',), Basket),
+    (('sharlotka',), WholeCake),
+    (('vatrushki',), BunsOnBoard),
+    (('bliny',), Pancakes),
+    (('champagne jelly', 'mulled wine'), Glasses),
+    (('kvass',), JugAndMug),
+    (('cezve',), Cezve),
+    (('kutia',), GrainBowl),
+    (('dome', 'round layered'), DomeSalad),
+    (('layers', 'layered salad', 'many-layered'), LayeredSlice),
+    (('cucumbers', 'jam', 'zucchini spread'), JarOfPreserve),
+    (('gooseberries',), VaseOfBerries),
+    (('sauerkraut',), Tub),
+    (('melon',), Melon),
+    (('pears',), Pears),
+    (('bottle',), BottleAndBowl),
+]
+
+
+# ---------------------------------------------------------------- sides
+
+def _Bread(s, x, foot, k, dark=False):
+    objects.BreadSlice(s, x - 12 * k, foot - 30 * k, 60 * k, -10)
+    objects.BreadSlice(s, x + 14 * k, foot - 26 * k, 60 * k, 12)
+    if dark:
+        for dx in (-12, 14):
+            s.Rect(x + dx * k - 15 * k, foot - 50 * k, 30 * k, 40 * k, '#4a2a1a', opacity=0.55, rx=4 * k)
+
+
+def _Jar(colour):
+    return lambda s, x, foot, k: objects.Jar(s, x, foot, 60 * k, colour, cloth=TERRACOTTA, label=False)
+
+
+def _Rolls(s, x, foot, k):
+    for dx, dy in ((-22, 0), (22, 0), (0, -14)):
+        food.Bun(s, x + dx * k, foot - 16 * k + dy * k, 48 * k, color='#c8803a')
+    objects.Garlic(s, x + 40 * k, foot - 4 * k, 26 * k)
+
+
+def _Lavash(s, x, foot, k):
+    s.Path('M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s Z' % (
+        F(x - 60 * k), F(foot - 8 * k), F(x - 40 * k), F(foot - 30 * k), F(x + 40 * k), F(foot - 34 * k), F(x + 60 * k),
+        F(foot - 12 * k), F(x + 40 * k), F(foot + 4 * k), F(x - 40 * k), F(foot + 6 * k), F(x - 60 * k), F(foot - 8 * k)),
+        s.Radial([(0, '#f8e4b0'), (1, '#e0b46a')]), OUT, 1)
+    for i in range(8):
+        s.Ellipse(x + (i * 37 % 90 - 45) * k, foot - (i * 13 % 24) * k - 4 * k, 4 * k, 2.5 * k, '#c08a3a', opacity=0.7)
+
+
+def _Pumpkin(s, x, foot, k):
+    s.Path('M %s %s C %s %s %s %s %s %s Z' % (F(x - 50 * k), F(foot - 40 * k), F(x - 52 * k), F(foot + 4 * k), F(x + 52 * k),
+                                             F(foot + 4 * k), F(x + 50 * k), F(foot - 40 * k)), Shade(s, '#e0782a', 'h'), OUT, 1.2)
+    s.Ellipse(x, foot - 40 * k, 50 * k, 16 * k, '#f8b04a', OUT, 1.2)
+    s.Ellipse(x, foot - 38 * k, 22 * k, 8 * k, '#f0d08a', OUT, 0.8)
+    for i in range(6):
+        s.Ellipse(x - 12 * k + i * 5 * k, foot - 38 * k + (i % 2) * 3 * k, 2.5 * k, 1.5 * k, '#fff0c8')
+
+
+def _Kazan(s, x, foot, k):
+    food.Pot(s, x, foot - 50 * k, 88 * k, '#3d3430', dark=True)
+
+
+def _Cup(drink, colour=WHITE):
+    return lambda s, x, foot, k: objects.Cup(s, x, foot, 80 * k, colour, drink=drink)
+
+
+def _Tumbler(s, x, foot, k):
+    food.HandleGlass(s, x, foot, 40 * k, 70 * k, '#dcecf0')
+
+
+def _Zucchini(s, x, foot, k):
+    s.Path('M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s Z' % (
+        F(x - 60 * k), F(foot - 14 * k), F(x - 60 * k), F(foot - 34 * k), F(x + 50 * k), F(foot - 36 * k), F(x + 60 * k),
+        F(foot - 20 * k), F(x + 60 * k), F(foot), F(x - 50 * k), F(foot + 4 * k), F(x - 60 * k), F(foot - 14 * k)),
+        s.Linear([(0, '#a8c860'), (0.5, '#5e8a2a'), (1, '#3e5e1a')]), OUT, 1.2)
+    s.Rect(x + 56 * k, foot - 24 * k, 12 * k, 6 * k, '#6a5a2a', OUT, 0.8)
+
+
+def _Quinces(s, x, foot, k):
+    for dx, dy in ((-22, 0), (22, 4)):
+        objects.Pear(s, x + dx * k, foot - 30 * k + dy * k, 56 * k, '#e8c83a')
+
+
+def _Plums(s, x, foot, k):
+    for dx, dy in ((-14, 0), (12, 4), (0, -10)):
+        food.Berry(s, x + dx * k, foot - 12 * k + dy * k, 12 * k, '#d8c23a')
+
+
+def _Raisins(s, x, foot, k):
+    for i in range(9):
+        s.Ellipse(x + (i * 23 % 40 - 20) * k, foot - (i * 7 % 14) * k, 4 * k, 3 * k, '#4a2430', OUT, 0.5)
+
+
+def _Walnuts(s, x, foot, k):
+    for dx in (-14, 14):
+        s.Circle(x + dx * k, foot - 12 * k, 13 * k, Ball(s, '#b88a4a'), OUT, 1)
+        s.Path('M %s %s l 0 24' % (F(x + dx * k), F(foot - 24 * k)), 'none', '#7a5a2a', 1)
+
+
+def _Candle(s, x, foot, k):
+    food.Candle(s, x, foot, 90 * k)
+
+
+def _Window(s, x, foot, k):
+    """A frosty winter window on the wall (drawn behind the table)."""
+    w, h = 92, 84
+    x0, y0 = x - w / 2, 18
+    s.Rect(x0 - 6, y0 - 6, w + 12, h + 12, Shade(s, WOOD, 'h'), OUT, 1.2)
+    s.Rect(x0, y0, w, h, s.Linear([(0, '#3a4e7a'), (1, '#8aa0c8')]), OUT, 1)
+    rnd = random.Random(3)
+    for _ in range(30):
+        s.Circle(x0 + rnd.uniform(4, w - 4), y0 + rnd.uniform(4, h - 4), rnd.uniform(1, 2.2), '#ffffff', opacity=0.9)
+    s.Path('M %s %s C %s %s %s %s %s %s L %s %s L %s %s Z' % (F(x0), F(y0 + h - 20), F(x0 + 30), F(y0 + h - 30), F(x0 + 80),
+                                                          F(y0 + h - 16), F(x0 + w), F(y0 + h - 24), F(x0 + w), F(y0 + h),
+                                                          F(x0), F(y0 + h)), '#f4f8ff')
+    s.Line(x0 + w / 2, y0, x0 + w / 2, y0 + h, WOOD, 5)
+    s.Line(x0, y0 + h * 0.45, x0 + w, y0 + h * 0.45, WOOD, 5)
+
+
+def _Board(s, x, foot, k):
+    food.Board(s, x, foot - 20 * k, 110 * k, 50 * k)
+    for i in range(4):
+        food.Bun(s, x - 30 * k + i * 20 * k, foot - 28 * k + (i % 2) * 6 * k, 22 * k, color='#f6ecd2')
+    for i in range(20):
+        s.Circle(x + (i * 29 % 90 - 45) * k, foot - (i * 11 % 30) * k - 10 * k, 1.3, '#ffffff', opacity=0.9)
+
+
+def _SourCreamJug(s, x, foot, k):
+    objects.Jug(s, x, foot, 70 * k, WHITE, band=TERRACOTTA)
+
+
+def _SauceBowl(s, x, foot, k, colour):
+    food.BowlBack(s, x, foot - 26 * k, 66 * k, WHITE, inside=colour)
+    food.BowlFront(s, x, foot - 26 * k, 66 * k, WHITE, band=OLIVE)
+
+
+def _Root(s, x, foot, k):
+    """A horseradish root, pale and knobbly."""
+    s.Path('M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s Z' % (
+        F(x - 40 * k), F(foot - 14 * k), F(x - 30 * k), F(foot - 26 * k), F(x + 20 * k), F(foot - 20 * k), F(x + 44 * k),
+        F(foot - 10 * k), F(x + 20 * k), F(foot - 4 * k), F(x - 30 * k), F(foot), F(x - 40 * k), F(foot - 14 * k)),
+        s.Linear([(0, '#efe2c0'), (1, '#b8a27a')]), OUT, 1)
+    for i in range(5):
+        xx = x - 28 * k + i * 14 * k
+        s.Path('M %s %s l 4 3' % (F(xx), F(foot - 15 * k + (i % 2) * 4 * k)), 'none', '#8a7450', 1)
+    food.Leaf(s, x - 46 * k, foot - 22 * k, 40 * k, -150, '#5e8a2a')
+
+
+def _HalfLemon(s, x, foot, k):
+    objects.Lemon(s, x - 8 * k, foot - 16 * k, 40 * k)
+    objects.LemonSlice(s, x + 20 * k, foot - 8 * k, 30 * k)
+
+
+SIDES = [
+    # phrase, tall (stands at the back), painter(s, x, foot, scale)
+    ('winter window', 'wall', _Window),
+    ('half a pumpkin', 'tall', _Pumpkin),
+    ('kazan', 'tall', _Kazan),
+    ('jug of kvass', 'tall', lambda s, x, f, k: food.HandleGlass(s, x, f, 50 * k, 84 * k, '#6a3414')),
+    ('pampushki', 'low', _Rolls),
+    ('lavash', 'low', _Lavash),
+    ('rye bread', 'low', lambda s, x, f, k: _Bread(s, x, f, k, dark=True)),
+    ('black bread', 'low', lambda s, x, f, k: _Bread(s, x, f, k, dark=True)),
+    ('toasted white bread', 'low', _Bread),
+    ('white bread', 'low', _Bread),
+    ('floured board', 'low', _Board),
+    ('jar of horseradish', 'tall', _Jar('#f2ecd8')),
+    ('mustard', 'tall', _Jar('#e0b42a')),
+    ('cup of tea', 'low', _Cup('#b8601e')),
+    ('cup of coffee', 'low', _Cup('#3a1e10')),
+    ('glass of water', 'tall', _Tumbler),
+    ('jug', 'tall', _SourCreamJug),
+    ('candle', 'tall', _Candle),
+    ('fresh zucchini', 'low', _Zucchini),
+    ('quinces', 'low', _Quinces),
+    ('cherry plums', 'low', _Plums),
+    ('raisins', 'low', _Raisins),
+    ('walnuts', 'low', _Walnuts),
+    ('pickles', 'low', lambda s, x, f, k: objects.Cucumber(s, x, f - 12 * k, 70 * k, -15)),
+    ('lemon', 'low', _HalfLemon),
+    ('tomatoes', 'low', lambda s, x, f, k: [objects.Tomato(s, x + dx * k, f - 16 * k, 34 * k) for dx in (-16, 16)]),
+    ('aubergine', 'low', lambda s, x, f, k: objects.Eggplant(s, x, f - 14 * k, 70 * k, -20)),
+    ('fresh vegetables', 'low', lambda s, x, f, k: (objects.Pepper(s, x - 14 * k, f - 20 * k, 36 * k),
+                                                   objects.Cucumber(s, x + 16 * k, f - 8 * k, 60 * k, -20))),
+    ('garlic', 'low', lambda s, x, f, k: objects.Garlic(s, x, f - 16 * k, 40 * k)),
+    ('horseradish', 'low', lambda s, x, f, k: _Root(s, x, f, k)),
+    ('carrot', 'low', lambda s, x, f, k: objects.Carrot(s, x, f - 10 * k, 70 * k, 160)),
+    ('dill', 'low', lambda s, x, f, k: objects.Dill(s, x, f, 70 * k, 70)),
+    ('coriander', 'low', lambda s, x, f, k: objects.HerbSprig(s, x, f, 60 * k, 70)),
+    ('herbs', 'low', lambda s, x, f, k: objects.HerbSprig(s, x, f, 60 * k, 70)),
+    ('cherry leaves', 'low', lambda s, x, f, k: food.Leaf(s, x, f - 10 * k, 50 * k, -20, '#4e7a2a')),
+    ('onion', 'low', lambda s, x, f, k: objects.Onion(s, x, f - 18 * k, 40 * k)),
+    ('cinnamon', 'low', lambda s, x, f, k: food.CinnamonStick(s, x, f - 8 * k, 60 * k, -10)),
+    ('tkemali sauce', 'low', lambda s, x, f, k: _SauceBowl(s, x, f, k, '#b8b040')),
+]
+
+# the places of the sides: two at the back corners, two at the front
+SLOTS = {'tall': [(56, 196), (384, 196)], 'low': [(64, 330), (378, 332), (58, 226), (384, 226)]}
+
+
+def Sides(p):
+    chosen = []
+    for phrase, kind, painter in SIDES:
+        if phrase in p.used or any(phrase in u for u in p.used):
+            continue
+        if re.search(r'\b' + re.escape(phrase), p.text):
+            # a shorter phrase inside one already taken names the same thing
+            if any(phrase in c[0] for c in chosen):
+                continue
+            chosen.append((phrase, kind, painter))
+    return chosen[:4]
+
+
+# ---------------------------------------------------------------- the picture
+
+# The painters draw at one common size; most dishes are then enlarged about
+# the front edge of the table to fill the picture, the wide ones less.
+ANCHOR_Y = 335
+SCALE = {'PanDish': 1.0, 'Glasses': 1.05, 'Skewers': 1.05, 'Tureen': 1.1, 'PotOnFire': 1.0, 'JugAndMug': 1.0, 'Cezve': 1.1,
+         'LongFish': 1.0, 'RoastOnPlatter': 1.08, 'Tub': 1.05, 'JarOfPreserve': 1.05, 'BottleAndBowl': 1.05, 'StewPot': 1.1,
+         'VaseOfBerries': 1.1, 'OnTray': 1.1, 'PotOfRice': 1.08, 'HamOnBoard': 1.1, 'Melon': 1.12, 'Pears': 1.1}
+
+WALLS = [(CREAM, 'tiles', TERRACOTTA), ('#f2e4c6', 'dots', DEEP_RED), ('#efe0c0', 'flowers', TERRACOTTA),
+         ('#f4ead2', 'stripes', OLIVE), ('#e9dcc0', 'tiles', TEAL)]
+CLOTHS = [DEEP_RED, TEAL, OLIVE, TERRACOTTA, None]
+
+
+def FitTitle(text, width, largest=28):
+    # PT Serif bold italic: about 0.52 of the size per letter
+    return min(largest, width / (0.52 * max(1, len(text))))
+
+
+def Draw(plan, width=W, height=H):
+    s = Svg(width, height)
+    base, pattern, ink = WALLS[plan.seed % len(WALLS)]
+    decor.Wall(s, 0, 0, width, TABLE_Y + 2, base, pattern, ink)
+    cloth = CLOTHS[(plan.seed // 7) % len(CLOTHS)]
+    if cloth:
+        decor.Cloth(s, 0, TABLE_Y, width, height - TABLE_Y, cloth, step=18, opacity=0.3)
+    else:
+        decor.WoodTable(s, 0, TABLE_Y, width, height - TABLE_Y)
+    s.Rect(0, TABLE_Y - 2, width, 5, Dark(base, 0.25), opacity=0.5)
+    # The dish first decides which words it draws itself; the sides are
+    # chosen from what is left and drawn around it, the tall ones behind.
+    main = Svg(width, height)
+    main.nextId = 1000
+    k = SCALE.get(plan.painter.__name__, 1.18)
+    main.Add('<g transform="translate(%s %s) scale(%s) translate(%s %s)">' % (F(CX), F(ANCHOR_Y), F(k), F(-CX), F(-ANCHOR_Y)))
+    plan.painter(main, plan)
+    main.Add('</g>')
+    sides = Sides(plan)
+    tall = [sd for sd in sides if sd[1] == 'tall']
+    low = [sd for sd in sides if sd[1] == 'low']
+    for phrase, kind, painter in [sd for sd in sides if sd[1] == 'wall']:
+        painter(s, 372, 0, 1)
+    for (phrase, kind, painter), (x, foot) in zip(tall, SLOTS['tall'] if len(tall) != 1 else [SLOTS['tall'][1]]):
+        painter(s, x, foot, 1)
+    s.defs += main.defs
+    s.body += main.body
+    free = SLOTS['low'] if not tall else [SLOTS['low'][0], SLOTS['low'][1]] + ([SLOTS['low'][2]] if len(tall) == 1 else [])
+    for (phrase, kind, painter), (x, foot) in zip(low, free):
+        painter(s, x, foot, 0.9)
+    # the title on the wall, as on the page of a book
+    size = FitTitle(plan.title, width - 60)
+    decor.Title(s, width / 2, 30 + size * 0.9, plan.title, size)
+    decor.Vignette(s, width, height, 0.18)
+    decor.Border(s, 0, 0, width, height, ink)
+    return s

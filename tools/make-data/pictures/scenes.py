@@ -1,0 +1,416 @@
+"""The pictures of the collections, the banner, the tips, the strip and the
+window pictures.
+
+A collection picture fills the collection window (457x337); the window lays
+the list of its articles over the middle of its lower half (72..386 across,
+178..281 down) and a button at its lower left, so each scene keeps its title
+and its main subject above the list and its smaller things around it.
+"""
+
+import decor
+import food
+import objects as o
+from kit import *  # noqa: F401,F403
+from kit import Svg, SoftShadow, Dark, F
+
+CW, CH = 457, 337
+LIST_TOP = 178
+
+
+def _Room(s, w, h, table, wall=CREAM, pattern='tiles', ink=TERRACOTTA, cloth=DEEP_RED):
+    decor.Wall(s, 0, 0, w, table + 2, wall, pattern, ink)
+    if cloth:
+        decor.Cloth(s, 0, table, w, h - table, cloth, step=18, opacity=0.3)
+    else:
+        decor.WoodTable(s, 0, table, w, h - table)
+    s.Rect(0, table - 2, w, 5, Dark(wall, 0.25), opacity=0.5)
+
+
+def _Finish(s, w, h, ink=TERRACOTTA):
+    decor.Vignette(s, w, h, 0.2)
+    decor.Border(s, 0, 0, w, h, ink)
+
+
+def _Heading(s, text, y=44, size=30, color=DEEP_RED):
+    decor.Title(s, CW / 2, y, text, size, color)
+
+
+def Secret():
+    s = Svg(CW, CH)
+    _Room(s, CW, CH, 150, '#f0e2c2', 'flowers', TERRACOTTA, cloth=None)
+    decor.Shelf(s, 24, 92, 120)
+    for i, (c, h) in enumerate(((DEEP_RED, 44), (TEAL, 38), (OLIVE, 46), (HONEY, 40))):
+        o.BookStanding(s, 40 + i * 20, 92, 17, h, c)
+    o.Jar(s, 125, 92, 34, HONEY)
+    decor.Shelf(s, 312, 92, 120)
+    o.Jar(s, 336, 92, 36, '#b8142a', cloth=OLIVE)
+    o.Jar(s, 378, 92, 32, '#e08a1a', cloth=TEAL)
+    o.Bottle(s, 414, 92, 56, '#7a8a2a')
+    _Heading(s, 'Секреты повара', 48, 34)
+    o.ChefHat(s, 228, 150, 88)
+    o.BookOpen(s, 228, 168, 120)
+    o.Spoon(s, 40, 210, 70, -70)
+    o.Whisk(s, 425, 215, 70, -110)
+    o.Dill(s, 30, 330, 70, 20)
+    o.Garlic(s, 46, 318, 30)
+    o.Pepper(s, 420, 316, 34)
+    o.Onion(s, 392, 322, 30)
+    o.Loaf(s, 228, 332, 64)
+    o.RollingPin(s, 320, 314, 70, -8)
+    o.Lemon(s, 140, 316, 34)
+    _Finish(s, CW, CH)
+    return s
+
+
+def Help():
+    s = Svg(CW, CH)
+    _Room(s, CW, CH, 150, '#eee4cc', 'dots', TEAL, cloth=TEAL)
+    _Heading(s, 'Как пользоваться книгой', 46, 28, TEAL)
+    o.BookOpen(s, 228, 118, 150, TEAL)
+    # a question mark on the page, as in a book's first chapter
+    s.Text(262, 116, '?', 40, DEEP_RED, weight='bold', opacity=0.85)
+    s.Circle(120, 120, 26, s.Radial([(0, '#ffffff'), (1, '#f2e6c8')]), OUT, 1.4)
+    s.Text(120, 132, 'i', 34, TEAL, weight='bold', style='italic')
+    s.Circle(336, 120, 26, s.Radial([(0, '#ffffff'), (1, '#f2e6c8')]), OUT, 1.4)
+    s.Text(336, 132, '?', 34, DEEP_RED, weight='bold')
+    o.Cup(s, 40, 240, 56, TEAL, '#b8601e')
+    o.Teapot(s, 420, 250, 62, TEAL)
+    o.Spoon(s, 228, 316, 120, 0, STEEL)
+    o.Lemon(s, 50, 320, 36)
+    o.Apple(s, 408, 318, 36)
+    o.Star(s, 160, 320, 8)
+    o.Star(s, 296, 320, 8)
+    _Finish(s, CW, CH, TEAL)
+    return s
+
+
+def Klub():
+    s = Svg(CW, CH)
+    _Room(s, CW, CH, 150, '#f6e6dc', 'flowers', DEEP_RED, cloth=DEEP_RED)
+    _Heading(s, 'Клубничный пир', 46, 34)
+    o.Cake(s, 228, 170, 120, berries=True)
+    for i, (x, y, a) in enumerate(((96, 150, -20), (130, 160, 15), (330, 156, 20), (362, 148, -10), (150, 140, 0))):
+        o.Strawberry(s, x, y, 30, a)
+    o.Jar(s, 40, 260, 56, '#b8142a', cloth=OLIVE)
+    o.WineGlass(s, 425, 262, 80, '#d8304a', 0.6)
+    for x, y in ((40, 322), (70, 326), (400, 322), (430, 326), (200, 322), (260, 326), (230, 312)):
+        o.Strawberry(s, x, y, 28, (x * 7) % 40 - 20)
+    o.Cup(s, 130, 330, 50, WHITE, '#b8601e')
+    o.Jug(s, 330, 332, 50)
+    _Finish(s, CW, CH, DEEP_RED)
+    return s
+
+
+def Micro():
+    s = Svg(CW, CH)
+    _Room(s, CW, CH, 150, '#e8e4d6', 'stripes', TEAL, cloth=None)
+    _Heading(s, 'Рецепты для микроволновой печи', 40, 24, TEAL)
+    gx, gy, gw, gh = o.Microwave(s, 228, 170, 200, 112)
+    o.Plate(s, gx + gw / 2, gy + gh * 0.78, gw * 0.7, shadow=False)
+    o.RoastChicken(s, gx + gw / 2, gy + gh * 0.8, gw * 0.45)
+    o.Cup(s, 50, 255, 56, TERRACOTTA, '#3a1e10')
+    o.Bowl(s, 410, 228, 64, OLIVE, inside='#f2a02a')
+    o.Egg(s, 40, 320, 26)
+    o.Egg(s, 66, 324, 24, angle=30)
+    o.Potato(s, 410, 318, 34)
+    o.Tomato(s, 436, 326, 24)
+    o.Spoon(s, 228, 318, 110, 0, STEEL)
+    _Finish(s, CW, CH, TEAL)
+    return s
+
+
+def Pizza():
+    s = Svg(CW, CH)
+    _Room(s, CW, CH, 140, '#f4e6c8', 'tiles', OLIVE, cloth=OLIVE)
+    _Heading(s, 'ПИЦЦА', 50, 40, DEEP_RED)
+    o.PizzaTop(s, 228, 128, 150, squash=0.5)
+    o.Tomato(s, 70, 120, 40)
+    o.Tomato(s, 104, 134, 30)
+    o.CheeseWedge(s, 380, 150, 70)
+    o.Pepper(s, 40, 250, 40)
+    o.Mushroom(s, 420, 260, 46)
+    o.HerbSprig(s, 38, 334, 60, 70)
+    o.Garlic(s, 80, 320, 30)
+    for i in range(5):
+        food.Olive(s, 360 + i * 14, 322 + (i % 2) * 6, 6)
+    o.Knife(s, 228, 318, 130, -4)
+    o.Bottle(s, 436, 334, 70, '#5d6b2e')
+    _Finish(s, CW, CH, OLIVE)
+    return s
+
+
+def Egg():
+    s = Svg(CW, CH)
+    _Room(s, CW, CH, 150, '#f6ecd0', 'dots', HONEY, cloth=HONEY)
+    _Heading(s, 'Деликатесы из яиц', 46, 32, '#a05a12')
+    o.Pan(s, 210, 118, 110, 0)
+    o.FriedEgg(s, 196, 116, 56)
+    o.FriedEgg(s, 224, 124, 44)
+    # a basket of eggs to the right of the pan
+    ex, body = food.Basket(s, 372, 122, 96)
+    for i, (dx, dy) in enumerate(((-22, -6), (0, -12), (22, -6), (-10, 0), (12, 0))):
+        o.Egg(s, 372 + dx, 118 + dy, 26, '#f1dcb8' if i % 2 else '#e8c49a', angle=(i * 17) % 30 - 15)
+    food.BasketFront(s, 372, 122, 96, body)
+    o.Egg(s, 70, 140, 34)
+    o.Egg(s, 100, 146, 30, '#e8c49a', 30)
+    o.Whisk(s, 40, 230, 70, -100)
+    o.Jug(s, 425, 262, 56)
+    for i in range(3):
+        o.Egg(s, 190 + i * 38, 320, 28, '#f1dcb8' if i % 2 else '#e8c49a', angle=(i * 23) % 40 - 20)
+    o.Dill(s, 50, 334, 60, 30)
+    o.Tomato(s, 400, 322, 30)
+    _Finish(s, CW, CH, HONEY)
+    return s
+
+
+def Prazd():
+    s = Svg(CW, CH)
+    _Room(s, CW, CH, 150, '#efe0d0', 'flowers', DEEP_RED, cloth=DEEP_RED)
+    for i in range(9):
+        o.Star(s, 30 + i * 50, 90 + (i % 2) * 16, 6 + (i % 3), HONEY_LIGHT, HONEY, 0.8, rotate=i * 9)
+    _Heading(s, 'Праздничный стол', 46, 34)
+    o.Cake(s, 228, 170, 110, candles=3)
+    o.WineGlass(s, 110, 168, 80, '#e8c04a', 0.6)
+    o.WineGlass(s, 346, 168, 80, DEEP_RED, 0.6)
+    o.Bottle(s, 40, 262, 86, '#2e4a2a', label=HONEY_LIGHT)
+    o.RoastChicken(s, 420, 260, 60)
+    o.Grapes(s, 60, 326, 40)
+    o.Orange(s, 400, 320, 34)
+    o.Apple(s, 432, 326, 30)
+    o.Cherries(s, 228, 326, 40)
+    _Finish(s, CW, CH, DEEP_RED)
+    return s
+
+
+def Post():
+    s = Svg(CW, CH)
+    _Room(s, CW, CH, 150, '#eae4cc', 'tiles', OLIVE, cloth=None)
+    _Heading(s, 'Постный стол', 46, 34, OLIVE_DARK)
+    o.Cabbage(s, 150, 140, 70)
+    o.Pot(s, 228, 172, 96, OLIVE, lid=False, contents='#d8a040')
+    o.Steam(s, 228, 100, 40)
+    o.Loaf(s, 318, 170, 80)
+    o.Mushroom(s, 96, 168, 40)
+    o.Mushroom(s, 380, 166, 34, '#b87a3a')
+    o.Carrot(s, 40, 236, 60, 100)
+    o.Onion(s, 420, 250, 40)
+    o.Potato(s, 46, 320, 36)
+    o.Potato(s, 82, 328, 30)
+    o.Cucumber(s, 228, 320, 80, -8)
+    o.Garlic(s, 150, 322, 28)
+    o.Tomato(s, 330, 320, 30)
+    o.Pepper(s, 410, 320, 36, OLIVE)
+    _Finish(s, CW, CH, OLIVE)
+    return s
+
+
+COLLECTIONS = [('secret', Secret), ('help', Help), ('klub', Klub), ('micro', Micro), ('pizza', Pizza),
+               ('egg', Egg), ('prazd', Prazd), ('post', Post)]
+
+
+# ---------------------------------------------------------------- banner and strip
+
+def Banner():
+    """The article window's banner, 474x78: the book's name between two
+    bands of cross-stitch."""
+    s = Svg(474, 78)
+    s.Rect(0, 0, 474, 78, s.Linear([(0, CREAM_LIGHT), (1, CREAM_DARK)]))
+    decor.StitchBand(s, 0, 0, 474, rows=7, cell=2, period=16)
+    decor.StitchBand(s, 0, 64, 474, rows=7, cell=2, period=16)
+    o.Loaf(s, 46, 58, 58)
+    o.Dill(s, 88, 62, 40, 20)
+    o.Jug(s, 428, 60, 34)
+    o.Cup(s, 388, 60, 38, TERRACOTTA)
+    decor.Title(s, 237, 50, 'Снедария', 34)
+    s.Text(237, 60, 'поваренная книга', 10, BROWN, family=FONT_SANS, spacing=3)
+    return s
+
+
+def Strip():
+    """The bands above and below the contents tree, 347x26."""
+    s = Svg(347, 26)
+    decor.StitchBand(s, 0, 0, 347, rows=13, cell=2, period=16)
+    return s
+
+
+# ---------------------------------------------------------------- tips
+
+def Tip(number):
+    s = Svg(193, 244)
+    walls = [(CREAM, 'tiles', TERRACOTTA), ('#f2e4c6', 'dots', DEEP_RED), ('#efe0c0', 'flowers', TERRACOTTA),
+             ('#f4ead2', 'stripes', OLIVE)]
+    base, pattern, ink = walls[number % len(walls)]
+    table = 150
+    decor.Wall(s, 0, 0, 193, table + 2, base, pattern, ink)
+    if number % 2:
+        decor.Cloth(s, 0, table, 193, 244 - table, (DEEP_RED, TEAL, OLIVE, TERRACOTTA)[number // 2 % 4], step=14, opacity=0.3)
+    else:
+        decor.WoodTable(s, 0, table, 193, 244 - table)
+    s.Rect(0, table - 2, 193, 4, Dark(base, 0.25), opacity=0.5)
+    if number == 1:
+        o.ChefHat(s, 96, 120, 90)
+        o.Spoon(s, 60, 200, 80, -30)
+        o.Whisk(s, 140, 206, 70, -150)
+    elif number == 2:
+        o.Scales(s, 96, 200, 130, tilt=-6)
+        o.Weight(s, 40, 220, 30, '1')
+        o.Weight(s, 158, 222, 26)
+    elif number == 3:
+        o.Teapot(s, 80, 200, 110)
+        o.Cup(s, 150, 218, 60, DEEP_RED, '#b8601e')
+        o.Steam(s, 150, 170, 40)
+    elif number == 4:
+        o.Loaf(s, 90, 210, 120)
+        o.Baguette(s, 100, 226, 130, -8)
+        o.Dill(s, 30, 240, 60, 20)
+    elif number == 5:
+        o.Jar(s, 70, 212, 80, HONEY)
+        o.Jar(s, 140, 216, 60, '#b8142a', cloth=OLIVE)
+        food.Leaf(s, 120, 236, 30, -10, OLIVE)
+    elif number == 6:
+        o.HerbSprig(s, 60, 214, 110, -10)
+        o.Dill(s, 110, 214, 120, 10)
+        o.Garlic(s, 150, 210, 44)
+        o.BayLeaf(s, 60, 228, 50, 10)
+    elif number == 7:
+        o.Pot(s, 96, 216, 130, TERRACOTTA)
+        o.Steam(s, 96, 110, 50)
+        o.Ladle(s, 100, 232, 90, 0)
+    else:
+        o.Pie(s, 96, 214, 130)
+        o.Apple(s, 30, 224, 30)
+        o.Apple(s, 166, 226, 28, '#d8c040')
+    s.Circle(24, 24, 15, s.Radial([(0, HONEY_LIGHT), (1, HONEY)]), OUT, 1.2)
+    s.Text(24, 31, str(number), 19, BROWN, weight='bold')
+    decor.Vignette(s, 193, 244, 0.2)
+    decor.Border(s, 0, 0, 193, 244, ink, inset=4)
+    return s
+
+
+# ---------------------------------------------------------------- window pictures
+
+def Opening():
+    """The opening window, 350x390, no border. Its rotated caption lies over
+    250..340 x 120..350 and its button at 226..342 x 352..382, so the
+    right-hand column is a dark panel that carries the lime lettering."""
+    s = Svg(350, 390)
+    decor.Wall(s, 0, 0, 350, 230, '#f0e2c2', 'flowers', TERRACOTTA)
+    decor.WoodTable(s, 0, 228, 350, 162)
+    # the title
+    decor.StitchBand(s, 0, 0, 350, rows=13, cell=2, period=16)
+    decor.Title(s, 128, 78, 'Снедария', 44)
+    s.Text(128, 100, 'домашняя поваренная книга', 12, BROWN, family=FONT_SANS, spacing=1.5)
+    # the still life on the left
+    o.BookOpen(s, 120, 300, 150, DEEP_RED)
+    o.Pot(s, 64, 238, 80, TERRACOTTA)
+    o.Steam(s, 64, 150, 34)
+    o.Loaf(s, 190, 236, 70)
+    o.Jug(s, 130, 232, 50)
+    o.Dill(s, 22, 372, 60, 20)
+    o.Spoon(s, 150, 366, 90, -8)
+    o.Apple(s, 210, 360, 30)
+    # the panel under the rotated caption and the button
+    s.Rect(244, 112, 102, 274, s.Linear([(0, '#2a3a30'), (1, '#1a2620')], 0, 0, 1, 0), OUT, 1.6, rx=6)
+    s.Rect(250, 118, 90, 262, 'none', HONEY, 1, opacity=0.7, rx=4)
+    for y in (128, 366):
+        for i in range(5):
+            o.Star(s, 262 + i * 16, y, 4, HONEY, Dark(HONEY, 0.3), 0.6)
+    decor.Vignette(s, 350, 390, 0.22)
+    s.Rect(1, 1, 348, 388, 'none', DEEP_RED_DARK, 2)
+    return s
+
+
+def Frame():
+    """The fixed picture of the main window's picture frame, 161x241: a
+    kitchen corner, its lower edge left calm for the button over it."""
+    s = Svg(161, 241)
+    decor.Wall(s, 0, 0, 161, 150, '#f0e2c2', 'tiles', TERRACOTTA)
+    decor.StitchBand(s, 0, 0, 161, rows=11, cell=2, period=16)
+    decor.Shelf(s, 10, 70, 141, 8)
+    o.Jar(s, 34, 70, 30, HONEY)
+    o.Jar(s, 70, 70, 26, '#b8142a', cloth=OLIVE)
+    o.Bottle(s, 100, 70, 44, '#7a8a2a')
+    o.Jug(s, 132, 70, 28)
+    o.Ladle(s, 40, 110, 60, -80)
+    o.Spoon(s, 124, 112, 54, -96)
+    decor.Cloth(s, 0, 148, 161, 93, DEEP_RED, step=14, opacity=0.3)
+    s.Rect(0, 146, 161, 4, Dark('#f0e2c2', 0.25), opacity=0.5)
+    o.Pot(s, 60, 196, 74, TERRACOTTA)
+    o.Steam(s, 60, 130, 30)
+    o.Loaf(s, 122, 194, 50)
+    o.Tomato(s, 108, 208, 18)
+    o.Garlic(s, 138, 206, 16)
+    decor.Vignette(s, 161, 241, 0.25)
+    decor.Border(s, 0, 0, 161, 241, TERRACOTTA, inset=3)
+    return s
+
+
+def Notebook():
+    """The reference notebook button, 84x84: a ring-bound notebook with a
+    pencil, transparent to nothing (the panel behind it is grey)."""
+    s = Svg(84, 84)
+    s.Rect(0, 0, 84, 84, s.Radial([(0, CREAM_LIGHT), (1, CREAM_DARK)]))
+    SoftShadow(s, 44, 76, 30, 4, 0.3)
+    s.Rect(16, 10, 54, 66, s.Linear([(0, '#b8383a'), (1, DEEP_RED_DARK)], 0, 0, 1, 0), OUT, 1.4, rx=4)
+    s.Rect(22, 14, 46, 58, s.Linear([(0, WHITE), (1, CREAM)]), OUT, 1, rx=2)
+    for i in range(6):
+        s.Line(28, 26 + i * 8, 62, 26 + i * 8, '#b49a70', 1)
+    s.Text(45, 34, 'E', 12, DEEP_RED, weight='bold')
+    for i in range(7):
+        y = 16 + i * 8.5
+        s.Ellipse(18, y, 5, 2.6, 'none', '#6a625d', 1.6)
+    for i, c in enumerate((HONEY, TEAL, OLIVE)):
+        s.Rect(68, 18 + i * 16, 8, 12, c, OUT, 1, rx=2)
+    # the pencil across the corner
+    s.Open(60, 62, 1, -50)
+    s.Rect(-26, -3.5, 40, 7, s.Linear([(0, '#f6d26a'), (1, '#d8a02a')]), OUT, 1)
+    s.Polygon([(14, -3.5), (22, 0), (14, 3.5)], '#f2d8b0', OUT, 1)
+    s.Polygon([(19.5, -1.2), (22, 0), (19.5, 1.2)], '#3a2a20')
+    s.Rect(-30, -3.5, 5, 7, '#e89a9a', OUT, 1)
+    s.Close()
+    return s
+
+
+def _Ean13(digits):
+    """The bar pattern (a string of 0 and 1) of a 13-digit EAN code."""
+    L = ['0001101', '0011001', '0010011', '0111101', '0100011', '0110001', '0101111', '0111011', '0110111', '0001011']
+    G = [''.join('1' if c == '0' else '0' for c in code[::-1]) for code in L]
+    R = [''.join('1' if c == '0' else '0' for c in code) for code in L]
+    parity = ['LLLLLL', 'LLGLGG', 'LLGGLG', 'LLGGGL', 'LGLLGG', 'LGGLLG', 'LGGGLL', 'LGLGLG', 'LGLGGL', 'LGGLGL']
+    d = [int(c) for c in digits]
+    bars = '101'
+    for i in range(6):
+        bars += (L if parity[d[0]][i] == 'L' else G)[d[i + 1]]
+    bars += '01010'
+    for i in range(6):
+        bars += R[d[i + 7]]
+    return bars + '101'
+
+
+def Ean13CheckDigit(first12):
+    total = sum(int(c) * (3 if i % 2 else 1) for i, c in enumerate(first12))
+    return str((10 - total % 10) % 10)
+
+
+def Barcode():
+    """The bar-code page's picture, 160x100: a real EAN-13 of a Russian
+    product number (prefix 460), on a label."""
+    s = Svg(160, 100)
+    s.Rect(0, 0, 160, 100, s.Linear([(0, CREAM_LIGHT), (1, CREAM_DARK)]))
+    SoftShadow(s, 82, 92, 66, 4, 0.3)
+    s.Rect(10, 8, 140, 84, WHITE, OUT, 1.2, rx=5)
+    code = '460123456789'
+    code += Ean13CheckDigit(code)
+    bars = _Ean13(code)
+    module = 1.15
+    x0 = 80 - len(bars) * module / 2
+    parts = []
+    for i, bit in enumerate(bars):
+        if bit == '1':
+            guard = i < 3 or 45 <= i < 50 or i >= len(bars) - 3
+            parts.append('<rect x="%s" y="16" width="%s" height="%s" fill="#1a1410"/>' % (F(x0 + i * module), F(module), 56 if guard else 50))
+    s.Add('<g shape-rendering="crispEdges">%s</g>' % ''.join(parts))
+    s.Text(x0 - 7, 82, code[0], 10, '#1a1410', family=FONT_MONO)
+    s.Text(x0 + 3 * module + 21 * module, 82, code[1:7], 10, '#1a1410', family=FONT_MONO, spacing=0.6)
+    s.Text(x0 + 50 * module + 21 * module, 82, code[7:], 10, '#1a1410', family=FONT_MONO, spacing=0.6)
+    return s

@@ -1,0 +1,165 @@
+"""Tests of the picture checks and of the picture list reader.
+
+    /usr/bin/python3 -m unittest discover -s tools/make-data/pictures
+
+The GIFs here are written byte by byte, so that each one breaks exactly one
+rule of the program's decoder and the check must name that fault.
+"""
+
+import os
+import struct
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import catalogue  # noqa: E402
+import checks  # noqa: E402
+import dishes  # noqa: E402
+
+PALETTE = [(255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 255)]
+PIXELS = [0, 1, 2, 3, 3, 2, 1, 0]  # 4x2
+
+
+def Lzw(pixels, minCodeSize=2):
+    """Codes for the pixels, each sent as a root code, with a clear code
+    every second pixel so that the code size stays minCodeSize + 1."""
+    clear, end = 1 << minCodeSize, (1 << minCodeSize) + 1
+    codes = []
+    for i, p in enumerate(pixels):
+        if i % 2 == 0:
+            codes.append(clear)
+        codes.append(p)
+    codes.append(end)
+    size = minCodeSize + 1
+    value, bits, out = 0, 0, bytearray()
+    for c in codes:
+        value |= c << bits
+        bits += size
+        while bits >= 8:
+            out.append(value & 0xFF)
+            value >>= 8
+            bits -= 8
+    if bits:
+        out.append(value)
+    return bytes(out)
+
+
+def Gif(signature=b'GIF87a', globalTable=True, extension=b'', imageFlags=0, data=None, cut=0, width=4, height=2):
+    flags = 0x80 | 0x01 if globalTable else 0
+    out = signature + struct.pack('<HHBBB', width, height, flags, 0, 0)
+    if globalTable:
+        out += b''.join(bytes(c) for c in PALETTE)
+    out += extension
+    out += b',' + struct.pack('<HHHHB', 0, 0, width, height, imageFlags)
+    if imageFlags & 0x80:
+        out += b''.join(bytes(c) for c in PALETTE)
+    lzw = Lzw(PIXELS) if data is None else data
+    out += bytes([2, len(lzw)]) + lzw + b'\x00;'
+    return out[:len(out) - cut] if cut else out
+
+
+class GifCheck(unittest.TestCase):
+    def testAcceptsTheSubsetAndDecodesEveryPixel(self):
+        indices, palette, size = checks.DecodeGifLikeTheProgram(Gif())
+        self.assertEqual(size, (4, 2))
+        self.assertEqual(indices, PIXELS)
+        self.assertEqual(palette, PALETTE)
+
+    def testRefusesWhatTheProgramRefuses(self):
+        graphicControl = b'!\xf9\x04\x00\x00\x00\x00\x00'
+        cases = [
+            ('GIF89a signature', dict(signature=b'GIF89a'), 'signature'),
+            ('extension before the image', dict(extension=graphicControl), 'extension'),
+            ('no global colour table', dict(globalTable=False), 'no global colour table'),
+            ('local colour table', dict(imageFlags=0x81), 'local colour table'),
+            ('interlaced', dict(imageFlags=0x40), 'interlaced'),
+            ('file cut in its data', dict(cut=8), 'unexpected end'),
+            ('code beyond the table', dict(data=bytes([0xCC, 0x0B])), 'above the next free slot'),
+            ('row wider than the decoder takes', dict(width=2050, height=1), 'image size'),
+        ]
+        for name, args, message in cases:
+            with self.subTest(name):
+                with self.assertRaises(checks.CheckError) as caught:
+                    checks.DecodeGifLikeTheProgram(Gif(**args))
+                self.assertIn(message, str(caught.exception))
+
+
+def Bmp8(rows, palette, bottomUp=True):
+    height, width = len(rows), len(rows[0])
+    rowBytes = (width + 3) // 4 * 4
+    table = b''.join(bytes((b, g, r, 0)) for r, g, b in palette)
+    offset = 14 + 40 + len(table)
+    ordered = list(reversed(rows)) if bottomUp else rows
+    data = b''.join(bytes(r) + b'\x00' * (rowBytes - width) for r in ordered)
+    header = b'BM' + struct.pack('<IHHI', offset + len(data), 0, 0, offset)
+    info = struct.pack('<IiiHHIIiiII', 40, width, height if bottomUp else -height, 1, 8, 0, len(data), 0, 0,
+                       len(palette), 0)
+    return header + info + table + data
+
+
+class BmpReader(unittest.TestCase):
+    def testReadsRowsTopFirstWhicheverWayTheyAreStored(self):
+        rows = [[0, 1, 2], [3, 2, 1]]
+        for bottomUp in (True, False):
+            with self.subTest(bottomUp=bottomUp):
+                width, height, pixels = checks.BmpPixels(Bmp8(rows, PALETTE, bottomUp))
+                self.assertEqual((width, height), (3, 2))
+                self.assertEqual(pixels, [[PALETTE[i] for i in r] for r in rows])
+
+    def testRefusesAPixelBeyondItsTable(self):
+        with self.assertRaises(checks.CheckError):
+            checks.BmpPixels(Bmp8([[0, 5]], PALETTE))
+
+
+class PictureList(unittest.TestCase):
+    def Read(self, text):
+        handle, path = tempfile.mkstemp(suffix='.tsv')
+        with os.fdopen(handle, 'w', encoding='utf-8') as f:
+            f.write(text)
+        try:
+            return catalogue.ReadPictureList(path)
+        finally:
+            os.unlink(path)
+
+    def testReadsRowsAndSkipsComments(self):
+        rows = self.Read('# file\ttitle\tpicture\nBorsch.gif\tБорщ\tA plate of borscht\n\n')
+        self.assertEqual(rows, [('borsch.gif', 'Борщ', 'A plate of borscht')])
+
+    def testRefusesBadRows(self):
+        cases = [
+            ('two columns', 'a.gif\tБорщ\n', 'three'),
+            ('an empty description', 'a.gif\tБорщ\t \n', 'three'),
+            ('a name longer than 8.3', 'borschtsch.gif\tБорщ\tsoup\n', '8.3'),
+            ('not a GIF', 'a.bmp\tБорщ\tsoup\n', '8.3'),
+            ('a name twice, in another case', 'a.gif\tБорщ\tsoup\nA.GIF\tЩи\tsoup\n', 'twice'),
+            ('no rows at all', '# only a comment\n', 'no picture'),
+        ]
+        for name, text, message in cases:
+            with self.subTest(name):
+                with self.assertRaises(catalogue.CatalogueError) as caught:
+                    self.Read(text)
+                self.assertIn(message, str(caught.exception))
+
+
+class DishPlan(unittest.TestCase):
+    def testTheDishNamedFirstInTheVocabularyWins(self):
+        # "baked apples" names a tray of apples, but a roast duck comes first
+        plan = dishes.Plan('Утка с яблоками', 'A roast duck on a platter surrounded by baked apples')
+        self.assertEqual(plan.painter.__name__, 'RoastOnPlatter')
+
+    def testAWordTheDishDrawsIsNoSide(self):
+        plan = dishes.Plan('Борщ', 'A plate of borscht with sour cream and dill; garlic pampushki beside it')
+        dishes.Draw(plan)
+        sides = [phrase for phrase, kind, painter in dishes.Sides(plan)]
+        self.assertIn('pampushki', sides)
+        self.assertNotIn('dill', sides)
+
+    def testAnUnknownDishStopsTheRun(self):
+        with self.assertRaises(dishes.NoDish):
+            dishes.Plan('Нечто', 'Something nobody can draw')
+
+
+if __name__ == '__main__':
+    unittest.main()
