@@ -20,7 +20,7 @@ TForm20::TForm20(QWidget* parent) : QWidget(parent) {
     Image1->SetPicture(ResourceImage("opening"));
 
     MyLabelRotate1 = new TMyLabelRotate(this);
-    MyLabelRotate1->setGeometry(250, 120, 90, 230);
+    MyLabelRotate1->setGeometry(252, 96, 90, 250);
     MyLabelRotate1->SetCaption(QStringLiteral("Дисковая версия"));
     MyLabelRotate1->setFont(PixelFont("AG_Futura", 27, true));
     MyLabelRotate1->SetTextColor(QColor(0x00, 0xFF, 0x00));

@@ -90,7 +90,7 @@ public:
     }
     bool Exists(const std::string& name) const { return fs::exists(root_ / name); }
 
-    // The files start-up reads: settings, cues, tunes, strip, contents and tips.
+    // The files start-up reads: settings, cues, tunes, strip, contents, tips and the film catalogue.
     void WriteStartupFiles(const std::string& settings = Lines({"1", "1", "0", "", "c:\\broskar\\"})) const {
         Write("Brosk.ini", settings);
         for (const char* cue : {"start", "click", "kick", "glasbk", "whip"})
@@ -100,6 +100,8 @@ public:
         Write("gif/10.bmp", TinyBmp());
         Write("base.lst", Lines({"Супы", " Борщ", " Щи", "Салаты"}));
         Write("db/Secret.db", Lines({"####", "Совет", "текст", "####"}));
+        // The slide-film window reads its catalogue when it is created.
+        Write("inf/film.inf", Lines({"Name:", "Фильм", "Step", "1.gif", "1.wav", "end"}));
     }
 
     // A 2×1 24-bit BMP.
