@@ -1,8 +1,138 @@
 #include "printing/Unit9.h"
 
+#include "core/AppState.h"
+#include "core/Cp1251.h"
+#include "core/Paths.h"
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/PrinterOutput.h"
+#include "platform/QtText.h"
+#include "printing/PrintDocument.h"
+
+#include <QEvent>
+#include <QLabel>
+
+using snedaria::App;
 
 TForm9::TForm9(QWidget* parent) : QWidget(parent) {
     SetUpWindow(this, QStringLiteral("Менеджер печати"), TFrame::SystemMenuOnly, 332, 203);
     setFont(PixelFont("System", 14, true));
+
+    FxLabel1 = new QLabel(QStringLiteral("Выбранные рецепты"), this);
+    FxLabel1->setGeometry(0, 2, 332, 28);
+    FxLabel1->setAlignment(Qt::AlignCenter);
+    FxLabel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    FxLabel1->setFont(PixelFont("System", 18, true));
+
+    ListBox1 = new TListBox(this);
+    ListBox1->setGeometry(0, 32, 231, 167);
+
+    BitBtn1 = new TBitBtn(this, QStringLiteral("Удалить"));
+    BitBtn1->setGeometry(238, 32, 88, 27);
+    BitBtn2 = new TBitBtn(this, QStringLiteral("Очистить"));
+    BitBtn2->setGeometry(238, 64, 88, 27);
+    BitBtn4 = new TBitBtn(this, QStringLiteral("Печать"));
+    BitBtn4->SetGlyph("g-print");
+    BitBtn4->setGeometry(238, 96, 88, 27);
+    BitBtn3 = new TBitBtn(this, QStringLiteral("Выход"), TBitBtnKind::bkAbort);
+    BitBtn3->setGeometry(238, 172, 88, 27);
+    EnableCommands(false);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm9::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm9::BitBtn2Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TForm9::BitBtn4Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TForm9::BitBtn3Click);
+}
+
+void TForm9::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormCreate();
+}
+
+void TForm9::EnableCommands(bool on) {
+    BitBtn4->setEnabled(on);
+    BitBtn1->setEnabled(on);
+    BitBtn2->setEnabled(on);
+}
+
+void TForm9::FormCreate() {
+    const auto& queue = App().PrintQueue;
+    if (queue.Count == 0) {
+        EnableCommands(false);
+        return;
+    }
+    EnableCommands(true);
+    ListBox1->SetItems(std::vector<std::string>(queue.Title.begin(), queue.Title.begin() + queue.Count));
+}
+
+void TForm9::BitBtn1Click() {
+    auto selected = ListBox1->selectedItems();
+    if (selected.isEmpty())
+        return; // nothing chosen: no entry is touched
+    int row = ListBox1->row(selected.front());
+    auto& queue = App().PrintQueue;
+    if (row >= queue.Count)
+        return;
+    for (int i = row; i + 1 < queue.Count; ++i) {
+        queue.Title[i] = queue.Title[i + 1];
+        queue.SourceFile[i] = queue.SourceFile[i + 1];
+    }
+    --queue.Count;
+    queue.Title[queue.Count].clear();
+    queue.SourceFile[queue.Count].clear();
+    delete ListBox1->takeItem(row);
+    if (queue.Count <= 0)
+        EnableCommands(false);
+}
+
+void TForm9::BitBtn2Click() {
+    ListBox1->clear();
+    App().PrintQueue = snedaria::PrintQueueState{};
+    EnableCommands(false);
+}
+
+void TForm9::BitBtn4Click() {
+    RunEvent([this] {
+        const std::vector<snedaria::PrintLine> lines = snedaria::PreparePrint(App().PrintQueue);
+
+        const PrintTarget target = ChoosePrintTarget(snedaria::ResolvePath(App().WorkDir));
+        QFont font = ListBox1->font();
+        font.setPointSizeF(PointsForScreenPixels(font.pixelSize() > 0 ? font.pixelSize() : 14));
+        PrinterOutput printer(target, font);
+        const qreal normal = printer.PointSize(), larger = normal + snedaria::kLargerFontPoints;
+        auto useFont = [&](bool large) {
+            qreal wanted = large ? larger : normal;
+            if (printer.PointSize() != wanted)
+                printer.SetPointSize(wanted);
+        };
+        snedaria::TextMeasure measure{[&](bool large) {
+                                          useFont(large);
+                                          return printer.TextHeight();
+                                      },
+                                      [&](const std::string& text, bool large) {
+                                          useFont(large);
+                                          return printer.TextWidth(FromCp(text));
+                                      }};
+        const auto placed = snedaria::LayOutPrint(lines, printer.PageWidth(), printer.PageHeight(), measure);
+        int page = 0;
+        for (const auto& line : placed) {
+            for (; page < line.page; ++page)
+                printer.NewPage();
+            useFont(line.large);
+            printer.TextOut(line.x, line.y, FromCp(line.text));
+        }
+        printer.EndDoc();
+
+        if (target.ToPdf()) {
+            lastPdfFile_ = target.pdfFile;
+            MessageDlg(snedaria::Cp("Принтер не найден. Страницы сохранены в файл\n") +
+                           snedaria::Utf8ToCp1251(target.pdfFile.string()),
+                       TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);
+        }
+    });
+}
+
+void TForm9::BitBtn3Click() {
+    close();
 }

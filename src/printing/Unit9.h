@@ -2,8 +2,38 @@
 // The print manager: the queued titles, removed, cleared and printed in one job.
 #include <QWidget>
 
+#include <filesystem>
+
+class QLabel;
+class TBitBtn;
+class TListBox;
+
 class TForm9 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm9(QWidget* parent = nullptr);
+
+    // Runs each time the window becomes active: the list and the buttons follow the queue.
+    void FormCreate();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn4Click();
+    void BitBtn3Click();
+
+    // The PDF file of the last print that went to a file instead of a printer; empty before.
+    const std::filesystem::path& LastPdfFile() const { return lastPdfFile_; }
+
+    QLabel* FxLabel1;
+    TListBox* ListBox1;
+    TBitBtn* BitBtn1; // "Удалить"
+    TBitBtn* BitBtn2; // "Очистить"
+    TBitBtn* BitBtn4; // "Печать"
+    TBitBtn* BitBtn3; // "Выход"
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void EnableCommands(bool on);
+    std::filesystem::path lastPdfFile_;
 };

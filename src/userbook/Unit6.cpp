@@ -1,8 +1,164 @@
 #include "userbook/Unit6.h"
 
+#include "controls/Animate.h"
+#include "core/AppState.h"
+#include "core/Cp1251.h"
+#include "core/PrintQueue.h"
+#include "core/ScratchFile.h"
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Outline.h"
+#include "platform/QtText.h"
+#include "userbook/UserBook.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using snedaria::App;
+
+namespace {
+
+// The desktop's colour behind the list and the text.
+const QColor kDesktop(0x00, 0x80, 0x80);
+
+QLabel* Heading(QWidget* parent, const QString& caption, int x, int y, int w, int h) {
+    auto* label = new QLabel(caption, parent);
+    label->setGeometry(x, y, w, h);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    return label;
+}
+
+void SetColors(QWidget* w, const QColor& background, const QColor& text) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, background);
+    p.setColor(QPalette::Text, text);
+    w->setPalette(p);
+}
+
+std::vector<OutlineItem> FlatItems(const std::vector<std::string>& titles) {
+    std::vector<OutlineItem> items;
+    for (const auto& title : titles)
+        items.push_back({0, title});
+    return items;
+}
+
+std::vector<std::string> ItemTexts(const TOutline* outline) {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= outline->ItemCount(); ++i)
+        texts.push_back(outline->ItemText(i));
+    return texts;
+}
+
+} // namespace
 
 TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     SetUpWindow(this, QStringLiteral("Личная кулинарная книга"), TFrame::SystemMenuOnly, 623, 370);
     setFont(PixelFont("System", 14, true));
+
+    FxLabel2 = Heading(this, QStringLiteral("Перечень"), 6, 2, 161, 22);
+    Outline1 = new TOutline(this);
+    Outline1->setGeometry(6, 26, 161, 308);
+    Outline1->SetItemHeight(16);
+    Outline1->setRootIsDecorated(false);
+    Outline1->setIndentation(4);
+    Outline1->setFont(PixelFont("System", 13, true));
+    SetColors(Outline1, kDesktop, Qt::red);
+
+    FxLabel3 = Heading(this, QStringLiteral("Описание"), 173, 2, 314, 22);
+    Memo1 = new TMemo(this);
+    Memo1->setGeometry(173, 26, 314, 308);
+    Memo1->setFont(PixelFont("System", 13, true));
+    Memo1->SetColors(kDesktop, Qt::yellow);
+
+    FxLabel1 = Heading(this, QStringLiteral("Новый рецепт"), 2, 338, 116, 22);
+    FxLabel1->setFont(PixelFont("System", 13, true));
+    Edit1 = new QLineEdit(this);
+    Edit1->setGeometry(122, 339, 365, 20);
+    Edit1->setFrame(false);
+    Edit1->setMaxLength(255); // a title is one line of the book
+
+    BitBtn4 = new TBitBtn(this, QStringLiteral("В печать"));
+    BitBtn4->SetGlyph("g-queue");
+    BitBtn4->setGeometry(495, 26, 122, 27);
+    BitBtn3 = new TBitBtn(this, QStringLiteral("Удалить"));
+    BitBtn3->setGeometry(495, 60, 122, 27);
+    BitBtn1 = new TBitBtn(this, QStringLiteral("Сохранить"));
+    BitBtn1->setGeometry(495, 94, 122, 27);
+
+    Animated1 = new TAnimated(this);
+    Animated1->setGeometry(495, 150, 123, 109);
+    Animated1->SetBitMap(ResourceImage("anim-userbook"));
+    Animated1->SetFrameCount(8);
+    Animated1->SetInterval(150);
+    Animated1->SetPlay(true);
+
+    BitBtn2 = new TBitBtn(this, QStringLiteral("Выход"), TBitBtnKind::bkAbort);
+    BitBtn2->setGeometry(495, 333, 122, 27);
+
+    connect(Outline1, &TOutline::Click, this, &TForm6::Outline1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm6::BitBtn1Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TForm6::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TForm6::BitBtn4Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm6::BitBtn2Click);
+    FormCreate();
+}
+
+std::string TForm6::BookName() const {
+    return snedaria::UserBookName(App().WorkDir);
+}
+
+void TForm6::FormCreate() {
+    RunEvent([this] { Outline1->SetItems(FlatItems(snedaria::LoadUserBook(BookName()))); });
+}
+
+void TForm6::Outline1Click() {
+    const std::string title = Outline1->SelectedText();
+    if (title.empty())
+        return;
+    RunEvent([&] {
+        Memo1->SetLines(
+            snedaria::ThroughScratchFile(App().ScratchFile(), snedaria::UserBookRecord(BookName(), title)));
+    });
+}
+
+void TForm6::BitBtn1Click() {
+    const std::string title = ToCp(Edit1->text());
+    if (title.empty()) {
+        MessageDlg(snedaria::Cp("Нет Названия рецепта!"), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+        return;
+    }
+    RunEvent([&] {
+        snedaria::SaveUserBookRecord(BookName(), App().WorkDir + "Temp.$$$", title, Memo1->Lines());
+        std::vector<std::string> titles = ItemTexts(Outline1);
+        titles.push_back(title);
+        Outline1->SetItems(FlatItems(titles));
+    });
+}
+
+void TForm6::BitBtn3Click() {
+    const int selected = Outline1->SelectedItem();
+    if (selected == 0)
+        return; // an empty list or nothing chosen: the book stays as it is
+    if (selected == 1) {
+        MessageDlg(snedaria::Cp("Вы не можете удалить первую запись"), TMsgDlgType::mtError,
+                   TMsgDlgButtons::mbOK);
+        return;
+    }
+    RunEvent([&] {
+        snedaria::DeleteUserBookRecord(BookName(), Outline1->ItemText(selected));
+        std::vector<std::string> titles = ItemTexts(Outline1);
+        titles.erase(titles.begin() + (selected - 1));
+        Outline1->SetItems(FlatItems(titles));
+    });
+}
+
+void TForm6::BitBtn4Click() {
+    if (snedaria::AddToPrintQueue(App().PrintQueue, Outline1->SelectedText(), BookName()) ==
+        snedaria::QueueAdd::Full)
+        MessageDlg(snedaria::QueueFullMessage(), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+}
+
+void TForm6::BitBtn2Click() {
+    close();
 }

@@ -2,8 +2,39 @@
 // The personal cookbook: the user's own recipes, kept in User.db.
 #include <QWidget>
 
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class TAnimated;
+class TBitBtn;
+class TMemo;
+class TOutline;
+
 class TForm6 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm6(QWidget* parent = nullptr);
+
+    void FormCreate();
+    void Outline1Click();
+    void BitBtn1Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn2Click();
+
+    QLabel* FxLabel2; // "Перечень"
+    TOutline* Outline1;
+    QLabel* FxLabel3; // "Описание"
+    TMemo* Memo1;
+    QLabel* FxLabel1; // "Новый рецепт"
+    QLineEdit* Edit1;
+    TBitBtn* BitBtn4; // "В печать"
+    TBitBtn* BitBtn3; // "Удалить"
+    TBitBtn* BitBtn1; // "Сохранить"
+    TAnimated* Animated1;
+    TBitBtn* BitBtn2; // "Выход"
+
+private:
+    std::string BookName() const;
 };

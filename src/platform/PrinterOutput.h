@@ -1,0 +1,70 @@
+#pragma once
+// The printer's text output: a print job of text lines placed on pages, through Qt PrintSupport.
+//
+// A job goes to the system's default printer when there is one. Without a printer it goes into a new
+// PDF file in a folder the caller names; the file's name holds the date and time and a counter, so
+// that printing again never overwrites an earlier print.
+#include <QFont>
+#include <QString>
+
+#include <filesystem>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+struct PrintTarget {
+    QString printerName;           // empty: a PDF file
+    std::filesystem::path pdfFile; // the PDF file when there is no printer
+    bool ToPdf() const { return printerName.isEmpty(); }
+};
+
+// The default printer, or a PDF file in `pdfFolder` named "Печать-YYYYMMDD-HHMMSS-N.pdf" with the
+// first N from 1 that no file has yet.
+PrintTarget ChoosePrintTarget(const std::filesystem::path& pdfFolder);
+
+// While alive, every job goes into a PDF file, printer or not (tests never reach paper).
+class PdfPrintingOnly {
+public:
+    PdfPrintingOnly();
+    ~PdfPrintingOnly();
+    PdfPrintingOnly(const PdfPrintingOnly&) = delete;
+    PdfPrintingOnly& operator=(const PdfPrintingOnly&) = delete;
+
+private:
+    bool previous_;
+};
+
+class PrinterOutput {
+public:
+    // Begins the job with `font`; AppError when the printer or the file cannot be opened.
+    PrinterOutput(const PrintTarget& target, const QFont& font);
+    ~PrinterOutput(); // ends a job that was not ended
+    PrinterOutput(const PrinterOutput&) = delete;
+    PrinterOutput& operator=(const PrinterOutput&) = delete;
+
+    // The printable area in device units; positions count from its top left corner.
+    int PageWidth() const;
+    int PageHeight() const;
+
+    qreal PointSize() const { return font_.pointSizeF(); }
+    void SetPointSize(qreal points);
+
+    // In device units, for the current font.
+    int TextHeight() const;
+    int TextWidth(const QString& text) const;
+
+    // Writes text with its top left corner at x, y of the current page.
+    void TextOut(int x, int y, const QString& text);
+    void NewPage();
+    // Sends the last page.
+    void EndDoc();
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    QFont font_;
+};
+
+// The point size a font given in pixels of the windows' 96-dpi screen has on paper.
+qreal PointsForScreenPixels(int pixels);

@@ -1,0 +1,169 @@
+#include "printing/PrintDocument.h"
+
+#include "core/Cp1251.h"
+#include "core/Errors.h"
+#include "core/FileIo.h"
+#include "library/ArticleFiles.h"
+#include "library/RecipeFiles.h"
+
+#include <algorithm>
+
+namespace snedaria {
+namespace {
+
+bool EqualsIgnoringAsciiCase(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+        auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+// Reads up to and including the first line equal to `title`; false when the file ends first.
+bool SkipPastTitle(LineReader& source, const std::string& title) {
+    while (!source.Eof())
+        if (source.ReadLine() == title)
+            return true;
+    return false;
+}
+
+void WriteEntryHead(LineWriter& scratch, const std::string& title) {
+    scratch.WriteLine(kSeparator);
+    scratch.WriteLine(title);
+    scratch.WriteLine("");
+}
+
+} // namespace
+
+bool IsRecipeDatabase(const std::string& sourceFile) {
+    std::size_t slash = sourceFile.find_last_of("\\/:");
+    std::size_t dot = sourceFile.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return false;
+    return EqualsIgnoringAsciiCase(sourceFile.substr(dot + 1), "dba");
+}
+
+void AppendRecipeText(LineWriter& scratch, const PrintQueueState& queue, int entry) {
+    const std::string& title = queue.Title[entry];
+    LineReader source(queue.SourceFile[entry]);
+    WriteEntryHead(scratch, title);
+    if (!SkipPastTitle(source, title))
+        return;
+    // The picture line and the picture mark stand between the title and the end of the header.
+    while (!source.Eof())
+        if (source.ReadLine() == kListLine)
+            break;
+    while (!source.Eof()) {
+        std::string line = source.ReadLine();
+        if (line == kStopLine)
+            break;
+        if (!line.empty())
+            scratch.WriteLine(line);
+    }
+    scratch.WriteLine("");
+}
+
+void AppendArticleText(LineWriter& scratch, const PrintQueueState& queue, int entry) {
+    const std::string& title = queue.Title[entry];
+    LineReader source(queue.SourceFile[entry]);
+    WriteEntryHead(scratch, title);
+    if (!SkipPastTitle(source, title))
+        return;
+    while (!source.Eof()) {
+        std::string line = source.ReadLine();
+        if (line == kSeparator)
+            break;
+        scratch.WriteLine(line);
+    }
+    scratch.WriteLine("");
+}
+
+void WritePrintScratch(const std::string& scratchName, const PrintQueueState& queue) {
+    LineWriter scratch(scratchName);
+    for (int i = 0; i < queue.Count; ++i) {
+        if (IsRecipeDatabase(queue.SourceFile[i]))
+            AppendRecipeText(scratch, queue, i);
+        else
+            AppendArticleText(scratch, queue, i);
+    }
+    scratch.Close();
+}
+
+const std::string& PrintHeaderLine() {
+    static const std::string header = Cp("                Снедария .версия 1.0.");
+    return header;
+}
+
+std::vector<PrintLine> PrintLinesFromScratch(const std::vector<std::string>& scratchLines) {
+    std::vector<PrintLine> lines{{PrintHeaderLine(), true}};
+    for (std::size_t i = 0; i < scratchLines.size(); ++i) {
+        if (scratchLines[i] == kSeparator) {
+            // The title follows its mark; a mark on the last line has an empty title, as reading past
+            // the end of a file gives.
+            ++i;
+            lines.push_back({i < scratchLines.size() ? scratchLines[i] : std::string(), true});
+        } else {
+            lines.push_back({"   " + scratchLines[i], false});
+        }
+    }
+    return lines;
+}
+
+std::vector<PrintLine> PreparePrint(const PrintQueueState& queue, const std::string& scratchName) {
+    auto erase = [&] {
+        try {
+            if (FileExists(scratchName))
+                EraseFile(scratchName);
+        } catch (const IoError&) {
+        }
+    };
+    std::vector<std::string> scratchLines;
+    try {
+        WritePrintScratch(scratchName, queue);
+        scratchLines = ReadAllLines(scratchName);
+    } catch (...) {
+        erase();
+        throw;
+    }
+    EraseFile(scratchName);
+    return PrintLinesFromScratch(scratchLines);
+}
+
+std::vector<PlacedLine> LayOutPrint(const std::vector<PrintLine>& lines, int pageWidth, int pageHeight,
+                                    const TextMeasure& measure) {
+    std::vector<PlacedLine> placed;
+    int page = 0, y = 0;
+    bool pageBreakDue = false;
+    auto place = [&](std::string text, bool large) {
+        if (pageBreakDue) {
+            ++page;
+            y = 0;
+            pageBreakDue = false;
+        }
+        int advance = measure.height(large) + kLineGap;
+        placed.push_back({page, 0, y, std::move(text), large});
+        y += advance;
+        if (y > pageHeight - 2 * advance)
+            pageBreakDue = true;
+    };
+    for (const auto& line : lines) {
+        std::string rest = line.text;
+        // The longest start of the rest that fits, but always one character at least, so that a
+        // page narrower than a character still makes progress.
+        while (measure.width(rest, line.large) > pageWidth && rest.size() > 1) {
+            std::size_t low = 1, high = rest.size() - 1;
+            while (low < high) {
+                std::size_t mid = (low + high + 1) / 2;
+                if (measure.width(rest.substr(0, mid), line.large) <= pageWidth)
+                    low = mid;
+                else
+                    high = mid - 1;
+            }
+            place(rest.substr(0, low), line.large);
+            rest.erase(0, low);
+        }
+        place(std::move(rest), line.large);
+    }
+    return placed;
+}
+
+} // namespace snedaria

@@ -1,0 +1,440 @@
+// The print manager window and the three adders, driven through their handlers; prints go into PDF
+// files that are read back with pdftotext.
+#include "app/Broskar.h"
+#include "app/Forms.h"
+#include "core/AppState.h"
+#include "core/Paths.h"
+#include "library/Unit4.h"
+#include "platform/Controls.h"
+#include "platform/Outline.h"
+#include "platform/PrinterOutput.h"
+#include "printing/Unit9.h"
+#include "support/FormsFixture.h"
+#include "userbook/Unit6.h"
+
+#include <QLabel>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+using snedaria::App;
+using snedaria::Cp;
+using testing_support::Lines;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string RunCommand(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+std::string Quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
+
+// The pages of a PDF as pdftotext lays them out, each a list of lines without their line ends; the
+// trailing empty lines of a page are dropped.
+std::vector<std::vector<std::string>> PdfPages(const fs::path& pdf) {
+    std::string text = RunCommand("pdftotext -enc UTF-8 -layout " + Quoted(pdf) + " -");
+    std::vector<std::vector<std::string>> pages;
+    std::size_t start = 0;
+    for (std::size_t ff; (ff = text.find('\f', start)) != std::string::npos; start = ff + 1) {
+        std::vector<std::string> lines;
+        std::string page = text.substr(start, ff - start);
+        std::size_t from = 0;
+        for (std::size_t nl; (nl = page.find('\n', from)) != std::string::npos; from = nl + 1)
+            lines.push_back(page.substr(from, nl - from));
+        if (from < page.size())
+            lines.push_back(page.substr(from));
+        while (!lines.empty() && lines.back().find_first_not_of(' ') == std::string::npos)
+            lines.pop_back();
+        pages.push_back(lines);
+    }
+    return pages;
+}
+
+// Every non-blank printed line of the PDF without its leading blanks, page after page.
+std::vector<std::string> PdfTextLines(const fs::path& pdf) {
+    std::vector<std::string> out;
+    for (const auto& page : PdfPages(pdf))
+        for (const auto& line : page) {
+            std::size_t first = line.find_first_not_of(' ');
+            if (first != std::string::npos)
+                out.push_back(line.substr(first));
+        }
+    return out;
+}
+
+// The printed rows of a PDF, top to bottom, from pdftotext's word boxes (in points).
+struct Row {
+    int page; // from 0
+    double x, top, height;
+    std::string firstWord;
+};
+struct PdfLayout {
+    double pageHeight = 0;
+    std::vector<Row> rows;
+};
+PdfLayout PdfRows(const fs::path& pdf) {
+    std::string xml = RunCommand("pdftotext -enc UTF-8 -bbox " + Quoted(pdf) + " -");
+    static const std::regex pageTag(R"re(<page width="[0-9.]+" height="([0-9.]+)">)re");
+    static const std::regex wordTag(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>)re");
+    PdfLayout layout;
+    int page = -1;
+    std::size_t from = 0;
+    for (std::size_t nl; (nl = xml.find('\n', from)) != std::string::npos; from = nl + 1) {
+        std::string line = xml.substr(from, nl - from);
+        std::smatch m;
+        if (std::regex_search(line, m, pageTag)) {
+            ++page;
+            layout.pageHeight = std::stod(m[1]);
+        } else if (std::regex_search(line, m, wordTag)) {
+            double x = std::stod(m[1]), top = std::stod(m[2]), bottom = std::stod(m[3]);
+            auto& rows = layout.rows;
+            if (!rows.empty() && rows.back().page == page && std::abs(rows.back().top - top) < 0.5)
+                continue; // a further word of the same row
+            rows.push_back({page, x, top, bottom - top, m[4]});
+        }
+    }
+    return layout;
+}
+
+class PrintWindowTest : public FormsTest {
+protected:
+    void SetUp() override {
+        FormsTest::SetUp();
+        data.WriteStartupFiles();
+        data.Write("db/base.dba",
+                   Lines({"@@@@@-START-@@@@@", "Борщ", "borsch.gif", "*", "#####-LIST-######", "Свекла 2 шт.",
+                          "", "Капуста 300 г.", "", "Варить час.", "@@@@@-STOP-@@@@@@"}));
+        data.Write("db/Secret.db", Lines({"####", "Совет", "Соль кладут", "", "в конце.", "####"}));
+        data.Write("xdg/snedaria/drive_c/broskar/User.db",
+                   Lines({"####", "Мой пирог", " ", "Мука 200 г.", "####"}));
+        Start();
+        answers.Clear();
+    }
+
+    void Queue(const char* title, const std::string& source) {
+        auto& q = App().PrintQueue;
+        q.Title[q.Count] = Cp(title);
+        q.SourceFile[q.Count] = source;
+        ++q.Count;
+    }
+    void QueueAllKinds() {
+        Queue("Борщ", "db\\base.dba");
+        Queue("Совет", "db\\Secret.db");
+        Queue("Мой пирог", "c:\\broskar\\User.db");
+    }
+    std::vector<std::string> Listed() const { return Form9->ListBox1->Items(); }
+    std::vector<std::string> QueuedTitles() const {
+        const auto& q = App().PrintQueue;
+        return {q.Title.begin(), q.Title.begin() + q.Count};
+    }
+
+    // Prints and returns the PDF written.
+    fs::path Print() {
+        answers.Clear();
+        Form9->BitBtn4Click();
+        return Form9->LastPdfFile();
+    }
+
+    PdfPrintingOnly pdfOnly;
+};
+
+std::vector<std::string> CpAll(const std::vector<std::string>& utf8) {
+    std::vector<std::string> out;
+    for (const auto& s : utf8)
+        out.push_back(Cp(s));
+    return out;
+}
+
+const Row* FindRow(const PdfLayout& layout, const std::string& firstWord) {
+    for (const auto& row : layout.rows)
+        if (row.firstWord == firstWord)
+            return &row;
+    return nullptr;
+}
+
+TEST_F(PrintWindowTest, ActivationFollowsTheQueue) {
+    Form9->FormCreate();
+    EXPECT_FALSE(Form9->BitBtn4->isEnabled());
+    EXPECT_FALSE(Form9->BitBtn1->isEnabled());
+    EXPECT_FALSE(Form9->BitBtn2->isEnabled());
+    EXPECT_TRUE(Listed().empty());
+
+    QueueAllKinds();
+    Form9->FormCreate();
+    EXPECT_EQ(Listed(), CpAll({"Борщ", "Совет", "Мой пирог"}));
+    EXPECT_TRUE(Form9->BitBtn4->isEnabled());
+    EXPECT_TRUE(Form9->BitBtn1->isEnabled());
+    EXPECT_TRUE(Form9->BitBtn2->isEnabled());
+    // Activating again shows the queue once, not twice.
+    Form9->FormCreate();
+    EXPECT_EQ(Listed().size(), 3u);
+}
+
+TEST_F(PrintWindowTest, RemovingTheFirstOfThreeKeepsTheOthersInOrderAndPrintsThem) {
+    QueueAllKinds();
+    Form9->FormCreate();
+    Form9->ListBox1->setCurrentRow(0);
+    Form9->BitBtn1Click();
+    EXPECT_EQ(QueuedTitles(), CpAll({"Совет", "Мой пирог"}));
+    EXPECT_EQ(App().PrintQueue.SourceFile[0], "db\\Secret.db");
+    EXPECT_EQ(App().PrintQueue.SourceFile[1], "c:\\broskar\\User.db");
+    EXPECT_EQ(Listed(), CpAll({"Совет", "Мой пирог"}));
+    EXPECT_TRUE(Form9->BitBtn4->isEnabled());
+
+    auto lines = PdfTextLines(Print());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Борщ"), 0);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Совет"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Мой пирог"), 1);
+}
+
+TEST_F(PrintWindowTest, RemovingWithoutASelectionChangesNothing) {
+    QueueAllKinds();
+    Form9->FormCreate();
+    Form9->ListBox1->clearSelection();
+    Form9->BitBtn1Click();
+    EXPECT_EQ(QueuedTitles(), CpAll({"Борщ", "Совет", "Мой пирог"}));
+    EXPECT_EQ(Listed().size(), 3u);
+}
+
+TEST_F(PrintWindowTest, RemovingTheLastEntryDisablesTheCommands) {
+    Queue("Совет", "db\\Secret.db");
+    Form9->FormCreate();
+    Form9->ListBox1->setCurrentRow(0);
+    Form9->BitBtn1Click();
+    EXPECT_EQ(App().PrintQueue.Count, 0);
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_FALSE(Form9->BitBtn4->isEnabled());
+    EXPECT_FALSE(Form9->BitBtn1->isEnabled());
+    EXPECT_FALSE(Form9->BitBtn2->isEnabled());
+}
+
+// The three commands that queue a text, each made ready to queue its own.
+struct Adder {
+    const char* name;
+    std::function<void()> prepare, add;
+    const char* title;
+    std::string source;
+};
+
+std::vector<Adder> Adders() {
+    return {
+        {"MainWindow",
+         [] {
+             App().CurrentRecipeBase = "base.dba";
+             Form1->Outline1->SelectItem(2);
+         },
+         [] { Form1->BitBtn12Click(); }, "Борщ", "db\\base.dba"},
+        {"ArticleWindow",
+         [] {
+             App().ActiveCollection.File = "db\\Secret.db";
+             Form4->Label1->setText(QStringLiteral("Совет"));
+         },
+         [] { Form4->BitBtn2Click(); }, "Совет", "db\\Secret.db"},
+        {"PersonalCookbook", [] { Form6->Outline1->SelectItem(1); }, [] { Form6->BitBtn4Click(); },
+         "Мой пирог", "c:\\broskar\\User.db"},
+    };
+}
+
+TEST_F(PrintWindowTest, TheEleventhEntryIsRefusedByEveryAdder) {
+    for (const auto& adder : Adders()) {
+        SCOPED_TRACE(adder.name);
+        App().PrintQueue = {};
+        for (int i = 0; i < 9; ++i)
+            Queue("Совет", "db\\Secret.db");
+        adder.prepare();
+        answers.Clear();
+        adder.add();
+        EXPECT_TRUE(answers.Texts().empty());
+        ASSERT_EQ(App().PrintQueue.Count, 10);
+        EXPECT_EQ(App().PrintQueue.Title[9], Cp(adder.title));
+        EXPECT_EQ(App().PrintQueue.SourceFile[9], adder.source);
+
+        snedaria::PrintQueueState before = App().PrintQueue;
+        adder.add();
+        EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Нельзя распечатать сразу более 10 статей"});
+        ASSERT_EQ(answers.Asked().size(), 1u);
+        EXPECT_EQ(answers.Asked()[0].type, TMsgDlgType::mtError);
+        EXPECT_EQ(App().PrintQueue.Count, 10);
+        EXPECT_EQ(App().PrintQueue.Title, before.Title);
+        EXPECT_EQ(App().PrintQueue.SourceFile, before.SourceFile);
+
+        // Emptied, the queue takes the same text as its first entry.
+        Form9->FormCreate();
+        Form9->BitBtn2Click();
+        EXPECT_EQ(App().PrintQueue.Count, 0);
+        EXPECT_TRUE(Listed().empty());
+        EXPECT_FALSE(Form9->BitBtn4->isEnabled());
+        adder.add();
+        ASSERT_EQ(App().PrintQueue.Count, 1);
+        EXPECT_EQ(App().PrintQueue.Title[0], Cp(adder.title));
+        EXPECT_EQ(App().PrintQueue.SourceFile[0], adder.source);
+    }
+}
+
+TEST_F(PrintWindowTest, PrintsHeaderTitlesAndTextsIntoAPdfInTheWorkingFolder) {
+    QueueAllKinds();
+    fs::path pdf = Print();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_TRUE(fs::is_regular_file(pdf));
+    EXPECT_EQ(fs::canonical(pdf.parent_path()), fs::canonical(snedaria::ResolvePath("c:\\broskar\\")));
+    ASSERT_EQ(answers.Texts().size(), 1u);
+    EXPECT_NE(answers.Texts()[0].find(pdf.string()), std::string::npos) << answers.Texts()[0];
+    EXPECT_EQ(answers.Texts()[0].rfind("Принтер не найден.", 0), 0u) << answers.Texts()[0];
+    EXPECT_FALSE(data.Exists("temp.###"));
+    EXPECT_EQ(App().PrintQueue.Count, 3);
+
+    // The recipe without its empty lines; the article with its empty line; the personal record.
+    auto pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    std::vector<std::string> want = {
+        "Снедария .версия 1.0.", "Борщ",     "Свекла 2 шт.", "Капуста 300 г.", "Варить час.", "Совет",
+        "Соль кладут",           "в конце.", "Мой пирог",    "Мука 200 г."};
+    EXPECT_EQ(PdfTextLines(pdf), want);
+    ASSERT_GE(pages[0].size(), 2u);
+    EXPECT_EQ(pages[0][1], "Борщ") << "a title starts at the left edge";
+
+    PdfLayout layout = PdfRows(pdf);
+    const Row *header = FindRow(layout, "Снедария"), *title = FindRow(layout, "Борщ"),
+              *beet = FindRow(layout, "Свекла"), *cabbage = FindRow(layout, "Капуста"),
+              *cook = FindRow(layout, "Варить"), *advice = FindRow(layout, "Совет"),
+              *salt = FindRow(layout, "Соль"), *end = FindRow(layout, "в"), *mine = FindRow(layout, "Мой"),
+              *flour = FindRow(layout, "Мука");
+    for (const Row* row : {header, title, beet, cabbage, cook, advice, salt, end, mine, flour})
+        ASSERT_NE(row, nullptr);
+
+    // Text lines stand three spaces of the normal font in; the header sixteen spaces of the font six
+    // points larger (10.5 and 16.5 points), so the two indents are in that proportion.
+    const double textIndent = beet->x - title->x, headerIndent = header->x - title->x;
+    ASSERT_GT(textIndent, 0.0);
+    for (const Row* row : {cabbage, cook, salt, end, flour})
+        EXPECT_NEAR(row->x - title->x, textIndent, 0.01);
+    EXPECT_NEAR(headerIndent / textIndent, (16 * 16.5) / (3 * 10.5), 0.05);
+    EXPECT_NEAR(header->height / beet->height, 16.5 / 10.5, 0.02);
+    EXPECT_NEAR(title->height, header->height, 0.01);
+
+    // One printed line after another: the recipe's text lines follow each other; the article's
+    // empty line takes a line of its own; the personal record starts with its line of one space.
+    const double step = cabbage->top - beet->top;
+    EXPECT_NEAR(cook->top - cabbage->top, step, 0.01);
+    EXPECT_NEAR(end->top - salt->top, 2 * step, 0.01);
+    EXPECT_NEAR((flour->top - mine->top) - (salt->top - advice->top), step, 0.01);
+}
+
+TEST_F(PrintWindowTest, PrintingTwiceGivesTheSamePagesInTwoFiles) {
+    QueueAllKinds();
+    fs::path first = Print();
+    fs::path second = Print();
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(fs::is_regular_file(first));
+    EXPECT_TRUE(fs::is_regular_file(second));
+    auto pages = PdfPages(first);
+    EXPECT_FALSE(pages.empty());
+    EXPECT_EQ(PdfPages(second), pages);
+    EXPECT_EQ(App().PrintQueue.Count, 3);
+}
+
+TEST_F(PrintWindowTest, ALongLineGoesOnInTheNextLineBrokenBetweenCharacters) {
+    std::string longLine;
+    for (int i = 0; longLine.size() < 240; ++i)
+        longLine += "строка" + std::to_string(i) + "-";
+    std::string cpLine = Cp(longLine).substr(0, 255);
+    data.Write("db/Long.db", Lines({"####", "Длинная", snedaria::Cp1251ToUtf8(cpLine), "####"}));
+    Queue("Длинная", "db\\Long.db");
+    fs::path pdf = Print();
+    auto lines = PdfTextLines(pdf);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "Длинная");
+    std::string joined;
+    for (std::size_t i = 2; i < lines.size(); ++i)
+        joined += lines[i];
+    EXPECT_EQ(joined, snedaria::Cp1251ToUtf8(cpLine));
+
+    // The continuation starts at the left edge, not three spaces in.
+    PdfLayout layout = PdfRows(pdf);
+    const Row* title = FindRow(layout, "Длинная");
+    ASSERT_NE(title, nullptr);
+    ASSERT_GE(layout.rows.size(), 4u);
+    EXPECT_GT(layout.rows[2].x, title->x);
+    EXPECT_NEAR(layout.rows[3].x, title->x, 0.01);
+}
+
+TEST_F(PrintWindowTest, ALongTextGoesOnOnANewPageNearTheBottom) {
+    std::vector<std::string> article = {"####", "Много строк"};
+    const int count = 120;
+    char number[16];
+    for (int i = 1; i <= count; ++i) {
+        std::snprintf(number, sizeof number, "%03d", i);
+        article.push_back(std::string("строка ") + number);
+    }
+    article.push_back("####");
+    data.Write("db/Many.db", Lines(article));
+    Queue("Много строк", "db\\Many.db");
+    fs::path pdf = Print();
+
+    std::vector<std::string> want = {"Снедария .версия 1.0.", "Много строк"};
+    for (int i = 1; i <= count; ++i) {
+        std::snprintf(number, sizeof number, "%03d", i);
+        want.push_back(std::string("строка ") + number);
+    }
+    EXPECT_EQ(PdfTextLines(pdf), want);
+
+    PdfLayout layout = PdfRows(pdf);
+    ASSERT_EQ(PdfPages(pdf).size(), 2u);
+    const Row *first = &layout.rows.front(), *lastOfPage1 = nullptr, *firstOfPage2 = nullptr;
+    for (const auto& row : layout.rows) {
+        if (row.page == 0)
+            lastOfPage1 = &row;
+        else if (!firstOfPage2)
+            firstOfPage2 = &row;
+    }
+    ASSERT_NE(lastOfPage1, nullptr);
+    ASSERT_NE(firstOfPage2, nullptr);
+    // The second page starts at its top; the first was filled to about two lines above its bottom
+    // margin (the margins are as wide as the space above the first line).
+    const double step = layout.rows[3].top - layout.rows[2].top, margin = first->top;
+    EXPECT_NEAR(firstOfPage2->top, margin, step);
+    const double bottom = layout.pageHeight - margin;
+    EXPECT_LE(lastOfPage1->top + lastOfPage1->height, bottom - step);
+    EXPECT_GE(lastOfPage1->top, bottom - 4 * step);
+}
+
+TEST_F(PrintWindowTest, AMissingSourceEndsThePrintBeforeAnyPage) {
+    Queue("Совет", "db\\Secret.db");
+    Queue("Щи", "db\\Gone.Dba");
+    fs::path pdf = Print();
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"File not found"});
+    EXPECT_TRUE(pdf.empty());
+    EXPECT_FALSE(data.Exists("temp.###"));
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(snedaria::ResolvePath("c:\\broskar\\"), ec))
+        EXPECT_NE(entry.path().extension(), ".pdf") << entry.path();
+    EXPECT_EQ(App().PrintQueue.Count, 2);
+}
+
+TEST_F(PrintWindowTest, TheMainWindowPrintButtonOpensTheManager) {
+    Form1->BitBtn5Click();
+    EXPECT_TRUE(Form9->isVisible());
+    Form9->BitBtn3Click();
+    EXPECT_FALSE(Form9->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+// The personal cookbook window, driven through its handlers on a small data folder.
+#include "app/Broskar.h"
+#include "app/Forms.h"
+#include "core/AppState.h"
+#include "core/TextLines.h"
+#include "platform/Controls.h"
+#include "platform/Outline.h"
+#include "support/FormsFixture.h"
+#include "userbook/Unit6.h"
+
+#include <QLineEdit>
+
+#include <string>
+#include <vector>
+
+using snedaria::App;
+using snedaria::Cp;
+using testing_support::Lines;
+
+namespace {
+
+const char* const kBookFile = "xdg/snedaria/drive_c/broskar/User.db";
+
+std::vector<std::string> CpAll(const std::vector<std::string>& utf8) {
+    std::vector<std::string> out;
+    for (const auto& s : utf8)
+        out.push_back(Cp(s));
+    return out;
+}
+
+class CookbookWindowTest : public FormsTest {
+protected:
+    void StartWithBook(const std::vector<std::string>& book) {
+        data.WriteStartupFiles();
+        data.Write(kBookFile, Lines(book));
+        Start();
+        answers.Clear();
+    }
+    std::vector<std::string> Listed() const {
+        std::vector<std::string> titles;
+        for (int i = 1; i <= Form6->Outline1->ItemCount(); ++i)
+            titles.push_back(Form6->Outline1->ItemText(i));
+        return titles;
+    }
+    std::string Book() const { return data.Read(kBookFile); }
+    void Click(int item) {
+        Form6->Outline1->SelectItem(item);
+        Form6->Outline1Click();
+    }
+    void Save(const char* title, const std::vector<std::string>& text) {
+        Form6->Memo1->SetLines(CpAll(text));
+        SaveShown(title);
+    }
+    // Saves what the editor holds.
+    void SaveShown(const char* title) {
+        Form6->Edit1->setText(QString::fromUtf8(title));
+        Form6->BitBtn1Click();
+    }
+};
+
+const std::vector<std::string> kTwoRecords = {"####", "Пирог", " ", "Мука", "",    "Яйца",
+                                              "####", "Суп",   " ", "Вода", "####"};
+
+TEST_F(CookbookWindowTest, FirstStartCreatesTheBookAndListsNothing) {
+    data.WriteStartupFiles();
+    Start();
+    EXPECT_EQ(data.Read(kBookFile), "####\r\n");
+    EXPECT_EQ(Form6->Outline1->ItemCount(), 0);
+    // The creation handler on its own, without the other windows' start-up: no message.
+    data.Remove(kBookFile);
+    answers.Clear();
+    Form6->FormCreate();
+    EXPECT_TRUE(answers.Texts().empty()) << answers.Texts().front();
+    EXPECT_EQ(data.Read(kBookFile), "####\r\n");
+    EXPECT_EQ(Form6->Outline1->ItemCount(), 0);
+    EXPECT_TRUE(Form6->Memo1->Lines().empty());
+    EXPECT_EQ(Form6->windowTitle(), QStringLiteral("Личная кулинарная книга"));
+}
+
+TEST_F(CookbookWindowTest, TheMainWindowButtonOpensTheBook) {
+    StartWithBook(kTwoRecords);
+    Form1->BitBtn9Click();
+    EXPECT_TRUE(Form6->isVisible());
+    Form6->BitBtn2Click();
+    EXPECT_FALSE(Form6->isVisible());
+}
+
+TEST_F(CookbookWindowTest, AClickShowsTheRecordWithItsSpaceLine) {
+    StartWithBook(kTwoRecords);
+    EXPECT_EQ(Listed(), CpAll({"Пирог", "Суп"}));
+    Click(1);
+    EXPECT_EQ(Form6->Memo1->Lines(), CpAll({" ", "Мука", "", "Яйца"}));
+    Click(2);
+    EXPECT_EQ(Form6->Memo1->Lines(), CpAll({" ", "Вода"}));
+    EXPECT_FALSE(data.Exists("xdg/snedaria/drive_c/broskar/temp.###"));
+    EXPECT_TRUE(answers.Texts().empty());
+}
+
+TEST_F(CookbookWindowTest, ATitleNoLongerInTheBookShowsNothing) {
+    StartWithBook(kTwoRecords);
+    data.Write(kBookFile, Lines({"####", "Суп", " ", "Вода", "####"}));
+    Form6->Memo1->SetLines({"old"});
+    Click(1);
+    EXPECT_TRUE(Form6->Memo1->Lines().empty());
+}
+
+TEST_F(CookbookWindowTest, SavingAddsTheRecordAndTheTitleAndKeepsTheFields) {
+    StartWithBook(kTwoRecords);
+    Save("Каша", {"Крупа", "Молоко"});
+    EXPECT_TRUE(answers.Texts().empty());
+    EXPECT_EQ(Listed(), CpAll({"Пирог", "Суп", "Каша"}));
+    std::vector<std::string> want = kTwoRecords;
+    for (const char* line : {"Каша", " ", "Крупа", "Молоко", "####"})
+        want.push_back(line);
+    EXPECT_EQ(Book(), Lines(want));
+    EXPECT_EQ(Form6->Edit1->text(), QStringLiteral("Каша"));
+    EXPECT_EQ(Form6->Memo1->Lines(), CpAll({"Крупа", "Молоко"}));
+    EXPECT_FALSE(data.Exists("xdg/snedaria/drive_c/broskar/Temp.$$$"));
+
+    // What is shown and saved again under another title starts with two lines of one space.
+    Click(1);
+    SaveShown("Пирог 2");
+    Form6->Memo1->SetLines({});
+    Click(4);
+    EXPECT_EQ(Form6->Memo1->Lines(), CpAll({" ", " ", "Мука", "", "Яйца"}));
+}
+
+TEST_F(CookbookWindowTest, AnEmptyTitleIsRefusedAndNothingIsWritten) {
+    StartWithBook(kTwoRecords);
+    const std::string before = Book();
+    Save("", {"текст"});
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Нет Названия рецепта!"});
+    EXPECT_EQ(answers.Asked()[0].type, TMsgDlgType::mtError);
+    EXPECT_EQ(Book(), before);
+    EXPECT_EQ(Listed().size(), 2u);
+}
+
+TEST_F(CookbookWindowTest, AFailedSaveIsReportedAndListsNothing) {
+    StartWithBook(kTwoRecords);
+    data.Remove(kBookFile);
+    Save("Каша", {"x"});
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(Listed(), CpAll({"Пирог", "Суп"}));
+    EXPECT_FALSE(data.Exists(kBookFile));
+}
+
+TEST_F(CookbookWindowTest, DeletingTheSecondOfTwoLeavesTheFirst) {
+    StartWithBook(kTwoRecords);
+    Form6->Outline1->SelectItem(2);
+    Form6->BitBtn3Click();
+    EXPECT_TRUE(answers.Texts().empty());
+    EXPECT_EQ(Book(), Lines({"####", "Пирог", " ", "Мука", "", "Яйца", "####"}));
+    EXPECT_EQ(Listed(), CpAll({"Пирог"}));
+}
+
+TEST_F(CookbookWindowTest, TheFirstRecordCannotBeDeleted) {
+    StartWithBook(kTwoRecords);
+    const std::string before = Book();
+    Form6->Outline1->SelectItem(1);
+    Form6->BitBtn3Click();
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Вы не можете удалить первую запись"});
+    EXPECT_EQ(Book(), before);
+    EXPECT_EQ(Listed().size(), 2u);
+}
+
+TEST_F(CookbookWindowTest, DeletingWithNothingChosenLeavesTheBookAlone) {
+    for (const auto& book : {std::vector<std::string>{"####"}, kTwoRecords}) {
+        StartWithBook(book);
+        const std::string before = Book();
+        Form6->Outline1->clearSelection();
+        Form6->BitBtn3Click();
+        EXPECT_TRUE(answers.Texts().empty());
+        EXPECT_EQ(Book(), before);
+        EXPECT_EQ(Listed().size(), book.size() == 1 ? 0u : 2u);
+        DestroyForms();
+    }
+}
+
+TEST_F(CookbookWindowTest, ANewRecordCanBeShownAndDeletedAtOnce) {
+    StartWithBook(kTwoRecords);
+    Save("Каша", {"Крупа"});
+    Click(3);
+    EXPECT_EQ(Form6->Memo1->Lines(), CpAll({" ", "Крупа"}));
+    Form6->Outline1->SelectItem(3);
+    Form6->BitBtn3Click();
+    EXPECT_EQ(Book(), Lines(kTwoRecords));
+    EXPECT_EQ(Listed(), CpAll({"Пирог", "Суп"}));
+}
+
+} // namespace
