@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace {
 MessageAnswerer* gAnswerer = nullptr;
@@ -14,8 +17,14 @@ MessageAnswerer* gAnswerer = nullptr;
 void PrepareBox(QMessageBox& box, const QString& caption, QMessageBox::Icon icon, const std::string& text) {
     box.setWindowTitle(caption);
     box.setIcon(icon);
-    box.setText(FromCp(text));
-    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 220px; }"));
+    const QString shown = FromCp(text);
+    box.setText(shown);
+    // Wide enough for the caption, and for the longest line (a file name does not wrap), within reason.
+    const QFontMetrics metrics(box.font());
+    int widest = 220;
+    for (const QString& line : shown.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line) + 24);
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(std::min(widest, 760)));
 }
 } // namespace
 
