@@ -46,6 +46,10 @@ std::string ReadFileBytes(const std::string& name) {
     if (fd < 0)
         throw ErrorFor(errno, path, false);
     std::string bytes;
+    // One allocation for the whole file: the search reads databases of many megabytes.
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[1 << 16];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);

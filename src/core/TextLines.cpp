@@ -24,12 +24,17 @@ LineReader LineReader::FromBytes(std::string bytes) {
 }
 
 std::string LineReader::ReadLine() {
+    return std::string(ReadLineView());
+}
+
+std::string_view LineReader::ReadLineView() {
     if (pos_ >= end_)
         return {};
     std::size_t cr = data_.find('\r', pos_);
     std::size_t stop = cr == std::string::npos || cr > end_ ? end_ : cr;
     std::size_t length = stop - pos_;
-    std::string line = data_.substr(pos_, length < kMaxLineLength ? length : kMaxLineLength);
+    std::string_view line =
+        std::string_view(data_).substr(pos_, length < kMaxLineLength ? length : kMaxLineLength);
     pos_ = stop;
     if (pos_ < end_) { // at the CR
         ++pos_;
@@ -37,6 +42,44 @@ std::string LineReader::ReadLine() {
             ++pos_;
     }
     return line;
+}
+
+namespace {
+
+// A line begins at the start of the text and after each CR, or after the LF that follows a CR.
+bool IsLineStart(std::string_view text, std::size_t pos) {
+    if (pos == 0)
+        return true;
+    if (text[pos - 1] == '\r')
+        return pos == text.size() || text[pos] != '\n';
+    return text[pos - 1] == '\n' && pos >= 2 && text[pos - 2] == '\r';
+}
+
+} // namespace
+
+bool IsLineAt(std::string_view text, std::size_t pos, std::string_view line) {
+    if (line.size() > kMaxLineLength || pos > text.size() || text.size() - pos < line.size() ||
+        text.compare(pos, line.size(), line) != 0)
+        return false;
+    std::size_t after = pos + line.size();
+    return (after == text.size() || text[after] == '\r') && IsLineStart(text, pos);
+}
+
+bool IsInLine(std::string_view text, std::size_t pos, std::size_t length) {
+    if (length > kMaxLineLength || pos > text.size() || text.size() - pos < length)
+        return false;
+    // The line must begin at `earliest` or later to hold the bytes among its first 255 characters,
+    // so the backward look for its beginning never goes further than that.
+    std::size_t earliest = pos + length > kMaxLineLength ? pos + length - kMaxLineLength : 0;
+    // A line that begins there may follow a CR LF, so the look starts two bytes before it.
+    std::size_t lowest = earliest < 2 ? 0 : earliest - 2;
+    for (std::size_t i = pos; i > lowest; --i) {
+        if (text[i - 1] == '\r') {
+            std::size_t start = i < text.size() && text[i] == '\n' ? i + 1 : i;
+            return pos >= start && start >= earliest;
+        }
+    }
+    return earliest == 0;
 }
 
 std::vector<std::string> SplitLines(std::string bytes) {

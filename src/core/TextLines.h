@@ -9,6 +9,7 @@
 // CR LF.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace snedaria {
@@ -25,6 +26,14 @@ public:
     bool Eof() const { return pos_ >= end_; }
     // The next line; an empty line at or past the end.
     std::string ReadLine();
+    // The same without a copy: a view into the reader's bytes, valid while the reader lives.
+    std::string_view ReadLineView();
+
+    // For readers that search the whole text instead of reading it line by line: the bytes before
+    // the Ctrl-Z, the offset of the next line, and a jump to a line start found in Text().
+    std::string_view Text() const { return std::string_view(data_).substr(0, end_); }
+    std::size_t Position() const { return pos_; }
+    void Seek(std::size_t lineStart) { pos_ = lineStart < end_ ? lineStart : end_; }
 
 private:
     LineReader() = default;
@@ -32,6 +41,13 @@ private:
     std::size_t pos_ = 0;
     std::size_t end_ = 0; // first Ctrl-Z or the size
 };
+
+// Line boundaries inside a LineReader's Text(), by the same rules, for searches over the whole text.
+// Whether a line equal to `line` (at most 255 characters) begins at `pos`.
+bool IsLineAt(std::string_view text, std::size_t pos, std::string_view line);
+// Whether the bytes [pos, pos + length), which hold no CR, are inside one line as the reader returns
+// it: not the LF skipped after a CR, and within the line's first 255 characters.
+bool IsInLine(std::string_view text, std::size_t pos, std::size_t length);
 
 // Every line of a file until its end, by the rules above.
 std::vector<std::string> ReadAllLines(const std::string& name);

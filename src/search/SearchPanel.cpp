@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Outline.h"
 #include "platform/QtText.h"
+#include "search/SearchWalk.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,18 +17,6 @@
 using snedaria::App;
 
 namespace {
-
-// The ingredients the panel offers, in their order.
-const char* const kIngredients[] = {
-    "Ананас",   "Айва",     "Абрикос",  "Алыча",     "Арбуз",     "Дыня",       "Вишня",    "Ирга",
-    "Слива",    "Персик",   "Яблоко",   "Груша",     "Лимон",     "Апельсин",   "Мандарин", "Крыжовник",
-    "Смородина", "Малина",  "Клубника", "Земляника", "Нектарин",  "Облепиха",   "Картошка", "Овес",
-    "Пшеница",  "Мука",     "Свекла",   "Репа",      "Помидоры",  "Огурцы",     "Баклажаны", "Кабачки",
-    "Капуста",  "Морковь",  "Лук",      "Чеснок",    "Петрушка",  "Укроп",      "Щавель",   "Свинина",
-    "Говядина", "Телятина", "Баранина", "Птица",     "Яйца",      "Курица",     "Индейка",  "Рыба",
-    "Креветки", "Криль",    "Дичь",     "Масло",     "Сало",      "Вино",       "Ликер",    "Водка",
-    "Пиво",     "Шампанское", "Мороженое", "Чай",    "Кофе",
-};
 
 TPanel* HeadingPanel(QWidget* parent, const char* caption, int left, int top, int width) {
     auto* panel = new TPanel(parent, QString::fromUtf8(caption));
@@ -44,7 +33,7 @@ void TForm1::CreateSearchPanel() {
     Edit1->setFrame(false);
 
     Panel13 = new QWidget(Panel1);
-    Panel13->setGeometry(8, 62, 200, 130);
+    Panel13->setGeometry(8, 62, 226, 130);
     Panel13->setAutoFillBackground(true);
     auto* modes = new QVBoxLayout(Panel13);
     modes->setContentsMargins(8, 4, 4, 4);
@@ -62,7 +51,7 @@ void TForm1::CreateSearchPanel() {
     RadioButton1->setChecked(true);
 
     Memo3 = new TMemo(Panel1);
-    Memo3->setGeometry(214, 62, 202, 130);
+    Memo3->setGeometry(240, 62, 176, 130);
     Memo3->setReadOnly(true);
     Memo3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo3->SetLines({CpText("Этот режим поиска может занять много времени"),
@@ -75,7 +64,7 @@ void TForm1::CreateSearchPanel() {
     ListBox4 = new TListBox(Panel1);
     ListBox4->setGeometry(8, 222, 200, 108);
     ListBox4->setToolTip(QStringLiteral("Возможные инградиенты"));
-    for (const char* name : kIngredients)
+    for (const char* name : snedaria::kIngredientNames)
         ListBox4->addItem(QString::fromUtf8(name));
     Panel15 = HeadingPanel(Panel1, "Выбрано", 216, 198, 200);
     ListBox5 = new TListBox(Panel1);
@@ -93,17 +82,17 @@ void TForm1::CreateSearchPanel() {
     BitBtn22->hide();
 
     Gauge1 = new QProgressBar(Panel1);
-    Gauge1->setGeometry(8, 338, 200, 26);
+    Gauge1->setGeometry(8, 338, 142, 26);
     Gauge1->setRange(0, 100);
     Gauge1->hide();
     BitBtn21 = new TBitBtn(Panel1, QStringLiteral("&Помощь"), TBitBtnKind::bkHelp);
-    BitBtn21->setGeometry(214, 338, 64, 26);
+    BitBtn21->setGeometry(156, 338, 84, 26);
     BitBtn11 = new TBitBtn(Panel1, QStringLiteral("Поиск"));
     BitBtn11->SetGlyph("g-search");
-    BitBtn11->setGeometry(283, 338, 64, 26);
+    BitBtn11->setGeometry(244, 338, 84, 26);
     BitBtn10 = new TBitBtn(Panel1, QStringLiteral("Выход"));
     BitBtn10->SetGlyph("g-abort");
-    BitBtn10->setGeometry(352, 338, 64, 26);
+    BitBtn10->setGeometry(332, 338, 84, 26);
 
     Panel17 = new TPanel(Panel1);
     Panel17->setGeometry(62, 96, 300, 160);
@@ -118,6 +107,14 @@ void TForm1::CreateSearchPanel() {
     FxLabel2->setGeometry(8, 116, 284, 32);
     FxLabel2->setAlignment(Qt::AlignCenter);
     Panel17->hide();
+
+    // "Выход" is connected with the main window's other commands.
+    connect(BitBtn11, &QPushButton::clicked, this, &TForm1::BitBtn11Click);
+    connect(RadioButton3, &QRadioButton::clicked, this, &TForm1::RadioButton3Click);
+    connect(RadioButton4, &QRadioButton::clicked, this, &TForm1::RadioButton4Click);
+    connect(ListBox4, &QListWidget::itemDoubleClicked, this, &TForm1::ListBox4DblClick);
+    connect(ListBox5, &QListWidget::itemDoubleClicked, this, &TForm1::ListBox5DblClick);
+    connect(BitBtn22, &QPushButton::clicked, this, &TForm1::BitBtn22Click);
 }
 
 // Opens the panel, or, once a search has filled the tree with results, brings the full contents back.

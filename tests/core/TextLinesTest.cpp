@@ -87,4 +87,61 @@ TEST(LineWriterTest, MissingFolderIsPathNotFound) {
     }
 }
 
+// The helpers for searches over a whole text must place lines where ReadLine does.
+struct InLineCase {
+    const char* name;
+    std::string text;
+    std::size_t pos, length;
+    bool inLine;
+};
+void PrintTo(const InLineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IsInLineTest : public ::testing::TestWithParam<InLineCase> {};
+
+TEST_P(IsInLineTest, AgreesWithTheLinesRead) {
+    const auto& c = GetParam();
+    EXPECT_EQ(IsInLine(c.text, c.pos, c.length), c.inLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, IsInLineTest,
+    ::testing::Values(InLineCase{"FirstLine", "abc\r\n", 1, 2, true},
+                      InLineCase{"AfterCrLf", "a\r\nbc", 3, 2, true},
+                      InLineCase{"SkippedLf", "a\r\nbc", 2, 2, false},
+                      InLineCase{"LoneLfBelongsToTheLine", "a\nbc", 1, 2, true},
+                      InLineCase{"LfAfterCrLfBelongsToTheNextLine", "a\r\n\nb", 3, 2, true},
+                      InLineCase{"EndsAtCharacter255", std::string(252, 'x') + "abc", 252, 3, true},
+                      InLineCase{"EndsAtCharacter256", std::string(253, 'x') + "abc", 253, 3, false},
+                      InLineCase{"EndsAt255AfterCrLf", "q\r\n" + std::string(252, 'x') + "abc", 255, 3, true},
+                      InLineCase{"EndsAt256AfterCrLf", "q\r\n" + std::string(253, 'x') + "abc", 256, 3,
+                                 false},
+                      InLineCase{"EndsAt255AfterCr", "q\r" + std::string(252, 'x') + "abc", 254, 3, true},
+                      InLineCase{"EndsAt256AfterCr", "q\r" + std::string(253, 'x') + "abc", 255, 3, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(IsLineAtTest, WholeLinesOnly) {
+    const std::string text = "END\r\n END\r\nEND \r\nxEND\r\n\nEND\rEND";
+    std::vector<std::size_t> at;
+    for (std::size_t pos = 0; pos < text.size(); ++pos)
+        if (IsLineAt(text, pos, "END"))
+            at.push_back(pos);
+    // The first and the one after a lone CR; not with blanks, not after the LF that begins a line.
+    EXPECT_EQ(at, (std::vector<std::size_t>{0, 28}));
+}
+
+TEST(LineReaderTest, ViewsAndSeekReadTheSameLines) {
+    auto reader = LineReader::FromBytes("one\r\ntwo\rthree\x1a"
+                                        "after");
+    EXPECT_EQ(reader.Text(), "one\r\ntwo\rthree");
+    EXPECT_EQ(reader.ReadLineView(), "one");
+    const std::size_t second = reader.Position();
+    EXPECT_EQ(reader.ReadLineView(), "two");
+    EXPECT_EQ(reader.ReadLine(), "three");
+    EXPECT_TRUE(reader.Eof());
+    reader.Seek(second);
+    EXPECT_EQ(reader.ReadLine(), "two");
+}
+
 } // namespace

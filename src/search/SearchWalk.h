@@ -1,0 +1,76 @@
+#pragma once
+// The walks of the recipe search. Each takes plain values and returns the titles it found, exactly
+// as they are written in their source, in the order found; a title found twice is listed twice.
+//
+// Nothing is indexed: every walk reads its files from the first line to the last. Texts are
+// compared after UpperCaseCyrillic, which folds the Russian letters only, and a test is a substring
+// test on one line (a line as LineReader reads it, so its first 255 characters). An empty needle
+// occurs nowhere.
+//
+// The full-text and ingredient walks read the databases of kSearchBaseList, each whole file once.
+// A record begins at a line "@@@@@-START-@@@@@"; its title is the next line, and every line from
+// the title up to and including "@@@@@-STOP-@@@@@@" (or to the end of the file) belongs to it and
+// is tested; the start line is not. Lines outside records are ignored.
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace snedaria {
+
+// The databases of the search, inside DataRoot + "db\": ten slots, read in order up to the first
+// empty one.
+inline constexpr std::array<std::string_view, 10> kSearchBaseList = {"Cupi.Dba", "Garnir.Dba", "Couci.Dba",
+                                                                     "Maco.Dba", "Base.Dba"};
+
+// The names the walk takes from kSearchBaseList.
+std::vector<std::string> SearchDatabases();
+
+// The ingredients the panel offers, in its order (UTF-8).
+extern const std::array<const char*, 61> kIngredientNames;
+
+inline constexpr int kMaxSelectedIngredients = 10;
+
+// An ingredient as it is searched: "Яблоко" becomes "ЯБЛОК" so that it also finds "яблоки"; "Лук",
+// "Чай" and "Кофе" keep their last letter. CP1251 in, CP1251 out.
+std::string IngredientSearchKey(const std::string& listItem);
+
+// The bytes of `text` with UpperCaseCyrillic's rule, written to `out` (same length).
+void FoldCyrillic(std::string_view text, char* out);
+
+// Called after each line read outside a record and after each whole record, so that a long walk
+// keeps the window's tick going.
+using WalkTick = std::function<void()>;
+
+// The contents walk over the texts of the tree's items 1..n. `progress` gets the gauge's value
+// before each item is tested: 10 * ((10 * i) div n), in steps of 10.
+std::vector<std::string> SearchContents(const std::vector<std::string>& itemTexts, const std::string& text,
+                                        const std::function<void(int percent)>& progress = {});
+int ContentsProgress(int item, int count);
+
+// Records in which `text` occurs, title included.
+std::vector<std::string> SearchFullText(const std::string& dataRoot, const std::string& text,
+                                        const WalkTick& tick = {});
+
+// Records in which every one of `keys` (IngredientSearchKey's) occurs, each in some line; with no key,
+// every record.
+std::vector<std::string> SearchIngredients(const std::string& dataRoot, const std::vector<std::string>& keys,
+                                           const WalkTick& tick = {});
+
+// Records whose picture mark (the third line after the start line) is not blank. Here a record is
+// only its header: after it, reading goes on looking for the next start line.
+std::vector<std::string> SearchPictures(const std::string& dataRoot);
+
+// The four fixed collections, then the names of DataRoot + "list.lst" (the first line of each group
+// of three) that are not blank.
+std::vector<std::string> SearchFolders(const std::string& dataRoot);
+
+// The same walks over one database's bytes, for callers that hold them already.
+void FullTextInDatabase(std::string bytes, const std::string& text, std::vector<std::string>& found,
+                        const WalkTick& tick = {});
+void IngredientsInDatabase(std::string bytes, const std::vector<std::string>& keys,
+                           std::vector<std::string>& found, const WalkTick& tick = {});
+void PicturesInDatabase(std::string bytes, std::vector<std::string>& found);
+
+} // namespace snedaria

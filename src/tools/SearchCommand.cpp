@@ -1,0 +1,130 @@
+// snedaria-data search: the titles a search of the panel would put into the contents tree, one a
+// line, in UTF-8. An ingredient is named as the panel lists it ("Рыба") and is searched as the panel
+// searches it ("РЫБ").
+#include "core/Cp1251.h"
+#include "core/Errors.h"
+#include "library/ContentsList.h"
+#include "search/SearchWalk.h"
+#include "tools/Commands.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+namespace snedaria::tools {
+namespace {
+
+enum class Mode { Contents, FullText, Ingredients, Pictures, Folders };
+
+std::optional<Mode> ParseMode(const std::string& word) {
+    static const std::pair<const char*, Mode> kModes[] = {{"contents", Mode::Contents},
+                                                          {"fulltext", Mode::FullText},
+                                                          {"ingredients", Mode::Ingredients},
+                                                          {"pictures", Mode::Pictures},
+                                                          {"folders", Mode::Folders}};
+    for (const auto& [name, mode] : kModes)
+        if (word == name)
+            return mode;
+    return std::nullopt;
+}
+
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "snedaria-data search: %s\n", message.c_str());
+    return kExitUsage;
+}
+
+// The contents tree as the start-up fills it from the data folder's base.lst, item by item up to
+// the number of lines the start-up counts there.
+std::vector<std::string> ContentsItems() {
+    ContentsList list = ReadContentsList("base.lst");
+    const int count = CountContentsLines("base.lst");
+    std::vector<std::string> items;
+    for (int i = 0; i < count; ++i)
+        items.push_back(i < static_cast<int>(list.entries.size()) ? list.entries[i].text : std::string());
+    return items;
+}
+
+int SearchCommand(const std::vector<std::string>& args) {
+    if (args.empty())
+        return kExitUsage;
+    const std::string& dataDir = args[0];
+    std::optional<Mode> mode;
+    std::optional<std::string> text;
+    std::vector<std::string> keys;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (option != "--mode" && option != "--text" && option != "--ingredient")
+            return Refuse("unknown argument '" + option + "'");
+        if (i + 1 == args.size())
+            return Refuse(option + " needs a value");
+        const std::string& value = args[++i];
+        if (option == "--mode") {
+            mode = ParseMode(value);
+            if (!mode)
+                return Refuse("unknown mode '" + value + "'");
+        } else if (option == "--text") {
+            text = value;
+        } else {
+            const auto& names = kIngredientNames;
+            if (std::find_if(names.begin(), names.end(), [&](const char* n) { return value == n; }) ==
+                names.end())
+                return Refuse("'" + value + "' is not an ingredient of the panel");
+            if (static_cast<int>(keys.size()) == kMaxSelectedIngredients)
+                return Refuse("at most 10 ingredients can be chosen, '" + value + "' is one more");
+            keys.push_back(IngredientSearchKey(Utf8ToCp1251(value)));
+        }
+    }
+    if (!mode)
+        return Refuse("--mode is missing");
+    const bool textual = *mode == Mode::Contents || *mode == Mode::FullText;
+    if (text && !textual)
+        return Refuse("--text is for the contents and fulltext modes");
+    if (!keys.empty() && *mode != Mode::Ingredients)
+        return Refuse("--ingredient is for the ingredients mode");
+
+    // The program runs in its data folder, and so does the search here: the data's own names
+    // ("db\Base.Dba") resolve against it.
+    std::error_code ec;
+    std::filesystem::current_path(dataDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "snedaria-data search: %s: %s\n", dataDir.c_str(), ec.message().c_str());
+        return kExitFailed;
+    }
+    const std::string needle = Utf8ToCp1251(text.value_or(""));
+    std::vector<std::string> found;
+    try {
+        switch (*mode) {
+        case Mode::Contents:
+            found = SearchContents(ContentsItems(), needle);
+            break;
+        case Mode::FullText:
+            found = SearchFullText("", needle);
+            break;
+        case Mode::Ingredients:
+            found = SearchIngredients("", keys);
+            break;
+        case Mode::Pictures:
+            found = SearchPictures("");
+            break;
+        case Mode::Folders:
+            found = SearchFolders("");
+            break;
+        }
+    } catch (const AppError& e) {
+        std::fprintf(stderr, "snedaria-data search: %s: %s\n", dataDir.c_str(), e.what());
+        return kExitFailed;
+    }
+    for (const std::string& title : found)
+        std::printf("%s\n", Cp1251ToUtf8(title).c_str());
+    return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;
+}
+
+const RegisterCommand kSearch{
+    {"search",
+     "DATADIR --mode contents|fulltext|ingredients|pictures|folders [--text T] [--ingredient NAME]...",
+     "print the titles the search would put into the contents tree, one a line", SearchCommand}};
+
+} // namespace
+} // namespace snedaria::tools

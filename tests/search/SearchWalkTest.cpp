@@ -1,0 +1,398 @@
+#include "search/SearchWalk.h"
+#include "SearchCookbook.h"
+#include "core/Cp1251.h"
+#include "core/Errors.h"
+#include "core/TextLines.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace snedaria;
+using search_test::kList;
+using search_test::kStart;
+using search_test::kStop;
+using testing_support::Lines;
+
+namespace {
+
+std::vector<std::string> CpAll(const std::vector<std::string>& utf8) {
+    std::vector<std::string> out;
+    for (const auto& s : utf8)
+        out.push_back(Cp(s));
+    return out;
+}
+
+std::vector<std::string> Utf8All(const std::vector<std::string>& cp) {
+    std::vector<std::string> out;
+    for (const auto& s : cp)
+        out.push_back(Cp1251ToUtf8(s));
+    return out;
+}
+
+TEST(FoldCyrillicTest, AgreesWithUpperCaseCyrillicOnEveryByte) {
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
+    // Long enough for the wide loop and a tail of single bytes.
+    std::string text = all + all + all.substr(0, 77);
+    std::string folded(text.size(), '\0');
+    FoldCyrillic(text, folded.data());
+    EXPECT_EQ(folded, UpperCaseCyrillic(text));
+}
+
+struct KeyCase {
+    const char* item;
+    const char* key;
+};
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.item;
+}
+
+class IngredientKeyTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(IngredientKeyTest, DropsTheLastLetterUnlessTheWordIsShort) {
+    EXPECT_EQ(Cp1251ToUtf8(IngredientSearchKey(Cp(GetParam().item))), GetParam().key);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, IngredientKeyTest,
+                         ::testing::Values(KeyCase{"Рыба", "РЫБ"}, KeyCase{"Яблоко", "ЯБЛОК"},
+                                           KeyCase{"Лук", "ЛУК"}, KeyCase{"Чай", "ЧАЙ"},
+                                           KeyCase{"Кофе", "КОФЕ"}, KeyCase{"Шампанское", "ШАМПАНСКО"},
+                                           KeyCase{"Овес", "ОВЕ"}, KeyCase{"Дичь", "ДИЧ"}));
+
+TEST(IngredientNamesTest, TheListIsThePanelsSixtyOne) {
+    EXPECT_STREQ(kIngredientNames.front(), "Ананас");
+    EXPECT_STREQ(kIngredientNames[34], "Лук");
+    EXPECT_STREQ(kIngredientNames[47], "Рыба");
+    EXPECT_STREQ(kIngredientNames.back(), "Кофе");
+}
+
+TEST(SearchDatabasesTest, ReadsTheFiveOfTheListInOrder) {
+    EXPECT_EQ(SearchDatabases(),
+              (std::vector<std::string>{"Cupi.Dba", "Garnir.Dba", "Couci.Dba", "Maco.Dba", "Base.Dba"}));
+}
+
+// The walks over the small cookbook, as the panel runs them.
+enum class Mode { FullText, Ingredients, Pictures, Folders };
+
+struct WalkCase {
+    const char* name;
+    Mode mode;
+    std::string text;                // the search string (UTF-8)
+    std::vector<std::string> items;  // ingredients as the panel lists them
+    std::vector<std::string> titles; // expected, UTF-8
+};
+void PrintTo(const WalkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CookbookWalkTest : public ::testing::TestWithParam<WalkCase> {
+protected:
+    void SetUp() override { search_test::WriteSearchCookbook(data); }
+    testing_support::DataFolder data;
+};
+
+TEST_P(CookbookWalkTest, ListsTheTitlesInTheOrderFound) {
+    const WalkCase& c = GetParam();
+    std::vector<std::string> found;
+    switch (c.mode) {
+    case Mode::FullText:
+        found = SearchFullText("", Cp(c.text));
+        break;
+    case Mode::Ingredients: {
+        std::vector<std::string> keys;
+        for (const auto& item : c.items)
+            keys.push_back(IngredientSearchKey(Cp(item)));
+        found = SearchIngredients("", keys);
+        break;
+    }
+    case Mode::Pictures:
+        found = SearchPictures("");
+        break;
+    case Mode::Folders:
+        found = SearchFolders("");
+        break;
+    }
+    EXPECT_EQ(Utf8All(found), c.titles);
+}
+
+const std::vector<std::string> kAll = search_test::kAllRecords;
+std::vector<std::string> AllBut(const std::string& title) {
+    std::vector<std::string> out;
+    for (const auto& t : kAll)
+        if (t != title)
+            out.push_back(t);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, CookbookWalkTest,
+    ::testing::Values(
+        WalkCase{"SmallRussianLettersFindCapitals", Mode::FullText, "пицца", {}, {"ПИЦЦА"}},
+        WalkCase{"LatinLettersAreNotFolded", Mode::FullText, "pizza", {}, {}},
+        WalkCase{"LatinCapitalsFindThemselves", Mode::FullText, "PIZZA", {}, {"Пирог PIZZA"}},
+        WalkCase{"TitleAloneIsEnough", Mode::FullText, "торт", {}, {"Торт"}},
+        WalkCase{
+            "RecipeInTwoDatabasesIsListedTwice", Mode::FullText, "рыб", {}, {"Суп рыбный", "Суп рыбный"}},
+        WalkCase{"HyphenOfTheEndMarkerListsEveryRecord", Mode::FullText, "-", {}, kAll},
+        // "@" occurs in the start line, which is not tested, and in the stop line, which is: the
+        // record that runs to the end of its file has none.
+        WalkCase{"StopLineIsTestedStartLineIsNot", Mode::FullText, "@", {}, AllBut("Запеканка без конца")},
+        WalkCase{"StartMarkerTextIsNotPartOfARecord", Mode::FullText, "START", {}, {}},
+        WalkCase{"RecordWithoutStopRunsToTheEnd", Mode::FullText, "изюм", {}, {"Запеканка без конца"}},
+        WalkCase{"LinesOutsideRecordsAreIgnored", Mode::FullText, "каши", {}, {}},
+        WalkCase{"OnlyTheFirst255CharactersOfALineCount", Mode::FullText, "шафран", {}, {}},
+        WalkCase{"EmptySearchStringFindsNothing", Mode::FullText, "", {}, {}},
+        WalkCase{"NoIngredientListsEveryRecord", Mode::Ingredients, "", {}, kAll},
+        WalkCase{"FishKeyFindsTheAdjective", Mode::Ingredients, "", {"Рыба"}, {"Суп рыбный", "Суп рыбный"}},
+        WalkCase{
+            "EveryIngredientMustOccurInSomeLine", Mode::Ingredients, "", {"Рыба", "Лук"}, {"Суп рыбный"}},
+        WalkCase{"IngredientsInDifferentLines",
+                 Mode::Ingredients,
+                 "",
+                 {"Картошка", "Яблоко"},
+                 {"Картофель с укропом"}},
+        WalkCase{"AllNotAny", Mode::Ingredients, "", {"Яблоко", "Мука"}, {"Шарлотка"}},
+        WalkCase{"PicturesByANonBlankMark",
+                 Mode::Pictures,
+                 "",
+                 {},
+                 {"ПИЦЦА", "Картофель с укропом", "Торт", "Макароны по-флотски", "Запеканка без конца",
+                  "Шарлотка"}},
+        WalkCase{"FoldersFixedNamesFirst",
+                 Mode::Folders,
+                 "",
+                 {},
+                 {"Клубничный пир", "Рецепты для микроволновой печи", "Деликатесы из яиц", "ПИЦЦА",
+                  "Праздничный стол", "Пост"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CookbookFailureTest, AMissingDatabaseIsFileNotFound) {
+    testing_support::DataFolder data;
+    search_test::WriteSearchCookbook(data);
+    data.Remove("db/Maco.Dba");
+    for (int walk = 0; walk < 3; ++walk) {
+        try {
+            if (walk == 0)
+                SearchFullText("", Cp("суп"));
+            else if (walk == 1)
+                SearchIngredients("", {});
+            else
+                SearchPictures("");
+            ADD_FAILURE() << "walk " << walk << " read a missing database";
+        } catch (const IoError& e) {
+            EXPECT_STREQ(e.what(), "File not found");
+        }
+    }
+    data.Remove("list.lst");
+    EXPECT_THROW(SearchFolders(""), IoError);
+}
+
+// The line rules inside one database's bytes.
+struct BytesCase {
+    const char* name;
+    std::string bytes;
+    std::string text; // UTF-8
+    std::vector<std::string> titles;
+};
+void PrintTo(const BytesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DatabaseBytesTest : public ::testing::TestWithParam<BytesCase> {};
+
+TEST_P(DatabaseBytesTest, FollowsTheLineRules) {
+    std::vector<std::string> found;
+    FullTextInDatabase(GetParam().bytes, Cp(GetParam().text), found);
+    EXPECT_EQ(Utf8All(found), GetParam().titles);
+}
+
+std::string Record(const std::string& title, const std::vector<std::string>& body,
+                   const std::string& stop = kStop) {
+    std::vector<std::string> lines = {kStart, title, "", "", kList};
+    lines.insert(lines.end(), body.begin(), body.end());
+    lines.push_back(stop);
+    return Lines(lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DatabaseBytesTest,
+    ::testing::Values(
+        BytesCase{"CrAloneEndsLines",
+                  Cp("\r" + kStart + "\rА\r\r\r" + kList + "\rрыба\r" + kStop + "\r"),
+                  "рыба",
+                  {"А"}},
+        BytesCase{"CtrlZEndsTheFile", Record("А", {"рыба"}) + "\x1a" + Record("Б", {"рыба"}), "рыба", {"А"}},
+        BytesCase{"StopWithATrailingBlankIsNoStop",
+                  Record("А", {"текст"}, kStop + " ") + Record("Б", {"рыба"}),
+                  "рыба",
+                  {"А"}},
+        BytesCase{"NextRecordAfterARealStop", Record("А", {"текст"}) + Record("Б", {"рыба"}), "рыба", {"Б"}},
+        BytesCase{"MatchEndingAtCharacter255", Record("А", {std::string(251, 'x') + "рыба"}), "рыба", {"А"}},
+        BytesCase{"MatchEndingAtCharacter256", Record("А", {std::string(252, 'x') + "рыба"}), "рыба", {}},
+        BytesCase{
+            "LongLineDoesNotHideTheNextLine", Record("А", {std::string(400, 'x'), "рыба"}), "рыба", {"А"}},
+        BytesCase{"TitleSpellingIsKept", Record("Суп Рыбный", {}), "РЫБН", {"Суп Рыбный"}},
+        BytesCase{"YoIsFolded", Record("Ёлка", {"ёжик"}), "ЁЖ", {"Ёлка"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WalkTickTest, TicksAfterEachLineOutsideARecordAndEachRecord) {
+    // Two lines outside, three records (the last without a stop line).
+    std::string bytes =
+        Lines({"вне"}) + Record("А", {"x"}) + Lines({""}) + Record("Б", {"y"}) + Lines({kStart, "В", "z"});
+    for (int walk = 0; walk < 2; ++walk) {
+        int ticks = 0;
+        std::vector<std::string> found;
+        if (walk == 0)
+            FullTextInDatabase(bytes, Cp("x"), found, [&] { ++ticks; });
+        else
+            IngredientsInDatabase(bytes, {}, found, [&] { ++ticks; });
+        EXPECT_EQ(ticks, 5) << "walk " << walk;
+    }
+}
+
+struct ContentsCase {
+    const char* name;
+    std::vector<std::string> items;
+    std::string text;
+    std::vector<std::string> titles;
+};
+void PrintTo(const ContentsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ContentsWalkTest : public ::testing::TestWithParam<ContentsCase> {};
+
+TEST_P(ContentsWalkTest, FindsItemsHoldingTheText) {
+    EXPECT_EQ(Utf8All(SearchContents(CpAll(GetParam().items), Cp(GetParam().text))), GetParam().titles);
+}
+
+const std::vector<std::string> kContents = {"Супы", "Борщ", "ПИЦЦА", "Пицца с грибами", "pizza", ""};
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, ContentsWalkTest,
+    ::testing::Values(ContentsCase{"Folded", kContents, "пицца", {"ПИЦЦА", "Пицца с грибами"}},
+                      ContentsCase{"LatinNotFolded", kContents, "PIZZA", {}},
+                      ContentsCase{"Empty", kContents, "", {}},
+                      ContentsCase{"Substring", kContents, "рщ", {"Борщ"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ContentsProgressTest, MovesInStepsOfTen) {
+    std::vector<int> seen;
+    SearchContents(CpAll({"а", "б", "в", "г"}), Cp("а"), [&](int percent) { seen.push_back(percent); });
+    EXPECT_EQ(seen, (std::vector<int>{20, 50, 70, 100}));
+    EXPECT_EQ(ContentsProgress(1, 3), 30);
+    EXPECT_EQ(ContentsProgress(2, 3), 60);
+    EXPECT_EQ(ContentsProgress(3, 3), 100);
+    EXPECT_EQ(ContentsProgress(7, 1000), 0);
+}
+
+// The walks read whole files at once; these readers go line by line, by the rules as they are
+// stated, and must agree with them on every database.
+std::vector<std::string> LineByLine(const std::string& bytes, const std::vector<std::string>& needles) {
+    LineReader reader = LineReader::FromBytes(bytes);
+    std::vector<std::string> found;
+    while (!reader.Eof()) {
+        if (reader.ReadLine() != kStart)
+            continue;
+        const std::string title = reader.ReadLine();
+        std::string line = title;
+        std::vector<bool> seen(needles.size(), false);
+        bool written = false;
+        for (;;) {
+            if (!written) {
+                const std::string upper = UpperCaseCyrillic(line);
+                for (std::size_t k = 0; k < needles.size(); ++k)
+                    if (!needles[k].empty() && upper.find(needles[k]) != std::string::npos)
+                        seen[k] = true;
+                if (std::all_of(seen.begin(), seen.end(), [](bool b) { return b; })) {
+                    found.push_back(title);
+                    written = true;
+                }
+            }
+            if (line == kStop || reader.Eof())
+                break;
+            line = reader.ReadLine();
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> PicturesLineByLine(const std::string& bytes) {
+    LineReader reader = LineReader::FromBytes(bytes);
+    std::vector<std::string> found;
+    while (!reader.Eof()) {
+        if (reader.ReadLine() != kStart)
+            continue;
+        const std::string title = reader.ReadLine();
+        reader.ReadLine();
+        const std::string mark = reader.ReadLine();
+        if (mark != "" && mark != " ")
+            found.push_back(title);
+    }
+    return found;
+}
+
+std::string RandomDatabase(std::mt19937& random) {
+    const std::vector<std::string> pieces = {kStart,
+                                             kStart,
+                                             kStart,
+                                             kStop,
+                                             kStop,
+                                             kList,
+                                             "",
+                                             " ",
+                                             kStop + " ",
+                                             Cp("рыба"),
+                                             Cp("Рыбный суп"),
+                                             Cp("РЫБА"),
+                                             Cp("ёлка"),
+                                             Cp("ЁЖ"),
+                                             "pizza",
+                                             "PIZZA",
+                                             Cp("лук и рыба"),
+                                             "a\nb",
+                                             "-",
+                                             "@",
+                                             std::string(250, 'x') + Cp("рыба"),
+                                             std::string(251, 'x') + Cp("рыба"),
+                                             std::string(252, 'x') + Cp("рыба"),
+                                             std::string(300, 'y') + Cp(" рыба")};
+    const std::vector<std::string> ends = {"\r\n", "\r\n", "\r", "\r\n\n", "\n"};
+    std::string bytes;
+    const int lines = std::uniform_int_distribution<int>(0, 40)(random);
+    for (int i = 0; i < lines; ++i) {
+        bytes += pieces[random() % pieces.size()];
+        bytes += ends[random() % ends.size()];
+    }
+    if (random() % 10 == 0)
+        bytes += "\x1a" + Cp("рыба\r\n");
+    return bytes;
+}
+
+TEST(WalkAgreementTest, WholeFileWalksAgreeWithALineByLineReading) {
+    std::mt19937 random(20240611);
+    const std::vector<std::string> needles = {Cp("РЫБ"), Cp("ЛУК"), Cp("ЁЖ"), "PIZZA",          "pizza", "-",
+                                              "@",       "\nB",     Cp("Б"),  "x" + Cp("РЫБА"), "A"};
+    for (int round = 0; round < 400; ++round) {
+        const std::string bytes = RandomDatabase(random);
+        for (const std::string& needle : needles) {
+            std::vector<std::string> found;
+            FullTextInDatabase(bytes, needle, found);
+            ASSERT_EQ(found, LineByLine(bytes, {needle})) << "round " << round << " needle " << needle;
+        }
+        std::vector<std::string> pictures;
+        PicturesInDatabase(bytes, pictures);
+        ASSERT_EQ(pictures, PicturesLineByLine(bytes)) << "round " << round;
+        const std::vector<std::string> keys = {needles[random() % 4], needles[random() % needles.size()]};
+        for (std::size_t count = 0; count <= keys.size(); ++count) {
+            const std::vector<std::string> chosen(keys.begin(), keys.begin() + count);
+            std::vector<std::string> found;
+            IngredientsInDatabase(bytes, chosen, found);
+            ASSERT_EQ(found, LineByLine(bytes, chosen)) << "round " << round << " keys " << count;
+        }
+    }
+}
+
+} // namespace
