@@ -94,6 +94,9 @@ def AllPictures(pictureList):
     pictures.append(Picture('frame.png', resources, 'png', 161, 241, scenes.Frame))
     pictures.append(Picture('notebook.png', resources, 'png', 84, 84, scenes.Notebook))
     pictures.append(Picture('barcode.png', resources, 'png', 160, 100, scenes.Barcode))
+    pictures.append(Picture('tips.png', resources, 'png', *TIP_SIZE, draw=scenes.TipsOpening))
+    pictures.append(Picture('film.png', resources, 'png', scenes.FILM_W, scenes.FILM_H, scenes.Film))
+    pictures.append(Picture('rating.png', resources, 'png', 70, 122, scenes.Rating))
     for stem, count, width, height, draw in animations.STRIPS:
         pictures.append(Picture(stem + '.png', resources, 'png', count * width, height, draw, frames=(count, width)))
     for stem, size, draw in glyphs.GLYPHS:

@@ -304,9 +304,11 @@ def HeapOnPlate(s, p):
         garnish.append('chips')
     if p.Has('green peas', 'peas'):
         garnish.append('peas')
-    main_x = cx - rx * 0.15 if garnish else cx
+    # a saucy dish spreads wider, so its garnish moves over to the rim
+    wide = p.dishWord in ('strips of beef',)
+    main_x = cx - rx * (0.22 if wide else 0.15) if garnish else cx
     if garnish:
-        gx = cx + rx * 0.5
+        gx = cx + rx * (0.58 if wide else 0.5)
         for g in garnish:
             if g == 'mash':
                 food.Mound(s, gx, cy + ry * 0.2, rx * 0.38, ry * 0.45, '#f6e6b0', height=ry * 0.95)
@@ -334,14 +336,45 @@ def HeapOnPlate(s, p):
             s.Ellipse(main_x + rx * 0.05, cy - ry * 0.12, rx * 0.12, ry * 0.25, '#7aa83a', OUT, 0.8)
     elif word in ('strips of beef',):
         rnd = random.Random(p.seed)
-        s.Ellipse(main_x, cy, rx * 0.5, ry * 0.6, s.Radial([(0, '#f2dcae'), (1, '#d8b47a')]), OUT, 0.8)
-        for i in range(16):
-            x = main_x + rnd.uniform(-0.4, 0.4) * rx
-            y = cy + rnd.uniform(-0.45, 0.35) * ry
-            s.Path('M %s %s c 8 -4 20 -4 26 2' % (F(x - 13), F(y)), 'none', OUT, 7.5)
-            s.Path('M %s %s c 8 -4 20 -4 26 2' % (F(x - 13), F(y)), 'none', rnd.choice(['#8a4a22', '#7a3e1e', '#9a5a2a']), 5.5)
-        for i in range(7):
-            food.OnionRing(s, main_x + rnd.uniform(-0.35, 0.35) * rx, cy + rnd.uniform(-0.35, 0.3) * ry, 6, rnd.randint(0, 90))
+        sauce = '#d8a470'
+        # the sauce spread on the plate, a little irregular at its edge
+        pool = []
+        for i in range(18):
+            a = math.radians(i * 20)
+            r = 1 + rnd.uniform(-0.06, 0.06)
+            pool.append((main_x + math.cos(a) * rx * 0.62 * r, cy + ry * 0.05 + math.sin(a) * ry * 0.7 * r))
+        s.Path('M %s %s ' % (F(pool[0][0]), F(pool[0][1])) +
+               ' '.join('Q %s %s %s %s' % (F(x), F(y), F((x + pool[(i + 1) % 18][0]) / 2), F((y + pool[(i + 1) % 18][1]) / 2))
+                        for i, (x, y) in enumerate(pool)) + ' Z',
+               s.Radial([(0, Light(sauce, 0.35)), (0.7, sauce), (1, Dark(sauce, 0.12))], 0.45, 0.4, 0.6), OUT, 0.8)
+        # the strips, heaped: the back and the edge first, the top of the heap last
+        strips = []
+        for i in range(24):
+            a = rnd.uniform(0, 2 * math.pi)
+            r = math.sqrt(rnd.uniform(0, 1))
+            x = main_x + math.cos(a) * r * rx * 0.42
+            y = cy + math.sin(a) * r * ry * 0.48 - (1 - r) * ry * 0.32
+            strips.append((1 - r, y, x, rnd.uniform(-35, 35) + rnd.choice((0, 0, 90)) * 0.5))
+        for lift, y, x, angle in sorted(strips):
+            food.BeefStrip(s, x, y, rx * 0.34, angle, rnd.choice(('#8a4624', '#7a3c1e', '#94522a')))
+            if rnd.random() < 0.6:  # a coat of sauce over part of the strip
+                s.Ellipse(x + rnd.uniform(-6, 6), y + 3, rx * 0.07, ry * 0.06, Light(sauce, 0.2), opacity=0.85)
+        # the sauce again in front, so that the strips lie in it
+        s.Path('M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s Z' % (
+            F(main_x - rx * 0.56), F(cy + ry * 0.14), F(main_x - rx * 0.34), F(cy + ry * 0.36), F(main_x + rx * 0.34),
+            F(cy + ry * 0.36), F(main_x + rx * 0.56), F(cy + ry * 0.12), F(main_x + rx * 0.45), F(cy + ry * 0.7),
+            F(main_x - rx * 0.45), F(cy + ry * 0.7), F(main_x - rx * 0.56), F(cy + ry * 0.14)),
+            s.Linear([(0, Light(sauce, 0.3)), (1, sauce)]), opacity=0.92)
+        s.Path('M %s %s C %s %s %s %s %s %s' % (F(main_x - rx * 0.45), F(cy + ry * 0.34), F(main_x - rx * 0.22), F(cy + ry * 0.45),
+                                                F(main_x + rx * 0.22), F(cy + ry * 0.45), F(main_x + rx * 0.43), F(cy + ry * 0.32)),
+               'none', '#ffffff', 2, opacity=0.35)
+        # the fried onion: golden half rings over the heap
+        for i in range(10):
+            x = main_x + rnd.uniform(-0.36, 0.36) * rx
+            y = cy + rnd.uniform(-0.35, 0.25) * ry
+            food.FriedOnion(s, x, y, rx * 0.055, rnd.uniform(0, 360))
+        s.Ellipse(main_x - rx * 0.12, cy - ry * 0.25, rx * 0.14, ry * 0.06, '#ffffff', opacity=0.25)
+        p.Has('fried onions', 'sour cream')
     elif word in ('pelmeni', 'vareniki'):
         big = word == 'vareniki'
         rnd = random.Random(p.seed)
@@ -425,33 +458,14 @@ def PanDish(s, p):
         food.Dollop(s, cx, cy - ry * 0.05, rx * 0.3)
         Greens(s, p, ex, 6)
     elif word in ('flattened',):
-        skin = s.Radial([(0, '#f8c86a'), (0.55, '#d8862e'), (1, '#9a4e1a')], 0.45, 0.4, 0.6)
-        for side in (-1, 1):
-            # the legs towards us, the wings out to the sides
-            s.Path('M %s %s C %s %s %s %s %s %s' % (F(cx + side * rx * 0.3), F(cy + ry * 0.2), F(cx + side * rx * 0.55),
-                                                    F(cy + ry * 0.7), F(cx + side * rx * 0.68), F(cy + ry * 0.8),
-                                                    F(cx + side * rx * 0.76), F(cy + ry * 0.7)), 'none', OUT, 28)
-            s.Path('M %s %s C %s %s %s %s %s %s' % (F(cx + side * rx * 0.3), F(cy + ry * 0.2), F(cx + side * rx * 0.55),
-                                                    F(cy + ry * 0.7), F(cx + side * rx * 0.68), F(cy + ry * 0.8),
-                                                    F(cx + side * rx * 0.76), F(cy + ry * 0.7)), 'none', '#c8742a', 24)
-            s.Path('M %s %s C %s %s %s %s' % (F(cx + side * rx * 0.45), F(cy - ry * 0.4), F(cx + side * rx * 0.85), F(cy - ry * 0.75),
-                                              F(cx + side * rx * 0.92), F(cy - ry * 0.15)), 'none', OUT, 22)
-            s.Path('M %s %s C %s %s %s %s' % (F(cx + side * rx * 0.45), F(cy - ry * 0.4), F(cx + side * rx * 0.85), F(cy - ry * 0.75),
-                                              F(cx + side * rx * 0.92), F(cy - ry * 0.15)), 'none', '#c8742a', 18)
-        s.Path('M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s Z' % (
-            F(cx - rx * 0.62), F(cy), F(cx - rx * 0.66), F(cy - ry * 0.95), F(cx + rx * 0.66), F(cy - ry * 0.95), F(cx + rx * 0.62),
-            F(cy), F(cx + rx * 0.5), F(cy + ry * 0.65), F(cx - rx * 0.5), F(cy + ry * 0.65), F(cx - rx * 0.62), F(cy)), skin, OUT, 1.3)
-        rnd = random.Random(p.seed)
-        for _ in range(60):
-            x, y = cx + rnd.uniform(-0.5, 0.5) * rx, cy + rnd.uniform(-0.55, 0.4) * ry
-            s.Circle(x, y, rnd.uniform(1.2, 2.4), rnd.choice(['#8a3e14', '#f8d890']), opacity=0.7)
-        s.Path('M %s %s L %s %s' % (F(cx), F(cy - ry * 0.7), F(cx), F(cy + ry * 0.45)), 'none', '#9a4e1a', 1.4, opacity=0.7)
-        # the press: a small heavy lid with a knob
-        s.Ellipse(cx + rx * 0.05, cy - ry * 0.45, rx * 0.2, ry * 0.17, '#3a3330', opacity=0.35)
-        s.Rect(cx - rx * 0.14, cy - ry * 0.5 - 10, rx * 0.38, 10, Shade(s, '#5a524d', 'h'), OUT, 1.2)
-        s.Ellipse(cx + rx * 0.05, cy - ry * 0.5, rx * 0.19, ry * 0.16, '#4a423e', OUT, 1.2)
-        s.Ellipse(cx + rx * 0.05, cy - ry * 0.5 - 10, rx * 0.19, ry * 0.16, '#7a726d', OUT, 1.2)
-        s.Path('M %s %s c 0 -12 16 -12 16 0' % (F(cx + rx * 0.05 - 8), F(cy - ry * 0.5 - 11)), 'none', '#2a2422', 3.5)
+        food.FlatChicken(s, cx, cy - ry * 0.08, rx * 1.3, squash=0.62, seed=p.seed)
+        # the press: a heavy brass weight standing on a small iron lid
+        lx, ly = cx + rx * 0.04, cy - ry * 0.3
+        s.Ellipse(lx + 4, ly + 4, rx * 0.3, ry * 0.24, '#2a1a10', opacity=0.35, extra=' filter="%s"' % s.Blur(3))
+        s.Ellipse(lx, ly + 3, rx * 0.28, ry * 0.22, '#3a3330', OUT, 1.2)
+        s.Ellipse(lx, ly, rx * 0.28, ry * 0.22, s.Linear([(0, '#7a726d'), (1, '#4a423e')]), OUT, 1.2)
+        objects.Weight(s, lx, ly + ry * 0.06, rx * 0.34, '2')
+        p.Has('weight', 'cast-iron pan')
     elif word in ('prawns',):
         food.Liquid(s, cx, cy, rx, ry, '#f0c860')
         rnd = random.Random(p.seed)
@@ -574,14 +588,20 @@ def Skewers(s, p):
 def LongFish(s, p):
     ex = food.Platter(s, CX, 262, 370, 110)
     cx, cy, rx, ry = ex
-    objects.Fish(s, cx, cy - 6, rx * 1.7, 0, '#a8a070')
-    for i in range(4):
-        x = cx - rx * 0.45 + i * rx * 0.28
-        s.Ellipse(x, cy - 6, rx * 0.06, ry * 0.62, s.Radial([(0, '#f4ecd0'), (0.7, '#d8c8a0'), (1, '#8a8060')]), OUT, 1)
+    # lettuce under the fish, showing round its edge
+    rnd = random.Random(p.seed)
+    for i in range(9):
+        food.Leaf(s, cx - rx * 0.85 + i * rx * 0.21, cy + rnd.uniform(-4, 6), rx * 0.34, rnd.uniform(-30, 30) + (i % 2) * 180,
+                  rnd.choice(['#7aa83a', '#8ab84a', '#6a9a2e']))
+    food.StuffedPike(s, cx, cy - 9, rx * 1.85, p.seed)
+    # grated horseradish at the head, rounds of carrot along the front
+    if p.Has('horseradish'):
+        food.Mound(s, cx - rx * 0.64, cy + ry * 0.8, rx * 0.13, ry * 0.2, '#f6f0dc', speckles=('#e2d6b4', '#ffffff'), seed=p.seed,
+                   height=ry * 0.4)
     p.Has('carrot')
-    for i in range(7):
-        objects.Carrot(s, cx - rx * 0.6 + i * rx * 0.2, cy + ry * 0.65, 16, 90)
-    Greens(s, p, (cx, cy + ry * 0.55, rx * 0.8, ry * 0.25), 8)
+    for i in range(6):
+        food.CarrotFlower(s, cx - rx * 0.4 + i * rx * 0.19, cy + ry * 0.78, rx * 0.055)
+    Greens(s, p, (cx + rx * 0.1, cy + ry * 0.7, rx * 0.6, ry * 0.15), 5)
 
 
 def PotOfRice(s, p):
@@ -802,12 +822,9 @@ def Glasses(s, p):
 
 
 def JugAndMug(s, p):
-    p.Has('jug', 'mug')
-    food.HandleGlass(s, CX - 50, 310, 120, 180, '#5a2a12')
-    s.Ellipse(CX - 50, 310 - 162, 58, 9, '#f2e6c8', opacity=0.9)
-    food.HandleGlass(s, CX + 80, 318, 80, 110, '#6a3414')
-    s.Ellipse(CX + 80, 214, 40, 8, '#f2e6c8', OUT, 1)
-    s.Ellipse(CX + 80, 210, 34, 6, '#fffaf0')
+    p.Has('jug', 'mug', 'foam')
+    food.GlassJug(s, CX - 55, 312, 124, 186, '#7a3a12', 0.76)
+    food.GlassMug(s, CX + 86, 318, 76, 104, '#7a3a12')
 
 
 def Cezve(s, p):
@@ -901,11 +918,8 @@ DISHES = [
 # ---------------------------------------------------------------- sides
 
 def _Bread(s, x, foot, k, dark=False):
-    objects.BreadSlice(s, x - 12 * k, foot - 30 * k, 60 * k, -10)
-    objects.BreadSlice(s, x + 14 * k, foot - 26 * k, 60 * k, 12)
-    if dark:
-        for dx in (-12, 14):
-            s.Rect(x + dx * k - 15 * k, foot - 50 * k, 30 * k, 40 * k, '#4a2a1a', opacity=0.55, rx=4 * k)
+    objects.BreadSlice(s, x - 12 * k, foot - 30 * k, 60 * k, -10, rye=dark)
+    objects.BreadSlice(s, x + 14 * k, foot - 26 * k, 60 * k, 12, rye=dark)
 
 
 def _Jar(colour):
@@ -967,8 +981,16 @@ def _Plums(s, x, foot, k):
 
 
 def _Raisins(s, x, foot, k):
-    for i in range(9):
-        s.Ellipse(x + (i * 23 % 40 - 20) * k, foot - (i * 7 % 14) * k, 4 * k, 3 * k, '#4a2430', OUT, 0.5)
+    """A small saucer heaped with raisins."""
+    food.Plate(s, x, foot - 10 * k, 70 * k, rim=HONEY)
+    rnd = random.Random(7)
+    for i in range(16):
+        px = x + rnd.uniform(-20, 20) * k
+        py = foot - 12 * k - rnd.uniform(0, 8) * k * (1 - abs(px - x) / (24 * k))
+        colour = rnd.choice(('#4a2430', '#5e2e3a', '#3a1c24', '#7a4a2a'))
+        s.Ellipse(px, py, 4.2 * k, 3 * k, colour, OUT, 0.5,
+                  extra=' transform="rotate(%d %s %s)"' % (rnd.randint(-40, 40), F(px), F(py)))
+        s.Path('M %s %s l %s %s' % (F(px - 2 * k), F(py - 0.5 * k), F(3 * k), F(-1 * k)), 'none', '#a8708a', 0.6, opacity=0.7)
 
 
 def _Walnuts(s, x, foot, k):
@@ -1097,7 +1119,7 @@ def Sides(p):
 # the front edge of the table to fill the picture, the wide ones less.
 ANCHOR_Y = 335
 SCALE = {'PanDish': 1.0, 'Glasses': 1.05, 'Skewers': 1.05, 'Tureen': 1.1, 'PotOnFire': 1.0, 'JugAndMug': 1.0, 'Cezve': 1.1,
-         'LongFish': 1.0, 'RoastOnPlatter': 1.08, 'Tub': 1.05, 'JarOfPreserve': 1.05, 'BottleAndBowl': 1.05, 'StewPot': 1.1,
+         'LongFish': 1.1, 'RoastOnPlatter': 1.08, 'Tub': 1.05, 'JarOfPreserve': 1.05, 'BottleAndBowl': 1.05, 'StewPot': 1.1,
          'VaseOfBerries': 1.1, 'OnTray': 1.1, 'PotOfRice': 1.08, 'HamOnBoard': 1.1, 'Melon': 1.12, 'Pears': 1.1}
 
 WALLS = [(CREAM, 'tiles', TERRACOTTA), ('#f2e4c6', 'dots', DEEP_RED), ('#efe0c0', 'flowers', TERRACOTTA),

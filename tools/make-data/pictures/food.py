@@ -383,6 +383,108 @@ def HandleGlass(s, cx, foot, w, h, fill):
     s.Rect(cx - w * 0.36, top + h * 0.2, w * 0.08, h * 0.6, '#ffffff', opacity=0.4, rx=w * 0.04)
 
 
+def _Drink(s, fill):
+    """A dark drink in glass, lit through from the left: amber where the
+    light passes, its own colour in the middle, darker at the far side."""
+    return s.Linear([(0, Mix(fill, '#f0a848', 0.55)), (0.35, Mix(fill, '#d88a3a', 0.3)), (0.7, fill),
+                     (1, Dark(fill, 0.35))], 0, 0, 1, 0)
+
+
+def _Bubbles(s, cx, top, bottom, half, seed, count=14):
+    rnd = random.Random(seed)
+    for _ in range(count):
+        y = rnd.uniform(top, bottom)
+        s.Circle(cx + rnd.uniform(-half, half), y, rnd.uniform(0.8, 1.8), '#f8d8a0', opacity=rnd.uniform(0.35, 0.7))
+
+
+def _Foam(s, cx, y, rx, ry, seed, rise=0.0):
+    """A cap of foam on a drink: a soft ellipse with a bubbly edge."""
+    rnd = random.Random(seed)
+    s.Ellipse(cx, y - ry * rise, rx, ry * (1 + rise), s.Radial([(0, '#fff8e8'), (0.7, '#f2e0c0'), (1, '#d8bc90')], 0.45, 0.4, 0.6),
+              OUT, 0.8)
+    for i in range(int(rx / 3)):
+        a = rnd.uniform(0, 2 * math.pi)
+        s.Circle(cx + math.cos(a) * rx * 0.8, y - ry * rise + math.sin(a) * ry * 0.7, rnd.uniform(1, 2.4), '#ffffff', opacity=0.7)
+
+
+def GlassJug(s, cx, foot, w, h, fill, level=0.8):
+    """A glass jug with a round belly, a lip and spout, and a handle on the
+    right; filled to level of its height, the drink lit from the left."""
+    sw = Pen(w * 1.6)
+    top = foot - h
+    SoftShadow(s, cx + 4, foot, w * 0.55, w * 0.08, 0.3)
+    # the handle, behind the right side
+    handle = 'M %s %s C %s %s %s %s %s %s' % (F(cx + w * 0.34), F(top + h * 0.2), F(cx + w * 0.85), F(top + h * 0.18),
+                                               F(cx + w * 0.8), F(top + h * 0.7), F(cx + w * 0.42), F(top + h * 0.72))
+    s.Path(handle, 'none', OUT, w * 0.13)
+    s.Path(handle, 'none', '#e2ece6', w * 0.08)
+    s.Path(handle, 'none', '#ffffff', w * 0.025, opacity=0.7)
+    body = ('M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s '
+            'C %s %s %s %s %s %s C %s %s %s %s %s %s Z') % (
+        F(cx - w * 0.36), F(top + h * 0.02),
+        F(cx - w * 0.3), F(top + h * 0.12), F(cx - w * 0.3), F(top + h * 0.2), F(cx - w * 0.36), F(top + h * 0.3),
+        F(cx - w * 0.56), F(top + h * 0.5), F(cx - w * 0.52), F(foot - h * 0.06), F(cx - w * 0.34), F(foot),
+        F(cx - w * 0.1), F(foot + h * 0.01), F(cx + w * 0.1), F(foot + h * 0.01), F(cx + w * 0.34), F(foot),
+        F(cx + w * 0.52), F(foot - h * 0.06), F(cx + w * 0.56), F(top + h * 0.5), F(cx + w * 0.36), F(top + h * 0.3),
+        F(cx + w * 0.3), F(top + h * 0.2), F(cx + w * 0.3), F(top + h * 0.1), F(cx + w * 0.34), F(top))
+    s.Path(body, '#eef4f0', opacity=0.35)
+    clip = s.ClipPath(body)
+    surface = foot - h * level
+    s.Open(clip=clip)
+    s.Rect(cx - w, surface, w * 2, h, _Drink(s, fill))
+    s.Ellipse(cx - w * 0.12, surface + h * 0.35, w * 0.22, h * 0.28, '#f0a050', opacity=0.25,
+              extra=' filter="%s"' % s.Blur(w * 0.06))
+    _Bubbles(s, cx, surface + h * 0.1, foot - h * 0.06, w * 0.3, int(cx))
+    _Foam(s, cx, surface, w * 0.5, h * 0.035, int(cx) + 1)
+    s.Close()
+    # the glass over it: its rim, its lip and spout, its light
+    s.Path(body, s.Linear([(0, '#ffffff', 0.25), (0.25, '#ffffff', 0.0), (0.85, '#ffffff', 0.0), (1, '#ffffff', 0.15)], 0, 0, 1, 0),
+           OUT, sw)
+    s.Ellipse(cx, top + h * 0.01, w * 0.35, w * 0.06, 'none', OUT, sw * 0.8)
+    # the spout: the rim drawn out to a point on the left
+    s.Path('M %s %s Q %s %s %s %s Q %s %s %s %s Z' % (F(cx - w * 0.3), F(top - w * 0.035), F(cx - w * 0.4), F(top - w * 0.04),
+                                                    F(cx - w * 0.47), F(top - w * 0.09), F(cx - w * 0.42), F(top + w * 0.03),
+                                                    F(cx - w * 0.33), F(top + w * 0.06)), '#eef4f0', OUT, sw * 0.8, opacity=0.9)
+    s.Path('M %s %s C %s %s %s %s %s %s' % (F(cx - w * 0.4), F(top + h * 0.36), F(cx - w * 0.47), F(top + h * 0.5),
+                                            F(cx - w * 0.45), F(foot - h * 0.2), F(cx - w * 0.36), F(foot - h * 0.1)),
+           'none', '#ffffff', w * 0.05, opacity=0.55)
+    s.Path('M %s %s L %s %s' % (F(cx - w * 0.25), F(top + h * 0.06), F(cx - w * 0.24), F(top + h * 0.24)),
+           'none', '#ffffff', w * 0.03, opacity=0.6)
+
+
+def GlassMug(s, cx, foot, w, h, fill):
+    """A thick faceted glass beer mug with a handle on the right, full,
+    its foam rising over the rim."""
+    sw = Pen(w * 2)
+    top = foot - h
+    SoftShadow(s, cx + 3, foot, w * 0.6, w * 0.09, 0.3)
+    handle = 'M %s %s C %s %s %s %s %s %s' % (F(cx + w * 0.44), F(top + h * 0.2), F(cx + w * 0.92), F(top + h * 0.18),
+                                               F(cx + w * 0.92), F(top + h * 0.82), F(cx + w * 0.44), F(top + h * 0.78))
+    s.Path(handle, 'none', OUT, w * 0.18)
+    s.Path(handle, 'none', '#e2ece6', w * 0.12)
+    s.Path(handle, 'none', '#ffffff', w * 0.03, opacity=0.7)
+    body = 'M %s %s L %s %s C %s %s %s %s %s %s L %s %s Z' % (
+        F(cx - w / 2), F(top), F(cx - w * 0.47), F(foot - w * 0.04), F(cx - w * 0.2), F(foot + w * 0.03), F(cx + w * 0.2),
+        F(foot + w * 0.03), F(cx + w * 0.47), F(foot - w * 0.04), F(cx + w / 2), F(top))
+    clip = s.ClipPath(body)
+    s.Open(clip=clip)
+    s.Rect(cx - w, top + h * 0.08, w * 2, h, _Drink(s, fill))
+    _Bubbles(s, cx, top + h * 0.15, foot - h * 0.12, w * 0.36, int(cx) + 2, 10)
+    # the thick bottom of the glass
+    s.Rect(cx - w, foot - h * 0.1, w * 2, h * 0.2, '#e8f0ea', opacity=0.55)
+    s.Close()
+    # the facets of the glass
+    for i in range(1, 6):
+        fx = cx - w / 2 + i * w / 6.0
+        s.Line(fx, top + h * 0.04, fx + (fx - cx) * -0.05, foot - h * 0.06, '#ffffff', 1.2, opacity=0.35)
+    s.Path(body, s.Linear([(0, '#ffffff', 0.35), (0.3, '#ffffff', 0.05), (1, '#ffffff', 0.2)], 0, 0, 1, 0), OUT, sw)
+    _Foam(s, cx, top + h * 0.06, w * 0.5, w * 0.09, int(cx) + 3, rise=0.5)
+    s.Path('M %s %s C %s %s %s %s %s %s' % (F(cx - w * 0.42), F(top + h * 0.06), F(cx - w * 0.46), F(top + h * 0.2),
+                                            F(cx - w * 0.44), F(top + h * 0.26), F(cx - w * 0.4), F(top + h * 0.3)),
+           'none', '#fff8e8', w * 0.07)
+    s.Rect(cx - w * 0.34, top + h * 0.3, w * 0.07, h * 0.5, '#ffffff', opacity=0.4, rx=w * 0.035)
+
+
 def Cezve(s, cx, foot, w):
     """A copper Turkish coffee pot with a long handle to the left."""
     sw = Pen(w)
@@ -468,6 +570,143 @@ def Cutlet(s, x, y, size, color='#9a5424', crumbs=True, angle=0):
             s.Circle(px, py, rnd.uniform(1.5, 3), rnd.choice([Light(color, 0.4), Dark(color, 0.25)]), opacity=0.8)
     Highlight(s, -18, -12, 14, 5, -8, 0.25)
     End(s)
+
+
+def BeefStrip(s, x, y, size, angle=0, color='#8a4624'):
+    """A strip of beef browned in the pan, 100 units long and about 26
+    wide: flat, a little bent, darker at its seared edges."""
+    sw = Begin(s, x, y, size, angle)
+    s.Path('M -50 -10 C -30 -16 -8 -12 10 -14 C 28 -16 42 -13 50 -10 C 54 -3 53 6 49 12 C 36 15 22 11 6 13 '
+           'C -14 15 -32 15 -49 11 C -54 4 -54 -4 -50 -10 Z',
+           s.Linear([(0, Light(color, 0.32)), (0.5, color), (1, Dark(color, 0.38))]), OUT, sw)
+    s.Path('M -42 -8 C -22 -12 10 -10 40 -11', 'none', Light(color, 0.5), 3.5, opacity=0.6)
+    for px in (-30, -6, 20):
+        s.Path('M %s -4 l 4 10' % F(px), 'none', Dark(color, 0.3), 1.6, opacity=0.55)
+    End(s)
+
+
+def FriedOnion(s, x, y, r, angle=0):
+    """A half ring of onion fried golden."""
+    s.Open(x, y, 1, angle)
+    d = 'M %s 0 A %s %s 0 0 1 %s 0' % (F(-r), F(r), F(r * 0.7), F(r))
+    s.Path(d, 'none', OUT, r * 0.5, opacity=0.8)
+    s.Path(d, 'none', '#e8b45a', r * 0.32)
+    s.Path(d, 'none', '#fbe3a0', r * 0.1, opacity=0.8)
+    s.Close()
+
+
+def FlatChicken(s, x, y, size, squash=0.5, seed=1):
+    """A chicken opened along its breast bone and pressed flat, fried deep
+    gold, seen from above at the angle of a pan (squash): the breast in
+    the middle, the legs spread towards us, the wings folded at the sides.
+    100 units wide, centred on (x, y)."""
+    sw = Begin(s, x, y, size, squash=squash)
+    skin = s.Radial([(0, '#f8cc6c'), (0.5, '#dc8a34'), (1, '#9a4c1a')], 0.5, 0.42, 0.62)
+    leg = s.Radial([(0, '#f4bc5c'), (0.6, '#d07a2c'), (1, '#8e4416')], 0.4, 0.35, 0.7)
+    SoftShadow(s, 3, 8, 54, 44, 0.35, 4)
+    for side in (-1, 1):
+        # the wing, folded against the side
+        s.Path('M %s -26 C %s -34 %s -22 %s -6 C %s 4 %s 6 %s 2 Z' % (
+            F(side * 30), F(side * 50), F(side * 60), F(side * 58), F(side * 54), F(side * 42), F(side * 32)), leg, OUT, sw)
+        s.Path('M %s -22 C %s -18 %s -10 %s -4' % (F(side * 40), F(side * 48), F(side * 52), F(side * 52)),
+               'none', '#8e4416', 1.6, opacity=0.6)
+        # the leg: the drumstick with the knuckle of its bone, then the thigh
+        s.Path('M %s 14 C %s 22 %s 36 %s 48 C %s 58 %s 64 %s 58 C %s 52 %s 46 %s 40 Z' % (
+            F(side * 24), F(side * 44), F(side * 50), F(side * 53), F(side * 52), F(side * 40), F(side * 37),
+            F(side * 30), F(side * 22), F(side * 8)), leg, OUT, sw)
+        s.Circle(side * 48, 58, 4.5, '#f2e2c0', OUT, sw * 0.8)
+        s.Circle(side * 51, 61, 3.5, '#f2e2c0', OUT, sw * 0.8)
+        s.Ellipse(0, 0, 22, 16, leg, OUT, sw,
+                  extra=' transform="translate(%s 18) rotate(%s)"' % (F(side * 28), F(side * 40)))
+        s.Path('M %s 14 C %s 20 %s 30 %s 40' % (F(side * 26), F(side * 34), F(side * 38), F(side * 42)),
+               'none', '#fff0b8', 3, opacity=0.35)
+    # the breast, split down the middle and pressed out
+    s.Path('M -34 -34 C -32 -54 32 -54 34 -34 C 44 -10 36 22 0 34 C -36 22 -44 -10 -34 -34 Z', skin, OUT, sw)
+    s.Path('M 0 -46 C 2 -26 -2 0 0 30', 'none', '#8e4416', 1.4, opacity=0.5)
+    rnd = random.Random(seed)
+    clip = s.ClipPath('M -34 -34 C -32 -54 32 -54 34 -34 C 44 -10 36 22 0 34 C -36 22 -44 -10 -34 -34 Z')
+    s.Open(clip=clip)
+    for _ in range(10):  # the darker patches where the pan pressed hardest
+        s.Ellipse(rnd.uniform(-26, 26), rnd.uniform(-38, 26), rnd.uniform(5, 10), rnd.uniform(3, 6), '#7a3812',
+                  opacity=rnd.uniform(0.15, 0.3), extra=' filter="%s"' % s.Blur(2))
+    s.Close()
+    for _ in range(40):  # the crackling: crisp bubbles of skin, pepper, garlic
+        px, py = rnd.uniform(-30, 30), rnd.uniform(-40, 28)
+        if abs(px) > 30 - max(0, py) * 0.8:
+            continue
+        kind = rnd.random()
+        if kind < 0.45:
+            s.Circle(px, py, rnd.uniform(1.2, 2.2), '#fde2a0', opacity=0.55)
+        elif kind < 0.8:
+            s.Circle(px, py, rnd.uniform(0.8, 1.4), '#4a2410', opacity=0.7)
+        else:
+            s.Ellipse(px, py, 1.6, 1.1, '#f6ecd0', OUT, 0.3)
+    Highlight(s, -12, -30, 12, 5, -10, 0.35)
+    End(s)
+
+
+def CarrotFlower(s, x, y, r):
+    """A round of carrot cut with notches into a flower, lying flat."""
+    pts = []
+    for i in range(24):
+        rr = r if i % 2 == 0 else r * 0.8
+        px, py = Polar(0, 0, rr, i * 15)
+        pts.append((x + px, y + py * 0.6))
+    s.Polygon(pts, s.Radial([(0, '#f8a850'), (0.7, '#ec7a22'), (1, '#c8561a')]), OUT, max(0.5, r * 0.1))
+    s.Ellipse(x, y, r * 0.35, r * 0.21, '#f8c070', opacity=0.9)
+
+
+def StuffedPike(s, x, y, length, seed=1):
+    """A stuffed pike lying on its side, head to the left, cut across into
+    round slices set back together, a flower of carrot on each; centred on
+    (x, y), length pixels from snout to tail."""
+    k = length / 200.0
+    sw = min(2.0, max(0.8, length * 0.006)) / k
+    s.Open(x, y, k)
+    SoftShadow(s, 4, 18, 96, 8, 0.3)
+    skin = s.Linear([(0, '#4e5a2e'), (0.35, '#7e8a4a'), (0.7, '#c8c08a'), (1, '#eee4c4')])
+    fin = s.Linear([(0, '#a8944e'), (1, '#6e6a36')])
+    # the fins behind the body: the dorsal and anal fins set far back, as a pike's are
+    s.Path('M 34 -15 C 44 -30 58 -28 64 -9 Z', fin, OUT, sw)
+    s.Path('M 38 16 C 48 28 60 26 64 9 Z', fin, OUT, sw)
+    s.Path('M 72 -3 L 100 -24 C 93 -8 93 8 100 24 L 72 3 Z', fin, OUT, sw)
+    for a in (-16, -8, 0, 8, 16):
+        s.Line(76, a * 0.12, 96, a, '#4e5a2e', 0.8, opacity=0.6)
+    body = ('M -100 2 C -96 -4 -84 -11 -66 -13 C -44 -18 -10 -19 20 -17 C 42 -15 60 -9 74 -4 L 74 4 '
+            'C 60 10 42 17 20 19 C -10 21 -44 20 -66 15 C -82 12 -94 8 -100 5 Z')
+    s.Path(body, skin, OUT, sw)
+    clip = s.ClipPath(body)
+    s.Open(clip=clip)
+    rnd = random.Random(seed)
+    for _ in range(44):  # the pale spots of a pike's flank
+        px, py = rnd.uniform(-54, 70), rnd.uniform(-12, 8)
+        s.Ellipse(px, py, rnd.uniform(1.6, 2.6), rnd.uniform(0.9, 1.4), '#e4dc9a', opacity=0.55)
+    s.Rect(-100, -24, 200, 8, '#2e3a1a', opacity=0.25)
+    # the cuts: between the slices the stuffing shows, pale in a ring of skin
+    cuts = ((-50, -16, 18), (-26, -18, 19.5), (-2, -19, 20.5), (22, -17, 19), (46, -13.5, 16))
+    for cxu, top, bottom in cuts:
+        mid, half = (top + bottom) / 2.0, (bottom - top) / 2.0
+        s.Ellipse(cxu + 2.5, mid, 3, half + 2, '#2a2010', opacity=0.35)
+        s.Ellipse(cxu, mid, 4.2, half + 1, s.Radial([(0, '#fbeede'), (0.6, '#f0d8bc'), (1, '#d8b890')]), '#4e5a2e', 1.6)
+        for j in (-0.4, 0.1, 0.55):
+            s.Circle(cxu - 0.5, mid + j * half, 1.1, '#e07a2a', opacity=0.85)
+        s.Circle(cxu + 0.8, mid - 0.15 * half, 0.9, '#6a9a2e', opacity=0.8)
+    s.Close()
+    s.Path(body, 'none', OUT, sw)
+    # the head: the long flat snout, the gill cover, the eye
+    s.Path('M -58 -13 C -52 -4 -52 8 -58 15', 'none', '#3a4420', 1.4)
+    s.Path('M -100 3.5 C -92 4 -84 4.5 -76 6', 'none', '#3a2a18', 1.2)
+    s.Circle(-80, -6, 3.6, '#f4e8b0', OUT, 0.8)
+    s.Circle(-80.4, -6, 1.8, '#1a120c')
+    s.Path('M -52 4 C -44 8 -40 12 -42 16 C -48 14 -52 10 -52 4 Z', fin, OUT, sw * 0.7)
+    s.Path('M -70 -12 C -40 -16 0 -17 40 -13', 'none', '#ffffff', 1.6, opacity=0.3)
+    s.Close()
+    # a flower of carrot and a drop of mayonnaise on each slice
+    for i in range(len(cuts) - 1):
+        mid = (cuts[i][0] + cuts[i + 1][0]) / 2.0
+        top = -18.5 + abs(mid) * 0.03
+        CarrotFlower(s, x + mid * k, y + top * k, 5.5 * k)
+        s.Circle(x + mid * k, y + (top - 0.6) * k, 1.4 * k, '#fffbe8', OUT, 0.4)
 
 
 def Mound(s, cx, cy, rx, ry, color, speckles=(), seed=1, height=None):

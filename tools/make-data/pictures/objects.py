@@ -342,14 +342,19 @@ def Baguette(s, x, y, size, angle=0, color='#cf8f45', lw=None):
     End(s)
 
 
-def BreadSlice(s, x, y, size, angle=0, lw=None):
+def BreadSlice(s, x, y, size, angle=0, lw=None, rye=False):
+    """A slice of bread standing on its edge; rye is dark, with caraway."""
     sw = Begin(s, x, y, size, angle, lw)
     d = 'M -40 40 L -40 -10 C -52 -18 -50 -44 -26 -44 C -14 -56 14 -56 26 -44 C 50 -44 52 -18 40 -10 L 40 40 Z'
-    s.Path(d, '#a8682e', OUT, sw)
+    s.Path(d, '#3e2216' if rye else '#a8682e', OUT, sw)
+    crumb = [(0, '#8e5e3e'), (1, '#6a3e26')] if rye else [(0, '#fbeccb'), (1, '#eed3a0')]
     s.Path('M -34 34 L -34 -8 C -44 -16 -42 -38 -24 -38 C -12 -48 12 -48 24 -38 C 42 -38 44 -16 34 -8 L 34 34 Z',
-           s.Radial([(0, '#fbeccb'), (1, '#eed3a0')]))
+           s.Radial(crumb))
     for px, py in ((-14, -20), (8, -10), (-6, 10), (16, 18), (-20, 22), (12, -30)):
-        s.Ellipse(px, py, 2.2, 1.4, '#d9b57a')
+        s.Ellipse(px, py, 2.2, 1.4, '#4e2c1a' if rye else '#d9b57a')
+    if rye:
+        for px, py, a in ((-4, -26, 30), (20, -2, -20), (-22, 4, 60), (6, 26, 10), (-12, -6, -40)):
+            s.Ellipse(0, 0, 2.6, 1, '#2a160c', extra=' transform="translate(%s %s) rotate(%s)"' % (F(px), F(py), F(a)))
     End(s)
 
 

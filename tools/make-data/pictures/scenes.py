@@ -235,18 +235,35 @@ def Strip():
 
 # ---------------------------------------------------------------- tips
 
+TIP_WALLS = [(CREAM, 'tiles', TERRACOTTA), ('#f2e4c6', 'dots', DEEP_RED), ('#efe0c0', 'flowers', TERRACOTTA),
+             ('#f4ead2', 'stripes', OLIVE)]
+TIP_TABLE = 150
+
+
+def _TipRoom(s, base, pattern, ink, cloth):
+    """The tips' corner, 193x244: a wall, and a cloth of the given colour on
+    the table (a wooden table when cloth is None)."""
+    decor.Wall(s, 0, 0, 193, TIP_TABLE + 2, base, pattern, ink)
+    if cloth:
+        decor.Cloth(s, 0, TIP_TABLE, 193, 244 - TIP_TABLE, cloth, step=14, opacity=0.3)
+    else:
+        decor.WoodTable(s, 0, TIP_TABLE, 193, 244 - TIP_TABLE)
+    s.Rect(0, TIP_TABLE - 2, 193, 4, Dark(base, 0.25), opacity=0.5)
+
+
+def _TipFinish(s, badge, ink):
+    """The round badge in the upper left corner, the vignette and the frame."""
+    s.Circle(24, 24, 15, s.Radial([(0, HONEY_LIGHT), (1, HONEY)]), OUT, 1.2)
+    s.Text(24, 31, badge, 19, BROWN, weight='bold')
+    decor.Vignette(s, 193, 244, 0.2)
+    decor.Border(s, 0, 0, 193, 244, ink, inset=4)
+
+
 def Tip(number):
     s = Svg(193, 244)
-    walls = [(CREAM, 'tiles', TERRACOTTA), ('#f2e4c6', 'dots', DEEP_RED), ('#efe0c0', 'flowers', TERRACOTTA),
-             ('#f4ead2', 'stripes', OLIVE)]
-    base, pattern, ink = walls[number % len(walls)]
-    table = 150
-    decor.Wall(s, 0, 0, 193, table + 2, base, pattern, ink)
-    if number % 2:
-        decor.Cloth(s, 0, table, 193, 244 - table, (DEEP_RED, TEAL, OLIVE, TERRACOTTA)[number // 2 % 4], step=14, opacity=0.3)
-    else:
-        decor.WoodTable(s, 0, table, 193, 244 - table)
-    s.Rect(0, table - 2, 193, 4, Dark(base, 0.25), opacity=0.5)
+    base, pattern, ink = TIP_WALLS[number % len(TIP_WALLS)]
+    cloth = (DEEP_RED, TEAL, OLIVE, TERRACOTTA)[number // 2 % 4] if number % 2 else None
+    _TipRoom(s, base, pattern, ink, cloth)
     if number == 1:
         o.ChefHat(s, 96, 120, 90)
         o.Spoon(s, 60, 200, 80, -30)
@@ -280,10 +297,7 @@ def Tip(number):
         o.Pie(s, 96, 214, 130)
         o.Apple(s, 30, 224, 30)
         o.Apple(s, 166, 226, 28, '#d8c040')
-    s.Circle(24, 24, 15, s.Radial([(0, HONEY_LIGHT), (1, HONEY)]), OUT, 1.2)
-    s.Text(24, 31, str(number), 19, BROWN, weight='bold')
-    decor.Vignette(s, 193, 244, 0.2)
-    decor.Border(s, 0, 0, 193, 244, ink, inset=4)
+    _TipFinish(s, str(number), ink)
     return s
 
 
@@ -413,4 +427,237 @@ def Barcode():
     s.Text(x0 - 7, 82, code[0], 10, '#1a1410', family=FONT_MONO)
     s.Text(x0 + 3 * module + 21 * module, 82, code[1:7], 10, '#1a1410', family=FONT_MONO, spacing=0.6)
     s.Text(x0 + 50 * module + 21 * module, 82, code[7:], 10, '#1a1410', family=FONT_MONO, spacing=0.6)
+    return s
+
+
+# ---------------------------------------------------------------- the windows' own pictures
+
+def _Spectacles(s, x, y, w, angle=0):
+    """Round reading glasses lying folded, centred on (x, y), w pixels wide."""
+    k = w / 100.0
+    s.Open(x, y, k, angle)
+    # the arms, folded in behind the lenses
+    for side in (-1, 1):
+        s.Path('M %s -6 C %s -14 %s -16 %s -12' % (F(side * 44), F(side * 30), F(-side * 2), F(-side * 12)),
+               'none', '#6b4a2a', 3.5)
+    for side in (-1, 1):
+        s.Ellipse(side * 24, 0, 21, 17, '#dfeeea', '#6b4a2a', 4, opacity=0.9)
+        s.Ellipse(side * 24 - 6, -5, 6, 3.5, '#ffffff', opacity=0.8)
+    s.Path('M -4 -3 C -2 -9 2 -9 4 -3', 'none', '#6b4a2a', 4)
+    s.Close()
+
+
+def _WallPlate(s, cx, cy, r):
+    """A painted plate hanging on a nail: a ring of red berries and olive
+    leaves round a honey flower, as on a folk-painted dish."""
+    s.Line(cx, cy - r - 9, cx - r * 0.5, cy - r * 0.55, '#7a5a30', 1)
+    s.Line(cx, cy - r - 9, cx + r * 0.5, cy - r * 0.55, '#7a5a30', 1)
+    s.Circle(cx, cy - r - 9, 1.8, STEEL_DARK, OUT, 0.6)
+    SoftShadow(s, cx + 3, cy + 4, r, r, 0.3, 3)
+    s.Circle(cx, cy, r, s.Radial([(0, WHITE), (0.7, CREAM_LIGHT), (1, CREAM_DARK)]), OUT, 1.2)
+    s.Circle(cx, cy, r * 0.9, 'none', DEEP_RED, 2)
+    s.Circle(cx, cy, r * 0.82, 'none', HONEY, 1)
+    for i in range(12):
+        a = i * 30
+        lx, ly = Polar(cx, cy, r * 0.62, a + 15)
+        s.Ellipse(lx, ly, r * 0.13, r * 0.055, OLIVE, OUT, 0.5,
+                  extra=' transform="rotate(%s %s %s)"' % (F(a + 105), F(lx), F(ly)))
+        bx, by = Polar(cx, cy, r * 0.62, a)
+        s.Circle(bx, by, r * 0.07, s.Radial([(0, '#e8584a'), (1, DEEP_RED)], fx=0.35, fy=0.3), OUT, 0.5)
+    for i in range(6):
+        px, py = Polar(cx, cy, r * 0.2, i * 60)
+        s.Circle(px, py, r * 0.14, HONEY, OUT, 0.6)
+    s.Circle(cx, cy, r * 0.12, DEEP_RED, OUT, 0.6)
+    s.Path('M %s %s A %s %s 0 0 1 %s %s' % (F(cx - r * 0.7), F(cy - r * 0.3), F(r * 0.76), F(r * 0.76),
+                                            F(cx - r * 0.2), F(cy - r * 0.74)), 'none', '#ffffff', 2, opacity=0.7)
+
+
+def TipsOpening():
+    """The did-you-know window's first picture, 193x244, shown until the
+    tips take turns in its place: their frame, a question in the badge, and
+    a reading corner - a painted plate on the wall, and on the teal cloth an
+    open book with a pair of glasses and a candle."""
+    s = Svg(193, 244)
+    _TipRoom(s, '#efe0c0', 'flowers', TERRACOTTA, TEAL)
+    _WallPlate(s, 100, 82, 44)
+    o.Jar(s, 24, 196, 26, HONEY, cloth=DEEP_RED, label=False)
+    o.BookOpen(s, 94, 192, 108, TEAL)
+    _Spectacles(s, 120, 200, 38, -12)
+    food.Candle(s, 168, 206, 40)
+    _TipFinish(s, '?', TEAL)
+    return s
+
+
+# The slide-film window lays its catalogue heading over 60..410 x 24..56 and
+# its list over 60..410 x 62..312; the picture shows round them.
+FILM_W, FILM_H = 471, 385
+
+
+def _Curtain(s, side):
+    """A velvet stage curtain at the left (side -1) or right (side 1) edge,
+    gathered by a honey cord."""
+    w = FILM_W
+    edge = 0 if side < 0 else w
+
+    def X(d):  # a distance from the window's edge, on this side
+        return edge - side * d
+    top, tie, bottom = 18, 236, 318
+    outline = 'M %s %s L %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s L %s %s Z' % (
+        F(X(-2)), F(top), F(X(70)), F(top), F(X(66)), F(120), F(X(34)), F(200), F(X(34)), F(tie),
+        F(X(36)), F(270), F(X(58)), F(300), F(X(60)), F(bottom), F(X(-2)), F(bottom))
+    velvet = s.Linear([(0, '#8e2226'), (0.5, '#6e171b'), (1, '#4e0f12')], 0, 0, 1, 0) if side < 0 else \
+        s.Linear([(0, '#4e0f12'), (0.5, '#6e171b'), (1, '#8e2226')], 0, 0, 1, 0)
+    SoftShadow(s, X(40), bottom + 2, 34, 4, 0.35)
+    s.Path(outline, velvet, OUT, 1.4)
+    clip = s.ClipPath(outline)
+    s.Open(clip=clip)
+    # the folds: light and dark bands that swing in to the cord and out again
+    for i in range(6):
+        d0 = 6 + i * 11
+        d1 = 4 + i * 5
+        d2 = 6 + i * 9
+        s.Path('M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s' % (
+            F(X(d0)), F(top), F(X(d0)), F(120), F(X(d1)), F(200), F(X(d1)), F(tie),
+            F(X(d1)), F(270), F(X(d2)), F(300), F(X(d2)), F(bottom)),
+            'none', '#c0484a' if i % 2 else '#360a0c', 3.2 if i % 2 else 2.4, opacity=0.45 if i % 2 else 0.5)
+    s.Rect(X(80) if side > 0 else 0, top, 80, 14, s.Linear([(0, '#1a0506', 0.45), (1, '#1a0506', 0)]))
+    s.Close()
+    # the cord and its tassel
+    s.Path('M %s %s C %s %s %s %s %s %s' % (F(X(-2)), F(tie - 4), F(X(14)), F(tie + 4), F(X(30)), F(tie + 4),
+                                            F(X(38)), F(tie - 2)), 'none', OUT, 5)
+    s.Path('M %s %s C %s %s %s %s %s %s' % (F(X(-2)), F(tie - 4), F(X(14)), F(tie + 4), F(X(30)), F(tie + 4),
+                                            F(X(38)), F(tie - 2)), 'none', HONEY, 3)
+    tx = X(40)
+    s.Circle(tx, tie, 4.5, s.Radial([(0, HONEY_LIGHT), (1, '#b07a22')]), OUT, 1)
+    s.Path('M %s %s L %s %s L %s %s L %s %s Z' % (F(tx - 3), F(tie + 3), F(tx - 6), F(tie + 22), F(tx + 6),
+                                                  F(tie + 22), F(tx + 3), F(tie + 3)),
+           s.Linear([(0, HONEY_LIGHT), (1, '#b07a22')]), OUT, 1)
+    for k in range(-2, 3):
+        s.Line(tx + k * 2, tie + 8, tx + k * 2.6, tie + 21, '#8a5a18', 0.7, opacity=0.7)
+
+
+def _Valance(s):
+    """The pelmet across the top: velvet scallops with a honey fringe."""
+    w = FILM_W
+    s.Rect(0, 0, w, 12, s.Linear([(0, '#8e2226'), (1, '#5e1417')]))
+    n = 12
+    step = w / float(n)
+    d = 'M 0 0 L 0 12'
+    for i in range(n):
+        x0 = i * step
+        d += ' Q %s %s %s %s' % (F(x0 + step / 2), F(26), F(x0 + step), F(12))
+    d += ' L %s 0 Z' % F(w)
+    s.Path(d, s.Linear([(0, '#8e2226'), (1, '#5e1417')]), OUT, 1.2)
+    for i in range(n):
+        x0 = i * step
+        s.Path('M %s 12 Q %s 26 %s 12' % (F(x0 + 3), F(x0 + step / 2), F(x0 + step - 3)), 'none', HONEY, 1.6)
+        s.Circle(x0 + step / 2, 21, 2.4, HONEY_LIGHT, OUT, 0.6)
+    s.Line(0, 5, w, 5, HONEY, 1.2, opacity=0.8)
+
+
+def _Reel(s, cx, cy, r):
+    """A film reel standing on its edge, seen face on."""
+    SoftShadow(s, cx + 3, cy + r - 2, r * 0.9, 4, 0.35)
+    s.Circle(cx, cy, r, s.Linear([(0, '#e6e2d8'), (0.5, STEEL), (1, STEEL_DARK)]), OUT, 1.4)
+    s.Circle(cx, cy, r * 0.86, 'none', STEEL_DARK, 1)
+    s.Circle(cx, cy, r * 0.62, '#3a2a22', OUT, 0.8, opacity=0.9)  # the wound film, dark behind the holes
+    for i in range(5):
+        hx, hy = Polar(cx, cy, r * 0.52, i * 72 - 90)
+        s.Circle(hx, hy, r * 0.2, '#2a1f1a', OUT, 0.8)
+    s.Circle(cx, cy, r * 0.62, 'none', OUT, 1)
+    s.Circle(cx, cy, r * 0.18, s.Radial([(0, '#f2efe6'), (1, STEEL_DARK)]), OUT, 1)
+    s.Circle(cx, cy, r * 0.06, '#2a1f1a')
+    s.Path('M %s %s A %s %s 0 0 1 %s %s' % (F(cx - r * 0.8), F(cy - r * 0.3), F(r * 0.85), F(r * 0.85),
+                                            F(cx - r * 0.2), F(cy - r * 0.82)), 'none', '#ffffff', 2, opacity=0.6)
+
+
+def _FilmStrip(s, x0, x1, top, h, framesFrom, framesTo, stills):
+    """A strip of film lying across x0..x1; between framesFrom and framesTo
+    its frames hold the stills, each a function drawing around a frame's
+    middle."""
+    dark = '#2a1f1a'
+    s.Rect(x0, top, x1 - x0, h, s.Linear([(0, '#3a2b22'), (0.5, dark), (1, '#1e1612')]), OUT, 1)
+    hole = 7
+    for x in range(int(x0) + 4, int(x1) - 6, 12):
+        for y in (top + 3, top + h - 3 - hole * 0.8):
+            s.Rect(x, y, hole, hole * 0.8, '#f4e8c8', rx=1.5, opacity=0.9)
+    n = len(stills)
+    fw = (framesTo - framesFrom) / float(n)
+    fh = h - 2 * (hole * 0.8 + 6)
+    for i, still in enumerate(stills):
+        fx = framesFrom + i * fw + 3
+        fy = top + hole * 0.8 + 6
+        s.Rect(fx, fy, fw - 6, fh, s.Radial([(0, '#fff4d0'), (0.8, '#f0d89a'), (1, '#d8b070')]), '#120c0a', 1, rx=2)
+        s.Open(clip=s.ClipRect(fx, fy, fw - 6, fh))
+        still(fx + (fw - 6) / 2, fy + fh / 2)
+        s.Close()
+
+
+def Film():
+    """The slide-film window while no film plays, 471x385: a little cinema
+    in the kitchen - the list sits on its lit screen between two velvet
+    curtains, and below it a strip of kitchen stills runs between two reels."""
+    s = Svg(FILM_W, FILM_H)
+    # the dark hall, and the screen the catalogue is shown on
+    s.Rect(0, 0, FILM_W, FILM_H, s.Linear([(0, '#3a2420'), (1, '#20140f')]))
+    s.Rect(46, 14, 379, 312, s.Radial([(0, '#fff8e0'), (0.7, '#f2e2b8'), (1, '#d8c090')]), '#120c0a', 1.5)
+    s.Rect(50, 18, 371, 304, 'none', '#b89a68', 1, opacity=0.7)
+    # the stage the screen stands on: a wooden table top
+    decor.WoodTable(s, 0, 326, FILM_W, FILM_H - 326, '#8a5a36')
+    s.Rect(0, 324, FILM_W, 4, '#1a0e0a', opacity=0.6)
+    for side in (-1, 1):
+        _Curtain(s, side)
+    _Valance(s)
+    stills = [
+        lambda x, y: o.Loaf(s, x, y + 10, 34),
+        lambda x, y: o.Cup(s, x, y + 10, 26, TERRACOTTA),
+        lambda x, y: o.Fish(s, x, y, 36, -8),
+        lambda x, y: o.Pot(s, x, y + 11, 28, TERRACOTTA),
+        lambda x, y: o.Cake(s, x, y + 11, 30),
+    ]
+    _FilmStrip(s, 40, 431, 330, 46, 76, 395, stills)
+    _Reel(s, 40, 346, 34)
+    _Reel(s, 431, 346, 34)
+    decor.Vignette(s, FILM_W, FILM_H, 0.25)
+    return s
+
+
+def Rating():
+    """The ratings page's decoration, 70x122: a cook's medal hanging from a
+    ribbon block, and under it the five stars of the five-point rating."""
+    w, h = 70, 122
+    s = Svg(w, h)
+    s.Rect(0, 0, w, h, s.Linear([(0, CREAM_LIGHT), (1, CREAM_DARK)]))
+    s.Rect(2.5, 2.5, w - 5, h - 5, 'none', TERRACOTTA, 1.2, rx=4, opacity=0.8)
+    cx = w / 2
+    # the ribbon block: a pentagon in red, honey and red
+    block = [(cx - 19, 8), (cx + 19, 8), (cx + 19, 36), (cx, 48), (cx - 19, 36)]
+    SoftShadow(s, cx + 2, 44, 18, 3, 0.25)
+    clip = s.ClipPath('M ' + ' L '.join('%s %s' % (F(x), F(y)) for x, y in block) + ' Z')
+    s.Open(clip=clip)
+    s.Rect(cx - 20, 7, 40, 42, DEEP_RED)
+    for dx, cw, colour in ((-12, 4, HONEY_LIGHT), (-4, 8, HONEY), (8, 4, HONEY_LIGHT)):
+        s.Rect(cx + dx, 7, cw, 42, colour)
+    s.Rect(cx - 20, 7, 40, 42, s.Linear([(0, '#ffffff', 0.25), (0.5, '#ffffff', 0), (1, '#3a2010', 0.3)], 0, 0, 1, 0))
+    s.Close()
+    s.Polygon(block, 'none', OUT, 1.1)
+    s.Rect(cx - 19, 8, 38, 4, Light(DEEP_RED, 0.15), OUT, 0.8)
+    # the ring and the medal
+    s.Ellipse(cx, 50, 3, 4.5, 'none', '#8a5a18', 2)
+    my, mr = 76, 24
+    SoftShadow(s, cx + 2, my + mr + 1, mr * 0.9, 3, 0.3)
+    gold = s.Radial([(0, '#fff0b0'), (0.5, '#e8b44a'), (1, '#9a6a22')], 0.45, 0.4, 0.65, 0.35, 0.3)
+    s.Circle(cx, my, mr, gold, OUT, 1.2)
+    for i in range(36):
+        px, py = Polar(cx, my, mr - 2.6, i * 10)
+        s.Circle(px, py, 0.9, '#9a6a22', opacity=0.8)
+    s.Circle(cx, my, mr - 5, s.Radial([(0, '#f8d880'), (1, '#c88e34')], 0.45, 0.4, 0.7), '#8a5a18', 0.8)
+    o.ChefHat(s, cx, my + 9, 22, lw=0.8)
+    for dx in (-8, 0, 8):
+        o.Star(s, cx + dx, my + 13, 2.6 if dx else 3.2, DEEP_RED, Dark(DEEP_RED, 0.4), 0.4)
+    s.Path('M %s %s A %s %s 0 0 1 %s %s' % (F(cx - mr * 0.72), F(my - mr * 0.3), F(mr * 0.8), F(mr * 0.8),
+                                            F(cx - mr * 0.2), F(my - mr * 0.76)), 'none', '#ffffff', 1.5, opacity=0.7)
+    # the five stars
+    for i in range(5):
+        o.Star(s, 11 + i * 12, 111, 5, HONEY, OUT, 0.8)
     return s

@@ -1,4 +1,5 @@
-"""Tests of the picture checks and of the picture list reader.
+"""Tests of the picture checks, of the picture list reader, and that the
+catalogue makes every picture the program loads.
 
     /usr/bin/python3 -m unittest discover -s tools/make-data/pictures
 
@@ -7,6 +8,7 @@ rule of the program's decoder and the check must name that fault.
 """
 
 import os
+import re
 import struct
 import sys
 import tempfile
@@ -159,6 +161,35 @@ class DishPlan(unittest.TestCase):
     def testAnUnknownDishStopsTheRun(self):
         with self.assertRaises(dishes.NoDish):
             dishes.Plan('Нечто', 'Something nobody can draw')
+
+
+class ProgramResources(unittest.TestCase):
+    """The program loads its window pictures by name (ResourceImage("tips")
+    is :/tips.png) and its button glyphs by name too; a name the catalogue
+    does not make is a window shown without its picture."""
+
+    ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+    LOADS = re.compile(r'ResourceImage\("([^"]+)"\)|SetGlyph\("([^"]+)"\)|"(g-[a-z-]+)"')
+
+    def NamesTheProgramLoads(self):
+        names = set()
+        for folder, _, files in os.walk(os.path.join(self.ROOT, 'src')):
+            for name in files:
+                if name.endswith(('.cpp', '.h')):
+                    with open(os.path.join(folder, name), encoding='utf-8') as f:
+                        for match in self.LOADS.finditer(f.read()):
+                            names.add(next(g for g in match.groups() if g))
+        return names
+
+    def testEveryPictureTheProgramLoadsIsMade(self):
+        pictures = catalogue.AllPictures(os.path.join(self.ROOT, 'tools', 'make-data', 'recipes', 'pictures.tsv'))
+        made = {p.name[:-len('.png')]: p for p in pictures if p.folder == 'src/app/resources'}
+        loaded = self.NamesTheProgramLoads()
+        self.assertIn('tips', loaded)  # the scan itself finds the names
+        self.assertEqual(sorted(loaded - set(made)), [])
+        for name in sorted(n for n in loaded if n.startswith('g-')):
+            with self.subTest(name):
+                self.assertEqual(made[name].kind, 'png-alpha')  # a glyph keeps its transparent ground
 
 
 if __name__ == '__main__':
