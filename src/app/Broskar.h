@@ -116,7 +116,7 @@ public:
     TListBox* ListBox5;
     TPanel* Panel17;
     TAnimated* Animated2;
-    QLabel* FxLabel2;
+    TFxLabel* FxLabel2;
     TMemo* Memo3;
     TMemo* Memo4;
     TBitBtn* BitBtn22;
@@ -166,14 +166,14 @@ public:
     // Page "Штрих-код".
     TImage* Image4;
     TMemo* Memo5;
-    TPanel* FxLabel1;
+    TFxLabel* FxLabel1;
     QLineEdit* Edit2;
     TPanel* Panel18;
     TImage* Image5;
     TMemo* Memo6;
     // Page "Таблицы".
-    TPanel* FxLabel4;
-    TPanel* FxLabel3;
+    TFxLabel* FxLabel4;
+    TFxLabel* FxLabel3;
     TMyLabelRotate* MyLabelRotate10;
     TMyLabelRotate* MyLabelRotate11;
     TMyLabelRotate* MyLabelRotate12;

@@ -66,7 +66,7 @@ void TGif::LoadFromFile(const std::string& name) {
     try {
         bytes = snedaria::ReadFileBytes(name);
     } catch (const snedaria::IoError&) {
-        *this = TGif();
+        Reset();
         throw EGifException(EGifException::Code::FileNotFound);
     }
     Decode(bytes);
@@ -77,10 +77,16 @@ const std::string& TGif::Decode(std::string_view gifBytes) {
         DecodeAll(gifBytes);
     } catch (...) {
         // Nothing of a failed file may leak into the next one: not its colours, not its rows.
-        *this = TGif();
+        Reset();
         throw;
     }
     return bitmap_;
+}
+
+void TGif::Reset() {
+    std::function<void()> hook = std::move(rowFinished_);
+    *this = TGif();
+    rowFinished_ = std::move(hook);
 }
 
 void TGif::DecodeAll(std::string_view gifBytes) {
@@ -152,10 +158,14 @@ void TGif::InitDecoder() {
     maxRoot_ = clearCode_ - 1;
     nextSlot_ = endCode_ + 1;
     topSlot_ = 1 << codeSize_;
-    bitBuffer_ = 0;
-    bitCount_ = 0;
+    block_ = nullptr;
     blockLeft_ = 0;
     currentRow_ = 0;
+    // A root is one pixel, its code's low byte (roots above 255 exist for code size 9).
+    for (int root = 0; root <= maxRoot_; ++root) {
+        suffix_[root] = first_[root] = static_cast<std::uint8_t>(root);
+        length_[root] = 1;
+    }
 }
 
 void TGif::ReadBlock() {
@@ -169,121 +179,158 @@ void TGif::ReadBlock() {
     blockLeft_ = length;
 }
 
-int TGif::NextCode() {
-    // A new sub-block is read only when a code needs its bits, never ahead: whatever follows the
-    // end code (the 0 sub-block, the trailer, or nothing at all) is never looked at. Within a
-    // sub-block that is already read, bytes are taken as far as the buffer holds them.
-    while (bitCount_ < codeSize_) {
-        if (blockLeft_ <= 0)
-            ReadBlock();
-        do {
-            bitBuffer_ |= static_cast<std::uint64_t>(*block_++) << bitCount_;
-            bitCount_ += 8;
-            --blockLeft_;
-        } while (blockLeft_ > 0 && bitCount_ <= 56);
-    }
-    const int code = static_cast<int>(bitBuffer_ & ((1u << codeSize_) - 1));
-    bitBuffer_ >>= codeSize_;
-    bitCount_ -= codeSize_;
-    return code;
-}
-
-void TGif::PushString(int code) {
-    // A string is never longer than the table, so the stack bounds the walk even for a table that a
-    // bad file could have tied into a loop.
-    while (code > maxRoot_ && stackTop_ < kTableSize - 1) {
-        stack_[stackTop_++] = suffix_[code];
-        code = prefix_[code];
-    }
-    if (code > maxRoot_)
-        throw EGifException(EGifException::Code::BadCode);
-    stack_[stackTop_++] = static_cast<std::uint8_t>(code);
-}
-
+// The hot loop keeps the code reader, the table and the row position in locals, and reads and
+// writes at one place each: every pixel is a byte store, which the compiler must otherwise assume may
+// change any member.
 void TGif::DecodeImage() {
     InitDecoder();
-    // The code before the current one; none yet. A stream that does not open with a clear code
-    // starts as if it did, so its first code adds no table entry.
-    int old = -1;
-    stackTop_ = 0;
-    x_ = 0;
-    bool full = false; // the table has 4096 entries: only a clear code may come next
 
-    // Once the table is complete, the growth rule keeps the width at 12 bits and asks for a clear.
-    auto addEntry = [&](int first) {
-        prefix_[nextSlot_] = static_cast<std::uint16_t>(old);
-        suffix_[nextSlot_] = static_cast<std::uint8_t>(first);
-        ++nextSlot_;
-        if (nextSlot_ >= topSlot_) {
-            if (codeSize_ < kMaxCodeBits) {
-                topSlot_ <<= 1;
-                ++codeSize_;
-            } else {
-                full = true;
-            }
-        }
-    };
+    const int clearCode = clearCode_;
+    const int endCode = endCode_;
+    const int maxRoot = maxRoot_;
+    const int firstSlot = endCode + 1;
+    const int width = width_;
+    int codeSize = codeSize_;
+    int nextSlot = nextSlot_;
+    int topSlot = topSlot_;
+    std::uint16_t* const prefix = prefix_;
+    std::uint8_t* const suffix = suffix_;
+    std::uint8_t* const first = first_;
+    std::uint16_t* const length = length_;
+    std::uint8_t* const row = rowBuffer_;
 
-    // Every pass of this loop takes at least one code, that is at least 3 bits, from the input, so
-    // the input bounds it.
-    int code = NextCode();
-    while (code != endCode_) {
-        if (code == clearCode_ || old < 0) {
-            if (code == clearCode_) {
-                codeSize_ = minCodeSize_ + 1;
-                nextSlot_ = endCode_ + 1;
-                topSlot_ = 1 << codeSize_;
-                do
-                    code = NextCode();
-                while (code == clearCode_);
-                if (code == endCode_)
-                    throw EGifException(EGifException::Code::BadCode);
+    std::uint64_t bits = 0; // bits taken from the sub-blocks, lowest first
+    int bitCount = 0;       // valid bits in bits
+    const std::uint8_t* block = nullptr;
+    int blockLeft = 0;
+
+    int x = 0;            // pixels of the row filled
+    int old = -1;         // the code before this one; none at the start and after a clear
+    bool cleared = false; // the codes so far since the last clear were clear codes
+    bool full = false;    // the table has 4096 entries: only a clear code may come next
+
+    // Every pass of this loop takes one code, that is at least 3 bits, from the input, so the input
+    // bounds it.
+    for (;;) {
+        // Codes are packed lowest bit first. A new sub-block is read only when a code needs its
+        // bits, never ahead: whatever follows the end code (the 0 sub-block, the trailer, or nothing
+        // at all) is never looked at. Within a sub-block that is already read, bytes are taken as
+        // far as the buffer holds them.
+        while (bitCount < codeSize) {
+            if (blockLeft <= 0) {
+                ReadBlock();
+                block = block_;
+                blockLeft = blockLeft_;
             }
-            if (code >= nextSlot_)
-                code = 0;
-            old = code;
-            stack_[stackTop_++] = static_cast<std::uint8_t>(code);
-        } else if (code < nextSlot_) {
-            PushString(code);
-            addEntry(stack_[stackTop_ - 1]); // the first pixel of this code's string
-            old = code;
-        } else {
-            // The one code not yet in the table that a stream may use: the previous string followed
-            // by its own first pixel.
-            if (code != nextSlot_)
-                throw EGifException(EGifException::Code::BadCode);
-            int first = old;
-            for (int steps = 0; first > maxRoot_ && steps < kTableSize; ++steps)
-                first = prefix_[first];
-            addEntry(first);
-            PushString(code);
-            old = code;
+            do {
+                bits |= static_cast<std::uint64_t>(*block++) << bitCount;
+                bitCount += 8;
+                --blockLeft;
+            } while (blockLeft > 0 && bitCount <= 56);
         }
-        EmitStack();
-        code = NextCode();
-        if (full && code != clearCode_)
+        int code = static_cast<int>(bits & ((1u << codeSize) - 1));
+        bits >>= codeSize;
+        bitCount -= codeSize;
+
+        if (full && code != clearCode)
             throw EGifException(EGifException::Code::BadBitSize);
         full = false;
+
+        if (code == clearCode) {
+            codeSize = minCodeSize_ + 1;
+            nextSlot = firstSlot;
+            topSlot = 1 << codeSize;
+            old = -1;
+            cleared = true;
+            continue;
+        }
+        if (code == endCode) {
+            // A clear code directly before the end code has no picture to clear for.
+            if (cleared)
+                throw EGifException(EGifException::Code::BadCode);
+            break;
+        }
+        cleared = false;
+
+        if (old < 0) {
+            // The first code after a clear (or of a stream that does not open with one) adds no
+            // entry; a code not in the table there is taken as pixel 0.
+            if (code >= nextSlot)
+                code = 0;
+            old = code;
+        } else {
+            // A new entry: the previous string followed by the first pixel of this one. The one
+            // code not yet in the table that a stream may use is that very entry, whose first
+            // pixel is the previous string's.
+            if (code > nextSlot)
+                throw EGifException(EGifException::Code::BadCode);
+            const std::uint8_t lead = first[old];
+            prefix[nextSlot] = static_cast<std::uint16_t>(old);
+            suffix[nextSlot] = code < nextSlot ? first[code] : lead;
+            first[nextSlot] = lead;
+            length[nextSlot] = static_cast<std::uint16_t>(length[old] + 1);
+            ++nextSlot;
+            // Once the table is complete, the width stays at 12 bits and a clear must follow.
+            if (nextSlot >= topSlot) {
+                if (codeSize < kMaxCodeBits) {
+                    topSlot <<= 1;
+                    ++codeSize;
+                } else {
+                    full = true;
+                }
+            }
+            old = code;
+        }
+
+        // The code's string, walked from its last pixel to its first, straight into the row when
+        // it fits. The walk takes exactly as many steps as the string's recorded length, so no
+        // table content can make it write out of place.
+        if (code <= maxRoot) {
+            row[x++] = static_cast<std::uint8_t>(code);
+        } else {
+            const int n = length[code];
+            if (n > width - x) {
+                x = WriteAcrossRows(code, n, x);
+                continue;
+            }
+            std::uint8_t* dst = row + x + n - 1;
+            for (int i = n - 1; i > 0; --i) {
+                *dst-- = suffix[code];
+                code = prefix[code];
+            }
+            *dst = static_cast<std::uint8_t>(code);
+            x += n;
+        }
+        if (x == width) {
+            StoreRow();
+            x = 0;
+        }
     }
 }
 
-void TGif::EmitStack() {
-    while (stackTop_ > 0) {
-        const int n = std::min(stackTop_, width_ - x_);
-        std::uint8_t* dst = rowBuffer_ + x_;
-        const std::uint8_t* src = stack_ + stackTop_;
-        for (int i = 0; i < n; ++i)
-            dst[i] = *--src;
-        stackTop_ -= n;
-        x_ += n;
-        if (x_ == width_) {
+int TGif::WriteAcrossRows(int code, int n, int x) {
+    std::uint8_t* dst = stack_ + n - 1;
+    for (int i = n - 1; i > 0; --i) {
+        *dst-- = suffix_[code];
+        code = prefix_[code];
+    }
+    *dst = static_cast<std::uint8_t>(code);
+    for (const std::uint8_t* src = stack_; src < stack_ + n;) {
+        const int part = std::min(static_cast<int>(stack_ + n - src), width_ - x);
+        std::memcpy(rowBuffer_ + x, src, part);
+        src += part;
+        x += part;
+        if (x == width_) {
             StoreRow();
-            x_ = 0;
+            x = 0;
         }
     }
+    return x;
 }
 
 void TGif::StoreRow() {
+    if (rowFinished_)
+        rowFinished_();
     // Data beyond the last row (or past the last interlace pass) has nowhere to go.
     if (currentRow_ >= height_)
         return;

@@ -30,8 +30,10 @@
 #include "core/Errors.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // A fault in a GIF file, with the decoder's message for it.
 class EGifException : public snedaria::AppError {
@@ -78,6 +80,11 @@ public:
     // The BMP file image of the last successful decode.
     const std::string& Bitmap() const { return bitmap_; }
 
+    // Called each time a row of pixels is finished, before it is stored: the picture control hands
+    // the window system its pending messages there, so that a long decode does not freeze the
+    // windows. It belongs to the owner, not to the file, and stays when a failure resets the rest.
+    void SetRowFinished(std::function<void()> hook) { rowFinished_ = std::move(hook); }
+
 private:
     // Limits of the LZW code table: codes are at most 12 bits wide.
     static constexpr int kMaxCodeBits = 12;
@@ -87,13 +94,15 @@ private:
     static constexpr int kColourTableBytes = 256 * 3;
 
     void DecodeAll(std::string_view gifBytes);
+    // Back to the state of a new decoder, keeping the owner's row hook.
+    void Reset();
     void ReadHeader();
     void DecodeImage();
+    // Writes the n pixels of a code's string that runs over the end of the row from pixel x on, and
+    // returns the pixels filled of the row it ends in.
+    int WriteAcrossRows(int code, int n, int x);
     void InitDecoder();
     void ReadBlock();
-    int NextCode();
-    void PushString(int code);
-    void EmitStack();
     void StoreRow();
     void AllocateBitmap();
     void WriteHeaders();
@@ -125,24 +134,25 @@ private:
     int maxRoot_ = 0;                     // clearCode_ - 1: codes up to here stand for one pixel
     int nextSlot_ = 0;                    // next free table entry; never passes kTableSize
     int topSlot_ = 0;                     // 2^codeSize_: when nextSlot_ gets here the codes widen
-    std::uint64_t bitBuffer_ = 0;         // bits taken from the sub-blocks, lowest first
-    int bitCount_ = 0;                    // valid bits in bitBuffer_
-    const std::uint8_t* block_ = nullptr; // next unused byte of the current sub-block
-    int blockLeft_ = 0;                   // bytes of the current sub-block not yet used
+    const std::uint8_t* block_ = nullptr; // first unused byte of the sub-block just read
+    int blockLeft_ = 0;                   // bytes of that sub-block
 
     // --- LZW code table: entry k (endCode_ + 1 up to 4095) is the string of entry prefix_[k] followed
-    // --- by the pixel suffix_[k]; codes up to maxRoot_ stand for themselves.
+    // --- by the pixel suffix_[k]; codes up to maxRoot_ stand for themselves. Each entry also keeps
+    // --- its string's first pixel and length, so that a string is written front to back in one walk.
     std::uint16_t prefix_[kTableSize] = {};
-    std::uint8_t suffix_[kTableSize] = {}; // a pixel: the low byte of a root code
-    std::uint8_t stack_[kTableSize] = {};  // pixels of one code's string, last pixel first
-    int stackTop_ = 0;                     // pixels on stack_; a string is at most kTableSize long
+    std::uint8_t suffix_[kTableSize] = {};  // a pixel: the low byte of a root code
+    std::uint8_t first_[kTableSize] = {};   // the string's first pixel
+    std::uint16_t length_[kTableSize] = {}; // pixels of the string, 1 to kTableSize
+    std::uint8_t stack_[kTableSize] = {};   // a string that runs over the end of a row
 
     // --- Rows.
     std::uint8_t rowBuffer_[kMaxWidth] = {}; // pixels of the row being decoded
-    int x_ = 0;                              // pixels of rowBuffer_ filled
     int currentRow_ = 0;                     // picture row the next finished row goes to
     int pass_ = 0;                           // interlace pass 0 to 3; 4 once all passes are done
     int stride_ = 0;                         // bytes a BMP row: width_ padded to a multiple of 4
+
+    std::function<void()> rowFinished_;
 
     // --- Output: allocated when the first row is finished, so that a picture that declares a huge
     // --- size and brings no data fails before anything big is allocated.

@@ -3,16 +3,23 @@
 #include "core/Cp1251.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 
 TGifImage::TGifImage(QWidget* parent) : TImage(parent) {}
 
 TGifImage::~TGifImage() = default;
 
-// The decode runs to its end without handing window messages to Qt: the largest picture the
-// decoder takes (2049 x 65535 at most, the shipped ones a few hundred rows) decodes in milliseconds,
-// and with no events in the middle no second load can start on this control while one runs.
+std::unique_ptr<TGif> TGifImage::NewDecoder() {
+    auto decoder = std::make_unique<TGif>();
+    decoder->SetRowFinished([] { QCoreApplication::processEvents(); });
+    return decoder;
+}
+
 void TGifImage::SetGifFileName(const std::string& name) {
+    if (loading_)
+        return;
+    loading_ = true;
     const std::string value = name.substr(0, kMaxNameLength);
     ClearPicture();
     try {
@@ -31,7 +38,8 @@ void TGifImage::SetGifFileName(const std::string& name) {
         fileName_ = snedaria::UpperCaseLatin(value);
     } catch (const std::exception&) {
         ClearPicture();
-        decoder_ = std::make_unique<TGif>();
+        decoder_ = NewDecoder();
         fileName_.clear();
     }
+    loading_ = false;
 }

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 
 #include "controls/Animate.h"
+#include "controls/FxImage.h"
 #include "controls/GifImg.h"
 #include "core/AppState.h"
 #include "films/FilmCatalogue.h"
@@ -80,10 +81,12 @@ TFilm_f::TFilm_f(QWidget* parent) : QWidget(parent) {
     GifImage1->SetCenter(true);
     GifImage1->hide();
 
-    Panel1 = Place(new TPanel(this, QStringLiteral("Каталог слайд-фильмов")), 60, 24, 350, 32);
+    Panel1 = Place(new TFxLabel(this, QStringLiteral("Каталог слайд-фильмов")), 60, 24, 350, 32);
     Panel1->SetColor(QColor(0x00, 0x80, 0x00));
-    Panel1->setStyleSheet(QStringLiteral("color: red;"));
+    Panel1->SetFontColor(QColor(0xFF, 0x00, 0x00));
     Panel1->setFont(PixelFont("System", 16, true));
+    Panel1->SetEffect(6);
+    Panel1->SetBoxWidth(3);
     ListBox1 = Place(new TListBox(this), 60, 62, 350, 250);
     ListBox1->setStyleSheet(QStringLiteral("QListWidget { background: #008000; color: #FFFF00; }"));
     ListBox1->setFont(PixelFont("System", 15, true));
@@ -110,7 +113,9 @@ TFilm_f::TFilm_f(QWidget* parent) : QWidget(parent) {
 
     Panel3 = Place(new TPanel(this), 85, 90, 300, 210);
     Panel3->SetColor(QColor(0xF0, 0xE6, 0xC8));
-    FxLabel1 = Place(new TPanel(Panel3, QStringLiteral("Что вы хотите видеть")), 10, 10, 280, 28);
+    FxLabel1 = Place(new TFxLabel(Panel3, QStringLiteral("Что вы хотите видеть")), 10, 10, 280, 28);
+    FxLabel1->SetEffect(35);
+    FxLabel1->SetBoxWidth(4);
     MyLabelRotate1 = new TMyLabelRotate(Panel3);
     MyLabelRotate1->setFont(PixelFont("AG_Futura", 20, true));
     MyLabelRotate1->SetCaption(QStringLiteral("Слайд-фильмы"));

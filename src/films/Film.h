@@ -13,6 +13,7 @@ class QRadioButton;
 class QTimer;
 class TAnimated;
 class TBitBtn;
+class TFxLabel;
 class TGifImage;
 class TImage;
 class TListBox;
@@ -46,7 +47,7 @@ public:
 
     TGifImage* GifImage1;
     TImage* Image2;
-    TPanel* Panel1;
+    TFxLabel* Panel1;
     TListBox* ListBox1;
     TMediaPlayer* MediaPlayer1;
     QPushButton* Button1;
@@ -58,7 +59,7 @@ public:
     TMemo* Memo2;
     TAnimated* Animated3;
     TPanel* Panel3;
-    TPanel* FxLabel1;
+    TFxLabel* FxLabel1;
     TMyLabelRotate* MyLabelRotate1;
     QRadioButton* RadioButton1;
     QRadioButton* RadioButton2;

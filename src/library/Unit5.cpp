@@ -6,7 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
-#include "platform/MyRotate.h"
+#include "controls/FxImage.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -23,20 +23,16 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent) {
     SetUpWindow(this, QStringLiteral("А знаете ли вы"), TFrame::NoTitleButtons, 538, 322);
     setFont(PixelFont("System", 14, true));
 
-    FxLabel1 = new TMyLabelRotate(this);
+    FxLabel1 = new TFxLabel(this, QStringLiteral("А знаете ли вы, что "));
+    FxLabel1->setGeometry(150, 6, 238, 34);
     FxLabel1->setFont(PixelFont("AG_Helvetica", 21));
-    FxLabel1->SetCaption(QStringLiteral("А знаете ли вы, что "));
-    FxLabel1->SetTextColor(kTeal);
-    LabelStyle raised;
-    raised.AStyle3D = TStyle3D::A3dRaised;
-    raised.AHShadeOffSet = 1;
-    raised.AVShadeOffSet = 1;
-    FxLabel1->SetLabelStyle(raised);
-    FxLabel1->move((538 - FxLabel1->width()) / 2, 10);
+    FxLabel1->SetFontColor(kTeal);
+    FxLabel1->SetBevelOuter(TPanelBevel::bvNone);
 
-    Image1 = new TImage(this);
+    Image1 = new TFxImage(this);
     Image1->setGeometry(0, 69, 193, 244);
-    Image1->SetCenter(true);
+    Image1->SetEffect(35);
+    Image1->SetBoxWidth(7);
     Image1->SetPicture(ResourceImage("tips"));
 
     Memo1 = new TMemo(this);

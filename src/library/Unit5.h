@@ -7,9 +7,9 @@
 
 class QTimer;
 class TBitBtn;
-class TImage;
 class TMemo;
-class TMyLabelRotate;
+class TFxImage;
+class TFxLabel;
 
 class TForm5 : public QWidget {
     Q_OBJECT
@@ -21,8 +21,8 @@ public:
     void BitBtn2Click();
     void Timer1Timer();
 
-    TMyLabelRotate* FxLabel1;
-    TImage* Image1;
+    TFxLabel* FxLabel1;
+    TFxImage* Image1;
     TMemo* Memo1;
     TBitBtn* BitBtn1;
     TBitBtn* BitBtn2;

@@ -1,5 +1,7 @@
 #include "printing/Unit9.h"
 
+#include "controls/FxImage.h"
+
 #include "core/AppState.h"
 #include "core/Cp1251.h"
 #include "core/Paths.h"
@@ -18,10 +20,8 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
     SetUpWindow(this, QStringLiteral("Менеджер печати"), TFrame::SystemMenuOnly, 332, 203);
     setFont(PixelFont("System", 14, true));
 
-    FxLabel1 = new QLabel(QStringLiteral("Выбранные рецепты"), this);
+    FxLabel1 = new TFxLabel(this, QStringLiteral("Выбранные рецепты"));
     FxLabel1->setGeometry(0, 2, 332, 28);
-    FxLabel1->setAlignment(Qt::AlignCenter);
-    FxLabel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     FxLabel1->setFont(PixelFont("System", 18, true));
 
     ListBox1 = new TListBox(this);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 class QLabel;
+class TFxLabel;
 class TBitBtn;
 class TListBox;
 
@@ -23,7 +24,7 @@ public:
     // The PDF file of the last print that went to a file instead of a printer; empty before.
     const std::filesystem::path& LastPdfFile() const { return lastPdfFile_; }
 
-    QLabel* FxLabel1;
+    TFxLabel* FxLabel1;
     TListBox* ListBox1;
     TBitBtn* BitBtn1; // "Удалить"
     TBitBtn* BitBtn2; // "Очистить"

@@ -3,6 +3,7 @@
 // modern one built in). Everything but the two old tables and the country table is fixed content.
 #include "app/Broskar.h"
 #include "controls/Animate.h"
+#include "controls/FxImage.h"
 #include "controls/GifImg.h"
 #include "core/AppState.h"
 #include "core/Cp1251.h"
@@ -244,9 +245,17 @@ TMemo* FixedMemo(QWidget* parent, int x, int y, int w, int h, const std::vector<
     return memo;
 }
 
-TPanel* Heading(QWidget* parent, const char* caption, int x, int y, int w, int h) {
-    auto* heading = Place(new TPanel(parent, QString::fromUtf8(caption)), x, y, w, h);
+TFxLabel* Heading(QWidget* parent, const char* caption, int x, int y, int w, int h) {
+    auto* heading = Place(new TFxLabel(parent, QString::fromUtf8(caption)), x, y, w, h);
     heading->setFont(PixelFont("System", 14, true));
+    return heading;
+}
+
+// The headings of the tables page: teal letters revealed in random blocks.
+TFxLabel* TableHeading(QWidget* parent, const char* caption) {
+    auto* heading = Heading(parent, caption, 100, 4, 412, 26);
+    heading->SetFontColor(QColor(0x00, 0x80, 0x80));
+    heading->SetEffect(35);
     return heading;
 }
 
@@ -349,8 +358,7 @@ void TForm1::CreateReferencePanel() {
     }
 
     // Page "Таблицы": the modern table under the old one, which is shown at start.
-    FxLabel4 = Heading(tables, "Современная таблица весов", 100, 4, 412, 26);
-    FxLabel4->setStyleSheet(QStringLiteral("color: #008080;"));
+    FxLabel4 = TableHeading(tables, "Современная таблица весов");
     const char* headings[] = {"Название", "Стакан", "Ст. лож.", "Ч. ложка"};
     TMyLabelRotate** rotated[] = {&MyLabelRotate10, &MyLabelRotate11, &MyLabelRotate12, &MyLabelRotate13};
     const int headingX[] = {150, 300, 372, 444};
@@ -380,9 +388,7 @@ void TForm1::CreateReferencePanel() {
     ListBox8->AddItem("");
     for (auto* column : {ListBox8, ListBox9, ListBox10})
         column->setEnabled(false);
-    FxLabel3 = Heading(tables, "Старинная таблица мер и весов", 100, 4, 412, 26);
-    for (auto* heading : {FxLabel4, FxLabel3})
-        heading->setStyleSheet(QStringLiteral("color: #008080;"));
+    FxLabel3 = TableHeading(tables, "Старинная таблица мер и весов");
     ListBox6 = FixedList(tables, 100, 34, 412, 296, PixelFont("System", 12, true));
     ListBox6->SetItems(CpLines(kOldMeasures));
 

@@ -1,6 +1,7 @@
 // The search panel of the main window: its controls and the commands that open and close it.
 #include "app/Broskar.h"
 #include "controls/Animate.h"
+#include "controls/FxImage.h"
 #include "core/AppState.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -103,9 +104,10 @@ void TForm1::CreateSearchPanel() {
     Animated2->SetInterval(150);
     Animated2->SetFrame(2);
     Animated2->SetPlay(true);
-    FxLabel2 = new QLabel(QStringLiteral("Идет поиск, ждите....."), Panel17);
+    FxLabel2 = new TFxLabel(Panel17, QStringLiteral("Идет поиск, ждите....."));
     FxLabel2->setGeometry(8, 116, 284, 32);
-    FxLabel2->setAlignment(Qt::AlignCenter);
+    FxLabel2->SetEffect(35);
+    FxLabel2->SetBoxWidth(3);
     Panel17->hide();
 
     // "Выход" is connected with the main window's other commands.

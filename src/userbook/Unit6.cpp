@@ -1,5 +1,7 @@
 #include "userbook/Unit6.h"
 
+#include "controls/FxImage.h"
+
 #include "controls/Animate.h"
 #include "core/AppState.h"
 #include "core/Cp1251.h"
@@ -21,11 +23,9 @@ namespace {
 // The desktop's colour behind the list and the text.
 const QColor kDesktop(0x00, 0x80, 0x80);
 
-QLabel* Heading(QWidget* parent, const QString& caption, int x, int y, int w, int h) {
-    auto* label = new QLabel(caption, parent);
+TFxLabel* Heading(QWidget* parent, const QString& caption, int x, int y, int w, int h) {
+    auto* label = new TFxLabel(parent, caption);
     label->setGeometry(x, y, w, h);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFrameStyle(QFrame::Panel | QFrame::Raised);
     return label;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 class QLabel;
+class TFxLabel;
 class QLineEdit;
 class TAnimated;
 class TBitBtn;
@@ -23,11 +24,11 @@ public:
     void BitBtn4Click();
     void BitBtn2Click();
 
-    QLabel* FxLabel2; // "Перечень"
+    TFxLabel* FxLabel2; // "Перечень"
     TOutline* Outline1;
-    QLabel* FxLabel3; // "Описание"
+    TFxLabel* FxLabel3; // "Описание"
     TMemo* Memo1;
-    QLabel* FxLabel1; // "Новый рецепт"
+    TFxLabel* FxLabel1; // "Новый рецепт"
     QLineEdit* Edit1;
     TBitBtn* BitBtn4; // "В печать"
     TBitBtn* BitBtn3; // "Удалить"

@@ -2,6 +2,7 @@
 // bar-code lookup, through the handlers.
 #include "app/Broskar.h"
 #include "app/Forms.h"
+#include "controls/FxImage.h"
 #include "core/AppState.h"
 #include "platform/Controls.h"
 #include "platform/QtText.h"

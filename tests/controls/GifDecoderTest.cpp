@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,14 @@ const GoodFile kGoodFiles[] = {
     {"full-table-clear-64x64.gif", 64, 64, 8, false, false},
     {"no-leading-clear-4x3.gif", 4, 3, 2, false, false},
     {"extra-rows-2x2.gif", 2, 2, 2, false, false},
+    {"runs-3x400.gif", 3, 400, 2, false, false},
+    {"interlaced-runs-6x50.gif", 6, 50, 2, true, false},
 };
+
+// Failure messages name the file rather than the bytes of the struct.
+void PrintTo(const GoodFile& file, std::ostream* os) {
+    *os << file.name;
+}
 
 class GifGoodFileTest : public ::testing::TestWithParam<GoodFile> {};
 
@@ -150,7 +158,8 @@ TEST(GifDecoderTest, EachFaultGivesItsMessage) {
         {"narrow-end-5x3.gif", "No data"},      {"codesize1.gif", "Bad code size"},
         {"codesize10.gif", "Bad code size"},    {"code-past-table.gif", "Bad code"},
         {"clear-then-end.gif", "Bad code"},     {"full-table-no-clear-64x64.gif", "Bad bit size"},
-        {"width2050-2050x2.gif", "Bad bitmap"},
+        {"width2050-2050x2.gif", "Bad bitmap"}, {"width0-0x3.gif", "Bad bitmap"},
+        {"cut-in-data.gif", "Unexpected EOF"},
     };
     for (const BadFile& file : kBadFiles)
         EXPECT_EQ(MessageOf(ReadFixture(file.name)), file.message) << file.name;
@@ -277,6 +286,31 @@ TEST(GifDecoderTest, FailureLeavesAFreshDecoder) {
         EXPECT_THROW(decoder.Decode(ReadFixture(broken)), EGifException) << broken;
         EXPECT_TRUE(decoder.Bitmap().empty()) << broken;
         EXPECT_EQ(decoder.Decode(plain), fresh) << broken;
+    }
+}
+
+TEST(GifDecoderTest, RowHookRunsForEveryFinishedRow) {
+    // Rows the picture has no room for are finished rows all the same; rows the data never reaches
+    // are not.
+    const struct {
+        const char* name;
+        int rows;
+    } cases[] = {
+        {"plain-7x5.gif", 5},      {"interlaced-5x3.gif", 3},        {"runs-3x400.gif", 400},
+        {"extra-rows-2x2.gif", 3}, {"early-end-3x4.gif", 1},         {"width2049-2049x2.gif", 2},
+        {"codesize10.gif", 0},     {"interlaced-runs-6x50.gif", 50},
+    };
+    TGif decoder;
+    int rows = 0;
+    decoder.SetRowFinished([&rows] { ++rows; });
+    for (const auto& c : cases) {
+        rows = 0;
+        try {
+            decoder.Decode(ReadFixture(c.name));
+        } catch (const EGifException&) {
+            // A failure resets the decoder but keeps the hook: the next case counts again.
+        }
+        EXPECT_EQ(rows, c.rows) << c.name;
     }
 }
 

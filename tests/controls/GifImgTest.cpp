@@ -155,6 +155,39 @@ TEST_F(GifImageTest, NameIsCutAt255Characters) {
     EXPECT_EQ(image.GifFileName(), readBack);
 }
 
+TEST_F(GifImageTest, MessagesRunBetweenRowsAndCannotStartASecondLoad) {
+    // A queued call runs in the middle of the load, as a timer or a click would, and asks the same
+    // control for another picture; another control may load meanwhile.
+    TGifImage image;
+    TGifImage other;
+    bool ran = false;
+    bool emptyMeanwhile = false;
+    QMetaObject::invokeMethod(
+        &image,
+        [&] {
+            ran = true;
+            emptyMeanwhile = !image.HasPicture() && image.GifFileName().empty();
+            image.SetGifFileName("gif\\plain-7x5.gif");
+            other.SetGifFileName("gif\\plain-7x5.gif");
+        },
+        Qt::QueuedConnection);
+    image.SetGifFileName("gif\\interlaced-11x19.gif");
+
+    EXPECT_TRUE(ran) << "no messages were handled during the load";
+    EXPECT_TRUE(emptyMeanwhile);
+    EXPECT_EQ(image.GifFileName(), "GIF\\INTERLACED-11X19.GIF");
+    ASSERT_TRUE(image.HasPicture());
+    const auto reference = giftest::GiflibDecode(giftest::ReadFixture("interlaced-11x19.gif"));
+    ASSERT_TRUE(reference.has_value());
+    giftest::ExpectSamePicture(RasterOf(image.Picture()), *reference);
+    EXPECT_EQ(other.GifFileName(), "GIF\\PLAIN-7X5.GIF");
+
+    // The refusal lasts only while the load runs.
+    image.SetGifFileName("gif\\plain-7x5.gif");
+    EXPECT_EQ(image.GifFileName(), "GIF\\PLAIN-7X5.GIF");
+    EXPECT_EQ(image.Picture().size(), QSize(7, 5));
+}
+
 // Painting: Center puts the picture's top-left corner at half the difference of the sizes,
 // truncated towards zero (negative for a picture larger than the control); Stretch fills the control.
 TEST_F(GifImageTest, PaintsCentredOrStretched) {
@@ -173,20 +206,30 @@ TEST_F(GifImageTest, PaintsCentredOrStretched) {
         for (int y = 0; y < c.height; ++y)
             for (int x = 0; x < c.width; ++x) {
                 const int px = x - c.left, py = y - c.top;
-                if (px >= 0 && py >= 0 && px < 7 && py < 5)
+                if (px >= 0 && py >= 0 && px < 7 && py < 5) {
                     ASSERT_EQ(shown.pixel(x, y), picture.pixel(px, py))
                         << c.width << "x" << c.height << " at " << x << "," << y;
+                }
             }
     }
 
-    // Three times the picture's size: every picture pixel becomes a 3x3 block whose middle keeps
-    // its colour.
+    // Neither: at its own size in the top-left corner.
+    image.SetCenter(false);
+    image.resize(20, 11);
+    const QImage corner = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            ASSERT_EQ(corner.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
+
+    // Stretch wins over Center. Three times the picture's size: every picture pixel becomes a 3x3
+    // block of its own colour, with no blend at the block edges.
+    image.SetCenter(true);
     image.SetStretch(true);
     image.resize(21, 15);
     const QImage stretched = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 7; ++x)
-            ASSERT_EQ(stretched.pixel(3 * x + 1, 3 * y + 1), picture.pixel(x, y)) << x << "," << y;
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 21; ++x)
+            ASSERT_EQ(stretched.pixel(x, y), picture.pixel(x / 3, y / 3)) << x << "," << y;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The did-you-know window: random tips from the cooking secrets and the changing picture.
 #include "app/Forms.h"
+#include "controls/FxImage.h"
 #include "app/Unit20.h"
 #include "core/AppState.h"
 #include "library/Unit5.h"
@@ -83,7 +84,7 @@ TEST_F(TipsWindowTest, AMissingPictureIsReportedAndThePreviousStays) {
     Form5->Timer1->stop();
     Form5->TipPictureTick = 0;
     Form5->Timer1Timer();
-    ASSERT_TRUE(Form5->Image1->HasPicture());
+    ASSERT_FALSE(Form5->Image1->Picture().isNull());
     const QImage before = Form5->Image1->Picture();
     for (int i = 1; i <= 8; ++i)
         data.Remove("gif/" + std::to_string(i) + ".bmp");
