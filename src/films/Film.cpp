@@ -19,7 +19,6 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include <initializer_list>
 #include <vector>
 
 using snedaria::App;
@@ -57,17 +56,6 @@ QPushButton* FilmButton(QWidget* parent, const char* caption, int x) {
     return button;
 }
 
-TMemo* NoticeMemo(QWidget* parent, int x, int y, int w, int h, std::initializer_list<const char*> lines) {
-    auto* memo = Place(new TMemo(parent), x, y, w, h);
-    std::vector<std::string> cp;
-    for (const char* line : lines)
-        cp.push_back(snedaria::Cp(line));
-    memo->SetLines(cp);
-    memo->setReadOnly(true);
-    memo->setFont(PixelFont("System", 13, true));
-    return memo;
-}
-
 } // namespace
 
 TFilm_f::TFilm_f(QWidget* parent) : QWidget(parent) {
@@ -100,7 +88,7 @@ TFilm_f::TFilm_f(QWidget* parent) : QWidget(parent) {
     BitBtn1 = Place(new TBitBtn(this, QStringLiteral("Выход"), TBitBtnKind::bkAbort), 376, 392, 88, 27);
 
     Panel4 = Place(new TPanel(this), 60, 236, 350, 120);
-    Memo2 = NoticeMemo(Panel4, 46, 6, 298, 108,
+    Memo2 = FixedTextMemo(Panel4, 46, 6, 298, 108,
                        {"    Дважды щелкните мышкой на ", "       понравившемся названии ", "",
                         "Если отсутствует звук проверьте", "установки вашей звуковой карты"});
     Animated3 = Place(new TAnimated(Panel4), 8, 10, 33, 27);
@@ -131,7 +119,7 @@ TFilm_f::TFilm_f(QWidget* parent) : QWidget(parent) {
     BitBtn4 = Place(new TBitBtn(Panel3, QStringLiteral("Ok"), TBitBtnKind::bkOK), 100, 166, 100, 30);
 
     Panel2 = Place(new TPanel(this), 20, 40, 431, 300);
-    Memo1 = NoticeMemo(Panel2, 80, 8, 343, 240,
+    Memo1 = FixedTextMemo(Panel2, 80, 8, 343, 240,
                        {"      Для работы этого режима необходимо ", "          установить звуковое устройство !", "",
                         "    Если устройство установленно а вы видите ",
                         "     это  сообщение  попробуйте  произвести   ", "         установку этой программы  заново.",

@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "core/Cp1251.h"
 #include "platform/QtText.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextCursor>
 
 QFont PixelFont(const QString& family, int pixels, bool bold) {
     QFont font(family);
@@ -172,6 +175,26 @@ void TMemo::SetColors(const QColor& background, const QColor& text) {
     p.setColor(QPalette::Base, background);
     p.setColor(QPalette::Text, text);
     setPalette(p);
+}
+
+TMemo* FixedTextMemo(QWidget* parent, int x, int y, int w, int h, const std::vector<const char*>& utf8Lines) {
+    auto* memo = Place(new TMemo(parent), x, y, w, h);
+    std::vector<std::string> lines;
+    for (const char* line : utf8Lines)
+        lines.push_back(snedaria::Cp(line));
+    memo->SetLines(lines);
+    memo->setReadOnly(true);
+    memo->setFont(PixelFont("System", 13, true));
+    return memo;
+}
+
+void CentreLines(TMemo* memo) {
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+        QTextCursor cursor(block);
+        QTextBlockFormat format = block.blockFormat();
+        format.setAlignment(Qt::AlignCenter);
+        cursor.setBlockFormat(format);
+    }
 }
 
 TListBox::TListBox(QWidget* parent) : QListWidget(parent) {}

@@ -67,6 +67,11 @@ public:
 };
 
 // A list of CP1251 items.
+// A read-only memo holding fixed text of its window, given as UTF-8 lines, in the windows' bold font.
+TMemo* FixedTextMemo(QWidget* parent, int x, int y, int w, int h, const std::vector<const char*>& utf8Lines);
+// Centres every line of a memo.
+void CentreLines(TMemo* memo);
+
 class TListBox : public QListWidget {
 public:
     explicit TListBox(QWidget* parent);

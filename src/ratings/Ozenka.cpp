@@ -16,8 +16,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTextBlock>
-#include <QTextCursor>
 
 #include <functional>
 
@@ -84,12 +82,7 @@ TFormOZ::TFormOZ(QWidget* parent) : QWidget(parent) {
     Memo1->setFont(PixelFont("System", 13, true));
     Memo1->setReadOnly(true);
     Memo1->setPlainText(QStringLiteral("Рецепты оцениваются вами по 5-и бальной\nсистеме, задание даты обязательно"));
-    for (QTextBlock b = Memo1->document()->begin(); b.isValid(); b = b.next()) {
-        QTextCursor cursor(b);
-        QTextBlockFormat format = b.blockFormat();
-        format.setAlignment(Qt::AlignCenter);
-        cursor.setBlockFormat(format);
-    }
+    CentreLines(Memo1);
 
     Image1 = new TImage(rate);
     Image1->setGeometry(344, 44, 70, 122);

@@ -19,8 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTextBlock>
-#include <QTextCursor>
 
 #include <string>
 #include <vector>
@@ -234,17 +232,6 @@ TListBox* FixedList(QWidget* parent, int x, int y, int w, int h, const QFont& fo
     return list;
 }
 
-TMemo* FixedMemo(QWidget* parent, int x, int y, int w, int h, const std::vector<const char*>& lines) {
-    auto* memo = Place(new TMemo(parent), x, y, w, h);
-    std::vector<std::string> cp;
-    for (const char* line : lines)
-        cp.push_back(snedaria::Cp(line));
-    memo->SetLines(cp);
-    memo->setReadOnly(true);
-    memo->setFont(PixelFont("System", 13, true));
-    return memo;
-}
-
 TFxLabel* Heading(QWidget* parent, const char* caption, int x, int y, int w, int h) {
     auto* heading = Place(new TFxLabel(parent, QString::fromUtf8(caption)), x, y, w, h);
     heading->setFont(PixelFont("System", 14, true));
@@ -330,7 +317,7 @@ void TForm1::CreateReferencePanel() {
     Image4 = Place(new TImage(barCode), 10, 10, 180, 120);
     Image4->SetStretch(true);
     Image4->SetPicture(ResourceImage("barcode"));
-    Memo5 = FixedMemo(barCode, 200, 10, 312, 120,
+    Memo5 = FixedTextMemo(barCode, 200, 10, 312, 120,
                       {"         Первые две (3) цифры обозначают страну ", "         производителя",
                        "                         Следующие 5 - код товара",
                        "                   Последняя - контрольная цифра",
@@ -345,17 +332,12 @@ void TForm1::CreateReferencePanel() {
     Panel18->setFont(PixelFont("System", 19, true));
     Image5 = Place(new TImage(barCode), 10, 226, 120, 122);
     Image5->SetStretch(true);
-    Memo6 = FixedMemo(barCode, 140, 226, 372, 122,
+    Memo6 = FixedTextMemo(barCode, 140, 226, 372, 122,
                       {"Приобретая товары, обращайте внимание на наличие",
                        "подобного штрих-кода на упаковке, это даст вам", "возможность защитить себя от потделок.",
                        "Особенно важно проверить код на упаковках", "продуктов питания", ""});
     Memo6->SetColors(QColor(0xB4, 0xB4, 0xB4), QColor(0, 0, 0));
-    for (QTextBlock b = Memo6->document()->begin(); b.isValid(); b = b.next()) {
-        QTextCursor cursor(b);
-        QTextBlockFormat format = b.blockFormat();
-        format.setAlignment(Qt::AlignCenter);
-        cursor.setBlockFormat(format);
-    }
+    CentreLines(Memo6);
 
     // Page "Таблицы": the modern table under the old one, which is shown at start.
     FxLabel4 = TableHeading(tables, "Современная таблица весов");
