@@ -12,6 +12,7 @@
 #include <random>
 #include <thread>
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -235,14 +236,24 @@ std::string BookAfter(int records) {
     return JoinLines(lines);
 }
 
-// Saves record after record until it is killed.
-[[noreturn]] void SaveForever() {
+// Saves record after record until it is killed, and tells the parent after each finished save.
+[[noreturn]] void SaveForever(int toldFd) {
     try {
-        for (int n = static_cast<int>(LoadUserBook(kBook).size());; ++n)
+        for (int n = static_cast<int>(LoadUserBook(kBook).size());; ++n) {
             SaveUserBookRecord(kBook, kEditor, Title(n), RecordText(n));
+            if (::write(toldFd, "s", 1) != 1)
+                break;
+        }
     } catch (...) {
     }
     ::_exit(3);
+}
+
+// Waits until the writer has finished a save; false when it said nothing for ten seconds.
+bool WaitForASave(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    char c;
+    return ::poll(&p, 1, 10000) == 1 && ::read(fd, &c, 1) == 1;
 }
 
 TEST_F(UserBookTest, AKilledSaveLeavesTheOldBookOrTheNewOneWhole) {
@@ -250,19 +261,37 @@ TEST_F(UserBookTest, AKilledSaveLeavesTheOldBookOrTheNewOneWhole) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delay(0, 12000); // microseconds
 
-    int records = 0, roundsWithProgress = 0;
+    // How long one save takes here, so that the kills fall anywhere inside the next saves whatever
+    // the speed of the machine (a sanitizer build is many times slower).
+    data.Write("scratch/User.db", BookAfter(30));
+    const auto started = std::chrono::steady_clock::now();
+    for (int n = 30; n < 33; ++n)
+        SaveUserBookRecord("scratch\\User.db", "scratch\\Temp.$$$", Title(n), RecordText(n));
+    const auto oneSave =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started) / 3;
+    std::uniform_int_distribution<long> delay(0, 3 * oneSave.count() + 100);
+
+    int records = 0;
     const int rounds = 60;
     for (int round = 0; round < rounds; ++round) {
+        int told[2];
+        ASSERT_EQ(::pipe(told), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0)
-            SaveForever();
+        if (child == 0) {
+            ::close(told[0]);
+            SaveForever(told[1]);
+        }
+        ::close(told[1]);
+        // Each round lets one save finish, then kills the writer at a random moment of the next ones.
+        const bool saved = WaitForASave(told[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         ::kill(child, SIGKILL);
+        ::close(told[0]);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(saved) << "the writer finished no save in round " << round;
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round;
 
         ASSERT_TRUE(data.Exists(kBook)) << "no book after round " << round;
@@ -270,17 +299,12 @@ TEST_F(UserBookTest, AKilledSaveLeavesTheOldBookOrTheNewOneWhole) {
         int now = 0;
         for (std::size_t at = 0; (at = bytes.find("\r\nRecord ", at)) != std::string::npos; ++at)
             ++now;
-        ASSERT_GE(now, records) << "the book lost records in round " << round;
+        ASSERT_GT(now, records) << "the book lost the save it reported in round " << round;
         ASSERT_EQ(bytes, BookAfter(now)) << "a part of a book after round " << round;
-        if (now > records)
-            ++roundsWithProgress;
         records = now;
     }
-    // Most rounds let the writer finish a save or more; a kill that always came too early would
-    // test nothing.
-    EXPECT_GT(roundsWithProgress, rounds / 4);
-    std::printf("%d records saved over %d rounds, %d of them with progress\n", records, rounds,
-                roundsWithProgress);
+    std::printf("%d records saved over %d rounds, one save taking %lld us\n", records, rounds,
+                static_cast<long long>(oneSave.count()));
 }
 
 } // namespace
