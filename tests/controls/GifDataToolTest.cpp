@@ -2,9 +2,10 @@
 #include "GifTestSupport.h"
 #include "controls/GifDecoder.h"
 
+#include "support/DataTool.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,30 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int status = -1;
-    std::string output; // standard output and standard error together
-};
-
-std::string Quote(const std::string& word) {
-    std::string quoted = "'";
-    for (char c : word)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
+using testing_support::ShellQuote;
+using testing_support::ToolRun;
 
 ToolRun RunTool(const std::string& arguments) {
-    ToolRun run;
-    const std::string command = Quote(SNEDARIA_DATA_TOOL) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[512];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return testing_support::RunDataTool(arguments, testing_support::ToolErrors::WithOutput);
 }
 
 std::string ReadAll(const fs::path& path) {
@@ -60,9 +42,9 @@ TEST_F(GifDataToolTest, WritesTheBitmapThePictureControlShows) {
     const fs::path out = dir_ / "пицца 1.bmp";
     for (const char* name : {"interlaced-11x19.gif", "local-palette.gif", "width1-1x6.gif"}) {
         const ToolRun run =
-            RunTool("decode-gif " + Quote(giftest::FixturePath(name)) + " " + Quote(out.string()));
-        EXPECT_EQ(run.status, 0) << name << ": " << run.output;
-        EXPECT_EQ(run.output, "");
+            RunTool("decode-gif " + ShellQuote(giftest::FixturePath(name)) + " " + ShellQuote(out.string()));
+        EXPECT_EQ(run.status, 0) << name << ": " << run.out;
+        EXPECT_EQ(run.out, "");
         EXPECT_EQ(ReadAll(out), TGif().Decode(giftest::ReadFixture(name))) << name;
     }
 }
@@ -78,29 +60,29 @@ TEST_F(GifDataToolTest, PrintsTheDecodersMessageAndExitsOne) {
         {(dir_ / "missing.gif").string(), "GIF file not found"},
     };
     for (const Case& c : cases) {
-        const ToolRun run = RunTool("decode-gif " + Quote(c.in) + " " + Quote(out.string()));
+        const ToolRun run = RunTool("decode-gif " + ShellQuote(c.in) + " " + ShellQuote(out.string()));
         EXPECT_EQ(run.status, 1) << c.in;
-        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
         EXPECT_FALSE(fs::exists(out)) << "nothing is written for a file that does not decode";
     }
 }
 
 TEST_F(GifDataToolTest, UnwritableOutputExitsOne) {
-    const ToolRun run = RunTool("decode-gif " + Quote(giftest::FixturePath("plain-7x5.gif")) + " " +
-                                Quote((dir_ / "no-such-folder" / "out.bmp").string()));
+    const ToolRun run = RunTool("decode-gif " + ShellQuote(giftest::FixturePath("plain-7x5.gif")) + " " +
+                                ShellQuote((dir_ / "no-such-folder" / "out.bmp").string()));
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("out.bmp"), std::string::npos) << run.output;
+    EXPECT_NE(run.out.find("out.bmp"), std::string::npos) << run.out;
 }
 
 TEST_F(GifDataToolTest, WrongCallsPrintTheUsageAndExitTwo) {
-    const std::string in = Quote(giftest::FixturePath("plain-7x5.gif"));
+    const std::string in = ShellQuote(giftest::FixturePath("plain-7x5.gif"));
     for (const std::string& arguments :
          {std::string(""), std::string("--help"), std::string("decode-gif"), "decode-gif " + in,
           "decode-gif " + in + " a.bmp b.bmp", std::string("encode-gif x y")}) {
         const ToolRun run = RunTool(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
-        EXPECT_NE(run.output.find("usage: snedaria-data"), std::string::npos) << arguments;
-        EXPECT_NE(run.output.find("decode-gif IN.gif OUT.bmp"), std::string::npos) << arguments;
+        EXPECT_NE(run.out.find("usage: snedaria-data"), std::string::npos) << arguments;
+        EXPECT_NE(run.out.find("decode-gif IN.gif OUT.bmp"), std::string::npos) << arguments;
     }
 }
 

@@ -1,40 +1,21 @@
 // snedaria-data search, run as the data authors run it.
 #include "SearchCookbook.h"
 
-#include <gtest/gtest.h>
+#include "support/DataTool.h"
 
-#include <sys/wait.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string out; // standard output alone
-};
-
-std::string Quote(const std::string& word) {
-    std::string quoted = "'";
-    for (char c : word)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
+using testing_support::ShellQuote;
+using testing_support::ToolRun;
 
 ToolRun RunSearch(const std::string& dataDir, const std::string& arguments) {
-    ToolRun run;
-    const std::string command =
-        Quote(SNEDARIA_DATA_TOOL) + " search " + Quote(dataDir) + " " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[512];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return testing_support::RunDataTool("search " + ShellQuote(dataDir) + " " + arguments,
+                                        testing_support::ToolErrors::Discarded);
 }
 
 struct ToolCase {
@@ -95,17 +76,11 @@ TEST(SearchToolFailureTest, AMissingDatabaseFailsWithItsMessage) {
     testing_support::DataFolder data;
     search_test::WriteSearchCookbook(data);
     data.Remove("db/Base.Dba");
-    const std::string command = Quote(SNEDARIA_DATA_TOOL) + " search " + Quote(data.Root().string()) +
-                                " --mode fulltext --text x 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[512];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        output.append(buffer, n);
-    const int status = pclose(pipe);
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_NE(output.find("File not found"), std::string::npos) << output;
+    const ToolRun run = testing_support::RunDataTool("search " + ShellQuote(data.Root().string()) +
+                                                         " --mode fulltext --text x",
+                                                     testing_support::ToolErrors::WithOutput);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("File not found"), std::string::npos) << run.out;
     EXPECT_EQ(RunSearch(data.Root().string() + "/nowhere", "--mode folders").status, 1);
 }
 

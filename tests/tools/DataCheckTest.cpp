@@ -4,10 +4,10 @@
 
 #include "core/Cp1251.h"
 #include "support/DataFolder.h"
+#include "support/DataTool.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
@@ -340,41 +340,19 @@ TEST(DataCheckTest, CurrentFolderIsKeptAndAFolderThatIsNoneThrows) {
 
 // --- The command, run as the data authors run it.
 
-struct ToolRun {
-    int status = -1;
-    std::string out, err;
-};
+using testing_support::ShellQuote;
+using testing_support::ToolRun;
 
-std::string Quote(const std::string& word) {
-    std::string quoted = "'";
-    for (char c : word)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-ToolRun RunTool(const std::string& arguments, const fs::path& errFile) {
-    ToolRun run;
-    const std::string command = Quote(SNEDARIA_DATA_TOOL) + " " + arguments + " 2>" + Quote(errFile.string());
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[512];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errFile, std::ios::binary);
-    run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
-    return run;
+ToolRun RunTool(const std::string& arguments) {
+    return testing_support::RunDataTool(arguments, testing_support::ToolErrors::Apart);
 }
 
 TEST(DataCheckCommandTest, PrintsOneLineAProblemThenTheSummary) {
     DataFolder data;
     WriteCleanFolder(data);
-    const fs::path err = data.Root() / "err.txt";
-    const std::string folder = Quote(data.Root().string());
+    const std::string folder = ShellQuote(data.Root().string());
 
-    const ToolRun clean = RunTool("check " + folder, err);
+    const ToolRun clean = RunTool("check " + folder);
     EXPECT_EQ(clean.status, 0) << clean.out << clean.err;
     EXPECT_EQ(clean.out, FormatSummary(CheckDataFolder(data.Root())) + "\n");
     EXPECT_EQ(clean.out.rfind("no problems; ", 0), 0u) << clean.out;
@@ -382,7 +360,7 @@ TEST(DataCheckCommandTest, PrintsOneLineAProblemThenTheSummary) {
 
     data.Remove("gif/borsch.gif");
     data.Write("inf/kod.inf", Lines(Join(kBarCodes, {" 47 Плохая"})));
-    const ToolRun broken = RunTool("check " + folder, err);
+    const ToolRun broken = RunTool("check " + folder);
     EXPECT_EQ(broken.status, 1);
     EXPECT_EQ(broken.out, "db/Cupi.Dba:3: gif/borsch.gif: missing\n"
                           "inf/kod.inf:4: the lookup of every code of two digits or more stops here with "
@@ -390,7 +368,7 @@ TEST(DataCheckCommandTest, PrintsOneLineAProblemThenTheSummary) {
                           "2 problems in 2 files; " +
                               std::to_string(CheckDataFolder(data.Root()).filesChecked) + " files checked\n");
     // The folder may be given relative to the current folder, as a shell user gives it.
-    const ToolRun relative = RunTool("check .", err);
+    const ToolRun relative = RunTool("check .");
     EXPECT_EQ(relative.out, broken.out);
     EXPECT_EQ(relative.status, 1);
 }
@@ -398,11 +376,10 @@ TEST(DataCheckCommandTest, PrintsOneLineAProblemThenTheSummary) {
 TEST(DataCheckCommandTest, WrongCallsExitTwo) {
     DataFolder data;
     data.Write("file.txt", "x");
-    const fs::path err = data.Root() / "err.txt";
     for (const std::string& arguments :
-         {std::string("check"), std::string("check a b"), "check " + Quote((data.Root() / "none").string()),
-          "check " + Quote((data.Root() / "file.txt").string())}) {
-        const ToolRun run = RunTool(arguments, err);
+         {std::string("check"), std::string("check a b"), "check " + ShellQuote((data.Root() / "none").string()),
+          "check " + ShellQuote((data.Root() / "file.txt").string())}) {
+        const ToolRun run = RunTool(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "") << arguments;
         EXPECT_NE(run.err.find("check DATADIR"), std::string::npos) << arguments << ": " << run.err;
