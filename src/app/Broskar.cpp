@@ -83,7 +83,8 @@ void TForm1::CreateControls() {
     Image9->SetPicture(ResourceImage("frame"));
     GifImage1 = Place(new TGifImage(this), 365, 13, 164, 244);
     GifImage1->SetCenter(true);
-    BitBtn23 = Place(new TBitBtn(this, QStringLiteral("&Рассмотреть"), TBitBtnKind::bkHelp), 371, 237, 148, 20);
+    BitBtn23 =
+        Place(new TBitBtn(this, QStringLiteral("&Рассмотреть"), TBitBtnKind::bkHelp), 371, 237, 148, 20);
     BitBtn23->hide();
 
     Bevel3 = Place(new TBevel(this), 358, 262, 174, 168);
@@ -301,8 +302,8 @@ void TForm1::Image8Click() {
     RunEvent([this] {
         PlayCue("wav\\kick.wav");
         const auto& root = App().DataRoot;
-        App().ActiveCollection = {root + "db\\Help.db", root + "gif\\help.gif", snedaria::kBlue, snedaria::kWhite,
-                                  true};
+        App().ActiveCollection = {root + "db\\Help.db", root + "gif\\help.gif", snedaria::kBlue,
+                                  snedaria::kWhite, true};
         OpenWindow(Form2);
     });
 }
@@ -319,7 +320,8 @@ void TForm1::BitBtn12Click() {
         PlayCue("wav\\kick.wav");
         auto& app = App();
         if (snedaria::AddToPrintQueue(app.PrintQueue, Outline1->SelectedText(),
-                                      app.DataRoot + "db\\" + app.CurrentRecipeBase) == snedaria::QueueAdd::Full)
+                                      app.DataRoot + "db\\" + app.CurrentRecipeBase) ==
+            snedaria::QueueAdd::Full)
             MessageDlg(snedaria::QueueFullMessage(), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
     });
 }

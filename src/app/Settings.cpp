@@ -48,7 +48,8 @@ int CountSeparators(const std::string& name) {
 }
 
 std::string ChooseTune(const std::string& dataRoot) {
-    std::mt19937 generator(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
+    std::mt19937 generator(
+        static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
     std::uniform_int_distribution<int> draw(1, 8);
     return dataRoot + "midi\\Tovla" + std::to_string(draw(generator)) + ".mid";
 }

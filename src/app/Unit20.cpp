@@ -45,7 +45,9 @@ void TForm20::changeEvent(QEvent* event) {
         FormActivate();
 }
 
-void TForm20::FormActivate() { BitBtn1->setVisible(!App().SplashPending); }
+void TForm20::FormActivate() {
+    BitBtn1->setVisible(!App().SplashPending);
+}
 
 void TForm20::BitBtn1Click() {
     if (App().TipsAfterSplash) {

@@ -18,4 +18,6 @@ TViewF::TViewF(QWidget* parent) : QWidget(parent) {
     connect(BitBtn1, &QPushButton::clicked, this, &TViewF::BitBtn1Click);
 }
 
-void TViewF::BitBtn1Click() { close(); }
+void TViewF::BitBtn1Click() {
+    close();
+}

@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     // The windows were designed for the "System" font; a plain sans stands in for it.
     QFont::insertSubstitutions(QStringLiteral("System"),
-                               {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
-                                QStringLiteral("AG_Helvetica")});
+                               {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
+                                QStringLiteral("Liberation Sans"), QStringLiteral("AG_Helvetica")});
 
     fs::path data = DataFolder();
     std::error_code ec;

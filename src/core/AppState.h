@@ -35,7 +35,7 @@ struct PrintQueueState {
 };
 
 struct AppState {
-    std::string DataRoot;                // empty or ending in "\"
+    std::string DataRoot;                  // empty or ending in "\"
     std::string WorkDir = "c:\\broskar\\"; // empty or ending in "\"
     bool MusicOn = true;
     bool VoiceOn = true;

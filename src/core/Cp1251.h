@@ -22,6 +22,8 @@ std::string UpperCaseCyrillic(std::string_view cp1251);
 std::string UpperCaseLatin(std::string_view text);
 
 // A CP1251 literal from UTF-8 source text, for comparing with file lines.
-inline std::string Cp(std::string_view utf8) { return Utf8ToCp1251(utf8); }
+inline std::string Cp(std::string_view utf8) {
+    return Utf8ToCp1251(utf8);
+}
 
 } // namespace snedaria

@@ -33,7 +33,8 @@ IoError IoError::FromErrno(int err, bool writing) {
     }
 }
 
-ConvertError::ConvertError(const std::string& text) : AppError("'" + text + "' is not a valid integer value") {}
+ConvertError::ConvertError(const std::string& text)
+    : AppError("'" + text + "' is not a valid integer value") {}
 
 int StrToInt(const std::string& text) {
     std::size_t i = 0;

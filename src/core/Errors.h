@@ -1,8 +1,8 @@
 #pragma once
 // The failures a window handler catches at the level of one event. Each carries the text the user
 // sees in the standard error box; the program goes on after showing it.
-#include <string>
 #include <stdexcept>
+#include <string>
 
 namespace snedaria {
 

@@ -58,7 +58,8 @@ std::string ReadFileBytes(const std::string& name) {
                 continue;
             int err = errno;
             ::close(fd);
-            throw err == EISDIR ? IoError::FromErrno(err) : IoError(IoError::Kind::ReadFault, "Disk read error");
+            throw err == EISDIR ? IoError::FromErrno(err)
+                                : IoError(IoError::Kind::ReadFault, "Disk read error");
         }
         if (n == 0)
             break;

@@ -75,7 +75,8 @@ fs::path ResolvePath(const std::string& name) {
     bool matching = true;
     while (start <= text.size()) {
         std::size_t slash = text.find('/', start);
-        std::string component = text.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        std::string component =
+            text.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (!component.empty()) {
             component = CutExtension(component);
             if (matching) {
@@ -93,6 +94,8 @@ fs::path ResolvePath(const std::string& name) {
     return result;
 }
 
-std::string DisplayPath(const std::string& name) { return ResolvePath(name).string(); }
+std::string DisplayPath(const std::string& name) {
+    return ResolvePath(name).string();
+}
 
 } // namespace snedaria

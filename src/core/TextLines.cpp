@@ -90,7 +90,9 @@ std::vector<std::string> SplitLines(std::string bytes) {
     return lines;
 }
 
-std::vector<std::string> ReadAllLines(const std::string& name) { return SplitLines(ReadFileBytes(name)); }
+std::vector<std::string> ReadAllLines(const std::string& name) {
+    return SplitLines(ReadFileBytes(name));
+}
 
 struct LineWriter::Impl {
     std::FILE* file = nullptr;

@@ -35,7 +35,7 @@ void RegisterFonts() {
         const char* family;
     };
     static const FontFile kFonts[] = {
-        {"font\\Academy.ttf", "Academy"},       {"font\\AGHCR.ttf", "Ag_Helvetica"},
+        {"font\\Academy.ttf", "Academy"},         {"font\\AGHCR.ttf", "Ag_Helvetica"},
         {"font\\AGFUTCB.ttf", "Ag_Futuria Bold"}, {"font\\TORHOITA.ttf", "Torhok"},
         {"font\\ARS.ttf", "ArtScript"},
     };
@@ -89,8 +89,8 @@ TFilm_f::TFilm_f(QWidget* parent) : QWidget(parent) {
 
     Panel4 = Place(new TPanel(this), 60, 236, 350, 120);
     Memo2 = FixedTextMemo(Panel4, 46, 6, 298, 108,
-                       {"    Дважды щелкните мышкой на ", "       понравившемся названии ", "",
-                        "Если отсутствует звук проверьте", "установки вашей звуковой карты"});
+                          {"    Дважды щелкните мышкой на ", "       понравившемся названии ", "",
+                           "Если отсутствует звук проверьте", "установки вашей звуковой карты"});
     Animated3 = Place(new TAnimated(Panel4), 8, 10, 33, 27);
     Animated3->SetBitMap(ResourceImage("anim-film-help"));
     Animated3->SetFrameCount(4);
@@ -119,11 +119,12 @@ TFilm_f::TFilm_f(QWidget* parent) : QWidget(parent) {
     BitBtn4 = Place(new TBitBtn(Panel3, QStringLiteral("Ok"), TBitBtnKind::bkOK), 100, 166, 100, 30);
 
     Panel2 = Place(new TPanel(this), 20, 40, 431, 300);
-    Memo1 = FixedTextMemo(Panel2, 80, 8, 343, 240,
-                       {"      Для работы этого режима необходимо ", "          установить звуковое устройство !", "",
-                        "    Если устройство установленно а вы видите ",
-                        "     это  сообщение  попробуйте  произвести   ", "         установку этой программы  заново.",
-                        "", "     Если вы вызвали режим при выключенном ", "             звуке,   перегрузите программу"});
+    Memo1 = FixedTextMemo(
+        Panel2, 80, 8, 343, 240,
+        {"      Для работы этого режима необходимо ", "          установить звуковое устройство !", "",
+         "    Если устройство установленно а вы видите ", "     это  сообщение  попробуйте  произвести   ",
+         "         установку этой программы  заново.", "", "     Если вы вызвали режим при выключенном ",
+         "             звуке,   перегрузите программу"});
     Animated1 = Place(new TAnimated(Panel2), 8, 8, 65, 184);
     Animated1->SetBitMap(ResourceImage("anim-film-sound"));
     Animated1->SetFrameCount(4);
@@ -154,7 +155,9 @@ TFilm_f::TFilm_f(QWidget* parent) : QWidget(parent) {
     Timer2->start();
 }
 
-TFilm_f::~TFilm_f() { delete MediaPlayer1; }
+TFilm_f::~TFilm_f() {
+    delete MediaPlayer1;
+}
 
 void TFilm_f::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
@@ -217,8 +220,8 @@ void TFilm_f::Timer1Timer() {
     RunEvent([this] {
         bool loaded = false;
         if (FilmPlaying && FilmStepPending) {
-            const auto step =
-                snedaria::FindFilmStep(snedaria::ReadFilmCatalogue(App().DataRoot), CurrentFilm, CurrentFilmStep);
+            const auto step = snedaria::FindFilmStep(snedaria::ReadFilmCatalogue(App().DataRoot), CurrentFilm,
+                                                     CurrentFilmStep);
             if (step) {
                 for (const auto& picture : step->pictures) {
                     GifImage1->hide();
@@ -278,7 +281,9 @@ void TFilm_f::EndFilm() {
     });
 }
 
-void TFilm_f::Button3Click() { EndFilm(); }
+void TFilm_f::Button3Click() {
+    EndFilm();
+}
 
 void TFilm_f::BitBtn1Click() {
     EndFilm();
@@ -286,7 +291,9 @@ void TFilm_f::BitBtn1Click() {
     hide();
 }
 
-void TFilm_f::BitBtn2Click() { Panel4->setVisible(Panel4->isHidden()); }
+void TFilm_f::BitBtn2Click() {
+    Panel4->setVisible(Panel4->isHidden());
+}
 
 void TFilm_f::BitBtn3Click() {
     Panel2->hide();

@@ -36,7 +36,9 @@ ContentsList ParseContentsList(const std::vector<std::string>& lines) {
     return list;
 }
 
-ContentsList ReadContentsList(const std::string& name) { return ParseContentsList(ReadAllLines(name)); }
+ContentsList ReadContentsList(const std::string& name) {
+    return ParseContentsList(ReadAllLines(name));
+}
 
 int CountContentsLines(const std::string& name) {
     LineReader reader(name);

@@ -72,7 +72,8 @@ void TForm1::Outline1Click() {
                 continue;
             std::string root = fixed.underDataRoot ? app.DataRoot : std::string();
             bool wait = fixed.setsWaitLabel || app.ActiveCollection.ShowWaitLabel;
-            app.ActiveCollection = {root + fixed.file, root + fixed.picture, fixed.listColor, fixed.textColor, wait};
+            app.ActiveCollection = {root + fixed.file, root + fixed.picture, fixed.listColor, fixed.textColor,
+                                    wait};
             OpenWindow(Form2);
             return;
         }

@@ -25,9 +25,10 @@ std::optional<std::string> FindRecipeBase(const std::string& dataRoot, const std
         const char* database; // nullptr: the entry opens nothing
     };
     static const Index kIndexes[] = {
-        {"inf\\Free.inf", nullptr},           {"inf\\Hide.inf", "Hide.Dba"},   {"inf\\Conserv.inf", "Garnir.Dba"},
-        {"inf\\Cupi.inf", "Cupi.Dba"},         {"inf\\Couci.inf", "Couci.Dba"}, {"inf\\Maco.inf", "Maco.Dba"},
-        {"inf\\Salaty.inf", "Salaty.Dba"},     {"inf\\Zakuski.inf", "Zakuski.Dba"},
+        {"inf\\Free.inf", nullptr},         {"inf\\Hide.inf", "Hide.Dba"},
+        {"inf\\Conserv.inf", "Garnir.Dba"}, {"inf\\Cupi.inf", "Cupi.Dba"},
+        {"inf\\Couci.inf", "Couci.Dba"},    {"inf\\Maco.inf", "Maco.Dba"},
+        {"inf\\Salaty.inf", "Salaty.Dba"},  {"inf\\Zakuski.inf", "Zakuski.Dba"},
     };
     for (const auto& index : kIndexes) {
         LineReader reader(dataRoot + index.file);

@@ -36,8 +36,8 @@ std::optional<std::string> FindRecipeBase(const std::string& dataRoot, const std
 inline constexpr int kMaxRecordLines = 151; // lines read after the header, the stop line included
 
 struct RecipeRecord {
-    std::string picture;     // the picture line
-    bool pictureMarkBlank;   // the recipe counts as having no picture
+    std::string picture;           // the picture line
+    bool pictureMarkBlank;         // the recipe counts as having no picture
     std::vector<std::string> body; // the lines shown, blank ones dropped
 };
 
@@ -45,7 +45,9 @@ struct RecipeRecord {
 std::optional<RecipeRecord> ReadRecipeRecord(const std::string& databaseName, const std::string& title);
 
 // Empty or exactly one space.
-inline bool IsBlank(const std::string& line) { return line.empty() || line == " "; }
+inline bool IsBlank(const std::string& line) {
+    return line.empty() || line == " ";
+}
 
 inline constexpr const char* kStartLine = "@@@@@-START-@@@@@";
 inline constexpr const char* kListLine = "#####-LIST-######";

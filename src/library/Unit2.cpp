@@ -50,7 +50,9 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
 }
 
-TForm2::~TForm2() { delete MediaPlayer1; }
+TForm2::~TForm2() {
+    delete MediaPlayer1;
+}
 
 void TForm2::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
@@ -84,7 +86,8 @@ void TForm2::FormActive() {
 }
 
 void TForm2::BuildTitleList() {
-    auto titles = snedaria::ThroughScratchFile(App().ScratchFile(), snedaria::ArticleTitles(App().ActiveCollection.File));
+    auto titles = snedaria::ThroughScratchFile(App().ScratchFile(),
+                                               snedaria::ArticleTitles(App().ActiveCollection.File));
     std::vector<OutlineItem> items;
     for (auto& title : titles)
         items.push_back({0, std::move(title)});
@@ -109,4 +112,6 @@ void TForm2::BitBtn2Click() {
     BitBtn1->setVisible(ListShown);
 }
 
-void TForm2::BitBtn1Click() { close(); }
+void TForm2::BitBtn1Click() {
+    close();
+}

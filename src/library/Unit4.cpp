@@ -39,7 +39,9 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent) {
     FormCreate();
 }
 
-void TForm4::FormCreate() { GifImage2->SetGifFileName(App().DataRoot + "gif\\baner2.gif"); }
+void TForm4::FormCreate() {
+    GifImage2->SetGifFileName(App().DataRoot + "gif\\baner2.gif");
+}
 
 void TForm4::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
@@ -63,4 +65,6 @@ void TForm4::BitBtn2Click() {
         MessageDlg(snedaria::QueueFullMessage(), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
 }
 
-void TForm4::BitBtn1Click() { close(); }
+void TForm4::BitBtn1Click() {
+    close();
+}

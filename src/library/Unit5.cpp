@@ -1,12 +1,12 @@
 #include "library/Unit5.h"
 
+#include "controls/FxImage.h"
 #include "core/AppState.h"
 #include "core/ScratchFile.h"
 #include "library/ArticleFiles.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
-#include "controls/FxImage.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -70,11 +70,17 @@ void TForm5::changeEvent(QEvent* event) {
         FormCreate();
 }
 
-void TForm5::FormCreate() { RunEvent([this] { PickTip(); }); }
+void TForm5::FormCreate() {
+    RunEvent([this] { PickTip(); });
+}
 
-void TForm5::BitBtn1Click() { RunEvent([this] { PickTip(); }); }
+void TForm5::BitBtn1Click() {
+    RunEvent([this] { PickTip(); });
+}
 
-void TForm5::BitBtn2Click() { close(); }
+void TForm5::BitBtn2Click() {
+    close();
+}
 
 // Tips are the articles 1 to TipCount - 1: the file ends with a separator that opens none. With
 // fewer than two separators there is no tip, and the memo is left empty instead of drawing for ever.

@@ -20,9 +20,13 @@ QFont PixelFont(const QString& family, int pixels, bool bold) {
     return font;
 }
 
-QColor ToQColor(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+QColor ToQColor(unsigned rgb) {
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
 
-QImage ResourceImage(const QString& name) { return QImage(QStringLiteral(":/") + name + QStringLiteral(".png")); }
+QImage ResourceImage(const QString& name) {
+    return QImage(QStringLiteral(":/") + name + QStringLiteral(".png"));
+}
 
 void OpenWindow(QWidget* window) {
     window->show();
@@ -60,7 +64,8 @@ void SetUpWindow(QWidget* window, const QString& caption, TFrame frame, int widt
     FixClientSize(window, width, height);
 }
 
-TBitBtn::TBitBtn(QWidget* parent, const QString& caption, TBitBtnKind kind) : QPushButton(caption, parent), kind_(kind) {
+TBitBtn::TBitBtn(QWidget* parent, const QString& caption, TBitBtnKind kind)
+    : QPushButton(caption, parent), kind_(kind) {
     setFocusPolicy(Qt::TabFocus);
     switch (kind) {
     case TBitBtnKind::bkOK:
@@ -111,11 +116,13 @@ void TBitBtn::paintEvent(QPaintEvent* event) {
     int total = textWidth + 6 + iconSize.width();
     int x = (width() - total) / 2;
     painter.setFont(font());
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(QRect(x, 0, textWidth, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
-    icon().paint(&painter, QRect(x + textWidth + 6, (height() - iconSize.height()) / 2, iconSize.width(),
-                                 iconSize.height()),
-                 Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    icon().paint(
+        &painter,
+        QRect(x + textWidth + 6, (height() - iconSize.height()) / 2, iconSize.width(), iconSize.height()),
+        Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
 }
 
 TBevel::TBevel(QWidget* parent) : QFrame(parent) {
@@ -124,7 +131,8 @@ TBevel::TBevel(QWidget* parent) : QFrame(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-TPanel::TPanel(QWidget* parent, const QString& caption) : QFrame(parent), caption_(new QLabel(caption, this)) {
+TPanel::TPanel(QWidget* parent, const QString& caption)
+    : QFrame(parent), caption_(new QLabel(caption, this)) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
     setAutoFillBackground(true);
@@ -144,7 +152,9 @@ void TPanel::resizeEvent(QResizeEvent* event) {
     caption_->setGeometry(rect().adjusted(3, 1, -3, -1));
 }
 
-QString TPanel::Caption() const { return caption_->text(); }
+QString TPanel::Caption() const {
+    return caption_->text();
+}
 
 void TPanel::SetColor(const QColor& color) {
     QPalette p = palette();
@@ -152,7 +162,9 @@ void TPanel::SetColor(const QColor& color) {
     setPalette(p);
 }
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) { setLineWrapMode(QPlainTextEdit::NoWrap); }
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+}
 
 void TMemo::SetLines(const std::vector<std::string>& lines) {
     QStringList text;
@@ -205,7 +217,9 @@ void TListBox::SetItems(const std::vector<std::string>& items) {
         AddItem(item);
 }
 
-void TListBox::AddItem(const std::string& item) { addItem(FromCp(item)); }
+void TListBox::AddItem(const std::string& item) {
+    addItem(FromCp(item));
+}
 
 std::string TListBox::ItemText(int row) const {
     auto* it = item(row);

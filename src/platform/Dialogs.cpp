@@ -3,8 +3,8 @@
 #include "core/Cp1251.h"
 #include "platform/QtText.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
 
@@ -24,7 +24,8 @@ void PrepareBox(QMessageBox& box, const QString& caption, QMessageBox::Icon icon
     int widest = 220;
     for (const QString& line : shown.split(u'\n'))
         widest = std::max(widest, metrics.horizontalAdvance(line) + 24);
-    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(std::min(widest, 760)));
+    box.setStyleSheet(
+        QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(std::min(widest, 760)));
 }
 } // namespace
 
@@ -33,7 +34,9 @@ MessageAnswerer::MessageAnswerer(std::vector<TModalResult> answers)
     gAnswerer = this;
 }
 
-MessageAnswerer::~MessageAnswerer() { gAnswerer = previous_; }
+MessageAnswerer::~MessageAnswerer() {
+    gAnswerer = previous_;
+}
 
 std::vector<std::string> MessageAnswerer::Texts() const {
     std::vector<std::string> texts;

@@ -8,7 +8,8 @@
 
 QImage LoadPictureFile(const std::string& name) {
     const std::string bytes = snedaria::ReadFileBytes(name);
-    QImage picture = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+    QImage picture =
+        QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
     if (picture.isNull())
         throw snedaria::AppError("Bitmap image is not valid");
     return picture;

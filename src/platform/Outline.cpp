@@ -67,8 +67,10 @@ TOutline::TOutline(QWidget* parent) : QTreeWidget(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
     connect(this, &QTreeWidget::itemClicked, this, [this] { emit Click(); });
-    connect(this, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* n) { n->setIcon(0, MakeIcon(true, true)); });
-    connect(this, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* n) { n->setIcon(0, MakeIcon(true, false)); });
+    connect(this, &QTreeWidget::itemExpanded, this,
+            [](QTreeWidgetItem* n) { n->setIcon(0, MakeIcon(true, true)); });
+    connect(this, &QTreeWidget::itemCollapsed, this,
+            [](QTreeWidgetItem* n) { n->setIcon(0, MakeIcon(true, false)); });
 }
 
 void TOutline::keyPressEvent(QKeyEvent* event) {
@@ -115,7 +117,9 @@ int TOutline::SelectedItem() const {
     return current->data(0, Qt::UserRole).toInt();
 }
 
-std::string TOutline::SelectedText() const { return ItemText(SelectedItem()); }
+std::string TOutline::SelectedText() const {
+    return ItemText(SelectedItem());
+}
 
 void TOutline::SelectItem(int index) {
     if (index < 1 || index > ItemCount())

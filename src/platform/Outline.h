@@ -9,7 +9,7 @@
 #include <vector>
 
 struct OutlineItem {
-    int parent = 0; // index (from 1) of the parent item, 0 for a top-level item
+    int parent = 0;   // index (from 1) of the parent item, 0 for a top-level item
     std::string text; // CP1251
 };
 
@@ -22,9 +22,9 @@ public:
     void Clear();
 
     int ItemCount() const { return static_cast<int>(items_.size()); }
-    std::string ItemText(int index) const;   // index from 1; empty out of range
-    int SelectedItem() const;                 // index from 1, 0 when nothing is selected
-    std::string SelectedText() const;         // the selected item's own text, empty when none
+    std::string ItemText(int index) const; // index from 1; empty out of range
+    int SelectedItem() const;              // index from 1, 0 when nothing is selected
+    std::string SelectedText() const;      // the selected item's own text, empty when none
     void SelectItem(int index);
 
     void SetItemHeight(int pixels);

@@ -81,7 +81,8 @@ TFormOZ::TFormOZ(QWidget* parent) : QWidget(parent) {
     Memo1->SetColors(QColor(0, 0, 0xFF), QColor(0xFF, 0xFF, 0));
     Memo1->setFont(PixelFont("System", 13, true));
     Memo1->setReadOnly(true);
-    Memo1->setPlainText(QStringLiteral("Рецепты оцениваются вами по 5-и бальной\nсистеме, задание даты обязательно"));
+    Memo1->setPlainText(
+        QStringLiteral("Рецепты оцениваются вами по 5-и бальной\nсистеме, задание даты обязательно"));
     CentreLines(Memo1);
 
     Image1 = new TImage(rate);
@@ -152,7 +153,9 @@ TFormOZ::TFormOZ(QWidget* parent) : QWidget(parent) {
     FormCreate();
 }
 
-std::string TFormOZ::RatingsFileFolder() const { return App().WorkDir; }
+std::string TFormOZ::RatingsFileFolder() const {
+    return App().WorkDir;
+}
 
 void TFormOZ::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
@@ -298,7 +301,9 @@ void TFormOZ::BitBtn2Click() {
     hide();
 }
 
-void TFormOZ::BitBtn3Click() { BitBtn2Click(); }
+void TFormOZ::BitBtn3Click() {
+    BitBtn2Click();
+}
 
 void TFormOZ::SaveList() {
     RatingsModified = false;
@@ -361,7 +366,8 @@ void TFormOZ::BitBtn5Click() {
                           .SortRatings(RadioButton1->isChecked() ? snedaria::SortOrder::ByMark
                                                                  : snedaria::SortOrder::ByDate);
         if (!sorted.opened) {
-            MessageDlg(snedaria::Cp("Сортировка не возможна,нет данных"), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+            MessageDlg(snedaria::Cp("Сортировка не возможна,нет данных"), TMsgDlgType::mtError,
+                       TMsgDlgButtons::mbOK);
             return;
         }
         ListBox1->SetItems(sorted.titles);

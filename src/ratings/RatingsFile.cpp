@@ -85,8 +85,8 @@ std::optional<RatingValues> RatingsFile::ReadRating(const std::string& title) co
     return found;
 }
 
-std::vector<std::string> RatingsFile::WithoutTitle(const std::vector<std::string>& lines, const std::string& title,
-                                                   bool& existed) {
+std::vector<std::string> RatingsFile::WithoutTitle(const std::vector<std::string>& lines,
+                                                   const std::string& title, bool& existed) {
     std::vector<std::string> kept;
     existed = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -113,7 +113,8 @@ bool RatingsFile::WriteRating(const std::string& title, const RatingValues& valu
         lines = std::vector<std::string>{" "};
     bool existed = false;
     auto kept = WithoutTitle(*lines, title, existed);
-    for (const std::string& line : {std::string(kStart), title, values.mark, values.day, values.month, std::string(kEnd)})
+    for (const std::string& line :
+         {std::string(kStart), title, values.mark, values.day, values.month, std::string(kEnd)})
         kept.push_back(line);
     RewriteFileSafely(name_, JoinLines(kept));
     return existed;

@@ -30,16 +30,16 @@ struct RatingValues {
 };
 
 struct RatingTitles {
-    std::vector<std::string> titles;     // in file order
-    std::optional<RatingValues> first;   // the values of the first record, if there is one
+    std::vector<std::string> titles;   // in file order
+    std::optional<RatingValues> first; // the values of the first record, if there is one
 };
 
 enum class SortOrder { ByMark, ByDate };
 
 struct SortedRatings {
-    bool opened = false;               // false: no ratings file, nothing to sort
-    std::vector<std::string> titles;   // ordered; on a conversion failure, those found before it
-    std::optional<std::string> error;  // "'x' is not a valid integer value"
+    bool opened = false;              // false: no ratings file, nothing to sort
+    std::vector<std::string> titles;  // ordered; on a conversion failure, those found before it
+    std::optional<std::string> error; // "'x' is not a valid integer value"
 };
 
 // Every operation names the file by the work folder, as the windows build it ("c:\broskar\").
@@ -62,8 +62,8 @@ private:
     // The file's lines, or nothing when it cannot be opened; other failures raise IoError.
     std::optional<std::vector<std::string>> Lines() const;
     // Copies the lines without any record of `title`; tells whether one was dropped.
-    static std::vector<std::string> WithoutTitle(const std::vector<std::string>& lines, const std::string& title,
-                                                 bool& existed);
+    static std::vector<std::string> WithoutTitle(const std::vector<std::string>& lines,
+                                                 const std::string& title, bool& existed);
 
     std::string name_;
 };

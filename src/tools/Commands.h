@@ -1,8 +1,9 @@
 #pragma once
 // The subcommands of snedaria-data, the data authors' tool. Each lives in a source file of its own
 // (src/tools/<Name>Command.cpp, picked up by the build) and registers itself with one
-// `const RegisterCommand` object, so that adding a command touches no other file. A command gets the words after its name; file names
-// among them are ordinary paths of this system (UTF-8), not names as the windows build them.
+// `const RegisterCommand` object, so that adding a command touches no other file. A command gets the words
+// after its name; file names among them are ordinary paths of this system (UTF-8), not names as the windows
+// build them.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -43,8 +43,8 @@ int DecodeGifCommand(const std::vector<std::string>& args) {
 }
 
 const RegisterCommand kDecodeGif{{"decode-gif", "IN.gif OUT.bmp",
-                                   "write the BMP image that the picture control shows for IN.gif",
-                                   DecodeGifCommand}};
+                                  "write the BMP image that the picture control shows for IN.gif",
+                                  DecodeGifCommand}};
 
 } // namespace
 } // namespace snedaria::tools

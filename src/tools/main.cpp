@@ -37,7 +37,9 @@ RegisterCommand::RegisterCommand(const Command& command) {
     commands.insert(at, command);
 }
 
-const std::vector<Command>& AllCommands() { return Registry(); }
+const std::vector<Command>& AllCommands() {
+    return Registry();
+}
 
 } // namespace snedaria::tools
 

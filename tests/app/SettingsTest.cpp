@@ -34,7 +34,12 @@ TEST_P(ApplySettingsTest, ReadsTheFiveLines) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ApplySettingsTest,
     ::testing::Values(
-        SettingsCase{"Full", {"1", "1", "0", "d:\\data\\", "c:\\broskar\\"}, true, true, "d:\\data\\", "c:\\broskar\\"},
+        SettingsCase{"Full",
+                     {"1", "1", "0", "d:\\data\\", "c:\\broskar\\"},
+                     true,
+                     true,
+                     "d:\\data\\",
+                     "c:\\broskar\\"},
         SettingsCase{"BothOff", {"0", "0", "", "", ""}, false, false, "", ""},
         SettingsCase{"DoubleZeroIsOn", {"00", "00", "", "", ""}, true, true, "", ""},
         SettingsCase{"BlankZeroIsOn", {" 0", "0 ", "", "", ""}, true, true, "", ""},

@@ -56,8 +56,8 @@ TEST_F(FormsTest, NoSettingsFileStopsStartUpWithFileNotFound) {
 
 struct BrokenStart {
     const char* name;
-    const char* file;     // removed, or written with `content`
-    std::string content;  // empty: removed
+    const char* file;    // removed, or written with `content`
+    std::string content; // empty: removed
     std::vector<std::string> messages;
     int items, lineCount, tipCount;
 };
@@ -87,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenStart{"NoStrip", "gif/10.bmp", "", {"File not found"}, 0, 10, 10},
         BrokenStart{"EmptyContents", "base.lst", std::string("\x1a"), {}, 0, 1, 2},
         // The second line goes two levels deeper: the first entry stays, the counts are skipped.
-        BrokenStart{"ContentsTooDeep", "base.lst", Lines({"Супы", "  Борщ", "Щи"}), {"File load error"}, 1, 10, 10}),
+        BrokenStart{
+            "ContentsTooDeep", "base.lst", Lines({"Супы", "  Борщ", "Щи"}), {"File load error"}, 1, 10, 10}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(FormsTest, CuesOffPlaysNoCueAnywhere) {
@@ -153,8 +154,10 @@ TEST_F(FormsTest, TickKeepsTheControlsInStep) {
     struct Mode {
         QRadioButton* button;
         bool warning, lists;
-    } modes[] = {{Form1->RadioButton1, false, false}, {Form1->RadioButton2, true, false},
-                 {Form1->RadioButton3, true, true},   {Form1->RadioButton4, false, false},
+    } modes[] = {{Form1->RadioButton1, false, false},
+                 {Form1->RadioButton2, true, false},
+                 {Form1->RadioButton3, true, true},
+                 {Form1->RadioButton4, false, false},
                  {Form1->RadioButton5, false, false}};
     for (const auto& m : modes) {
         m.button->setChecked(true);

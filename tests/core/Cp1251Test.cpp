@@ -38,11 +38,22 @@ struct IntCase {
 
 TEST(StrToIntTest, AcceptsWholeNumbersOnly) {
     const IntCase cases[] = {
-        {"12", true, 12},       {"-5", true, -5},         {"+7", true, 7},       {"  3", true, 3},
-        {"$1F", true, 31},      {"0x10", true, 16},       {"2147483647", true, 2147483647},
-        {"-2147483648", true, -2147483647 - 1},           {"", false, 0},        {" ", false, 0},
-        {"3 ", false, 0},       {"1.5", false, 0},        {"abc", false, 0},     {"2147483648", false, 0},
-        {"-", false, 0},        {"99999999999999999999", false, 0},
+        {"12", true, 12},
+        {"-5", true, -5},
+        {"+7", true, 7},
+        {"  3", true, 3},
+        {"$1F", true, 31},
+        {"0x10", true, 16},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"", false, 0},
+        {" ", false, 0},
+        {"3 ", false, 0},
+        {"1.5", false, 0},
+        {"abc", false, 0},
+        {"2147483648", false, 0},
+        {"-", false, 0},
+        {"99999999999999999999", false, 0},
     };
     for (const auto& c : cases) {
         if (c.ok) {

@@ -1,16 +1,16 @@
+#include "core/Paths.h"
 #include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "core/FileIo.h"
-#include "core/Paths.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace snedaria;
@@ -84,7 +84,8 @@ TEST_F(InTempFolder, StandardErrorTexts) {
     struct Case {
         std::string name;
         const char* text;
-    } cases[] = {{"missing.txt", "File not found"}, {"nodir\\missing.txt", "Path not found"},
+    } cases[] = {{"missing.txt", "File not found"},
+                 {"nodir\\missing.txt", "Path not found"},
                  {"dir", "File access denied"}};
     for (const auto& c : cases) {
         try {

@@ -19,28 +19,29 @@ struct SplitCase {
 
 class SplitLinesTest : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitLinesTest, FollowsTheLineRules) { EXPECT_EQ(SplitLines(GetParam().bytes), GetParam().lines); }
+TEST_P(SplitLinesTest, FollowsTheLineRules) {
+    EXPECT_EQ(SplitLines(GetParam().bytes), GetParam().lines);
+}
 
 const std::string k255(255, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, SplitLinesTest,
     ::testing::Values(
-        SplitCase{"Empty", "", {}},
-        SplitCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
-        SplitCase{"CrAlone", "a\rb\r", {"a", "b"}},
-        SplitCase{"LastLineWithoutEnd", "a\r\nb", {"a", "b"}},
+        SplitCase{"Empty", "", {}}, SplitCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+        SplitCase{"CrAlone", "a\rb\r", {"a", "b"}}, SplitCase{"LastLineWithoutEnd", "a\r\nb", {"a", "b"}},
         SplitCase{"LoneLfIsPartOfTheLine", "a\nb\r\nc", {"a\nb", "c"}},
-        SplitCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
-        SplitCase{"LfCr", "a\n\rb", {"a\n", "b"}},
+        SplitCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}}, SplitCase{"LfCr", "a\n\rb", {"a\n", "b"}},
         SplitCase{"EmptyLines", "\r\n\r\nx\r\n", {"", "", "x"}},
         SplitCase{"CtrlZEndsTheFile", "a\r\nb\x1a\r\nc\r\n", {"a", "b"}},
-        SplitCase{"CtrlZAtStart", "\x1a"
-                                  "abc",
+        SplitCase{"CtrlZAtStart",
+                  "\x1a"
+                  "abc",
                   {}},
         SplitCase{"Cut255", std::string(300, 'x') + "\r\nnext", {k255, "next"}},
         SplitCase{"Exactly255", k255 + "\r\n", {k255}},
-        SplitCase{"CutDoesNotSwallowNextLine", std::string(256, 'y') + "\r" + "z", {std::string(255, 'y'), "z"}},
+        SplitCase{
+            "CutDoesNotSwallowNextLine", std::string(256, 'y') + "\r" + "z", {std::string(255, 'y'), "z"}},
         SplitCase{"Cp1251BytesKept", "\xcf\xe8\xf6\xf6\xe0\r\n", {"\xcf\xe8\xf6\xf6\xe0"}}),
     [](const auto& info) { return info.param.name; });
 

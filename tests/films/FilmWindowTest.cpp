@@ -32,9 +32,9 @@ protected:
     void SetUp() override {
         FormsTest::SetUp();
         data.WriteStartupFiles();
-        data.Write("inf/film.inf",
-                   Lines({"Name:", "Блины", "Step", "a.gif", "a.wav", "end", "Step", "b.gif", "c.gif", "b.wav", "end",
-                          "Name:", "Пусто", "Name:", "Блины", "Step", "c.gif", "a.wav", "end"}));
+        data.Write("inf/film.inf", Lines({"Name:", "Блины", "Step", "a.gif", "a.wav", "end", "Step", "b.gif",
+                                          "c.gif", "b.wav", "end", "Name:", "Пусто", "Name:", "Блины", "Step",
+                                          "c.gif", "a.wav", "end"}));
         data.Write("film/a.gif", Fixture("plain-7x5.gif"));
         data.Write("film/b.gif", Fixture("plain-7x5.gif"));
         data.Write("film/c.gif", Fixture("width1-1x6.gif"));

@@ -58,8 +58,9 @@ protected:
     void SetUp() override {
         FormsTest::SetUp();
         data.WriteStartupFiles();
-        data.Write("db/Help.db", Lines({"####", "Как искать", "Нажмите «Поиск».", "####", "", "скрытая", "####",
-                                        "Как печатать", "Кнопка «Печать».", "", "Вторая строка.", "####"}));
+        data.Write("db/Help.db",
+                   Lines({"####", "Как искать", "Нажмите «Поиск».", "####", "", "скрытая", "####",
+                          "Как печатать", "Кнопка «Печать».", "", "Вторая строка.", "####"}));
         data.Write("db/Secret.db", Lines({"####", "Совет", "текст", "####"}));
         data.Write("db/pizza.db", Lines({"####", "Тесто", "мука", "####"}));
         std::string gif = ReadFixture("plain-7x5.gif");

@@ -35,20 +35,23 @@ TEST_P(ContentsListTest, FollowsTheLevelRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, ContentsListTest,
-    ::testing::Values(
-        ContentsCase{"Siblings", {"a", "b"}, {"0/0/a", "0/0/b"}, false},
-        ContentsCase{"ChildrenAndBack", {"a", " b", "  c", " d", "e"},
-                     {"0/0/a", "1/1/b", "2/2/c", "1/1/d", "0/0/e"}, false},
-        ContentsCase{"TabsCountOne", {"a", "\tb", "\t c"}, {"0/0/a", "1/1/b", "2/2/c"}, false},
-        ContentsCase{"UpSeveralLevels", {"a", " b", "  c", "   d", "e"},
-                     {"0/0/a", "1/1/b", "2/2/c", "3/3/d", "0/0/e"}, false},
-        ContentsCase{"EmptyLineIsAnEntry", {"a", "", "b"}, {"0/0/a", "0/0/", "0/0/b"}, false},
-        ContentsCase{"FirstLineAtLevelOne", {" a", "  b"}, {"1/0/a", "2/1/b"}, false},
-        // Going back to level 0 below a first line of level 1 would need the root's parent.
-        ContentsCase{"BelowAFirstLineOfLevelOne", {" a", "b"}, {"1/0/a"}, true},
-        ContentsCase{"TwoLevelsDeeperFails", {"a", "   b", "c"}, {"0/0/a"}, true},
-        ContentsCase{"FirstLineTooDeep", {"  a"}, {}, true},
-        ContentsCase{"TrailingBlanksKept", {"a  "}, {"0/0/a  "}, false}),
+    ::testing::Values(ContentsCase{"Siblings", {"a", "b"}, {"0/0/a", "0/0/b"}, false},
+                      ContentsCase{"ChildrenAndBack",
+                                   {"a", " b", "  c", " d", "e"},
+                                   {"0/0/a", "1/1/b", "2/2/c", "1/1/d", "0/0/e"},
+                                   false},
+                      ContentsCase{"TabsCountOne", {"a", "\tb", "\t c"}, {"0/0/a", "1/1/b", "2/2/c"}, false},
+                      ContentsCase{"UpSeveralLevels",
+                                   {"a", " b", "  c", "   d", "e"},
+                                   {"0/0/a", "1/1/b", "2/2/c", "3/3/d", "0/0/e"},
+                                   false},
+                      ContentsCase{"EmptyLineIsAnEntry", {"a", "", "b"}, {"0/0/a", "0/0/", "0/0/b"}, false},
+                      ContentsCase{"FirstLineAtLevelOne", {" a", "  b"}, {"1/0/a", "2/1/b"}, false},
+                      // Going back to level 0 below a first line of level 1 would need the root's parent.
+                      ContentsCase{"BelowAFirstLineOfLevelOne", {" a", "b"}, {"1/0/a"}, true},
+                      ContentsCase{"TwoLevelsDeeperFails", {"a", "   b", "c"}, {"0/0/a"}, true},
+                      ContentsCase{"FirstLineTooDeep", {"  a"}, {}, true},
+                      ContentsCase{"TrailingBlanksKept", {"a  "}, {"0/0/a  "}, false}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ContentsFileTest, CountsLinesAndEmptyFileCountsOne) {

@@ -1,7 +1,7 @@
 // The did-you-know window: random tips from the cooking secrets and the changing picture.
 #include "app/Forms.h"
-#include "controls/FxImage.h"
 #include "app/Unit20.h"
+#include "controls/FxImage.h"
 #include "core/AppState.h"
 #include "library/Unit5.h"
 #include "platform/Controls.h"
@@ -25,8 +25,8 @@ protected:
     void SetUp() override {
         FormsTest::SetUp();
         data.WriteStartupFiles();
-        data.Write("db/Secret.db", Lines({"####", "Первый", "один", "####", "Второй", "два", "", "####", "Третий",
-                                          "три", "####"}));
+        data.Write("db/Secret.db", Lines({"####", "Первый", "один", "####", "Второй", "два", "", "####",
+                                          "Третий", "три", "####"}));
         for (int i = 1; i <= 8; ++i)
             data.Write("gif/" + std::to_string(i) + ".bmp", testing_support::DataFolder::TinyBmp());
     }

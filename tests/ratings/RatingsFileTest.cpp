@@ -50,7 +50,9 @@ TEST_F(RatingsFileTest, AnEmptyFileIsRewrittenFromOneEmptyLine) {
 }
 
 TEST_F(RatingsFileTest, RewritingMovesTheTitleToTheEndAndDropsEveryCopy) {
-    data.Write("w/Ozenka.inf", File({{" ", "заметка"}, Record("A", "1", "1", "Май"), Record("B", "2", "2", "Май"),
+    data.Write("w/Ozenka.inf", File({{" ", "заметка"},
+                                     Record("A", "1", "1", "Май"),
+                                     Record("B", "2", "2", "Май"),
                                      Record("A", "3", "3", "Май")}));
     EXPECT_EQ(ratings.ReadRating("A"), (RatingValues{"3", "3", Cp("Май")}));
     EXPECT_TRUE(ratings.WriteRating("A", {"4", "", ""}));
@@ -97,8 +99,9 @@ TEST_F(RatingsFileTest, SortsByMarkAndByDate) {
          {"a"},
          "'x' is not a valid integer value"},
         {"DatesByMonthThenDay",
-         {Record("сен2", "1", "2", "Сентябрь"), Record("авг31", "1", "31", "Август"), Record("янв10", "1", "10", "Январь"),
-          Record("янв2", "1", "2", "Январь"), Record("нет", "1", "5", ""), Record("май?", "1", "5", "май")},
+         {Record("сен2", "1", "2", "Сентябрь"), Record("авг31", "1", "31", "Август"),
+          Record("янв10", "1", "10", "Январь"), Record("янв2", "1", "2", "Январь"),
+          Record("нет", "1", "5", ""), Record("май?", "1", "5", "май")},
          SortOrder::ByDate,
          {"янв2", "янв10", "авг31", "сен2"},
          std::nullopt},

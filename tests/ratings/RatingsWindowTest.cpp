@@ -31,8 +31,8 @@ protected:
     std::vector<std::string> Listed() const { return FormOZ->ListBox1->Items(); }
 };
 
-const std::vector<std::string> kTwo = {" ", "-Start-", "Борщ", "5", "3", "Май", "-End-",
-                                       "-Start-", "Щи",   "2", "1", "Январь", "-End-"};
+const std::vector<std::string> kTwo = {" ",       "-Start-", "Борщ", "5", "3",      "Май",  "-End-",
+                                       "-Start-", "Щи",      "2",    "1", "Январь", "-End-"};
 
 TEST_F(RatingsWindowTest, FieldChecksRejectWithTheirMessagesAndEmptyTheField) {
     StartWith(kTwo);
@@ -97,8 +97,8 @@ TEST_F(RatingsWindowTest, RatingAgainMovesTheRecordAndShowsTheList) {
     FormOZ->ComboBox1->setCurrentIndex(1);
     FormOZ->BitBtn1Click();
     EXPECT_TRUE(answers.Texts().empty());
-    EXPECT_EQ(data.Read("w/Ozenka.inf"), Lines({" ", "-Start-", "Щи", "2", "1", "Январь", "-End-", "-Start-", "Борщ",
-                                                "4", "9", "Февраль", "-End-"}));
+    EXPECT_EQ(data.Read("w/Ozenka.inf"), Lines({" ", "-Start-", "Щи", "2", "1", "Январь", "-End-", "-Start-",
+                                                "Борщ", "4", "9", "Февраль", "-End-"}));
     EXPECT_EQ(Listed().size(), 2u);
     EXPECT_EQ(FormOZ->TabbedNotebook1->currentIndex(), 1);
     EXPECT_EQ(FormOZ->ListBox1->currentRow(), 0);
@@ -131,8 +131,8 @@ TEST_F(RatingsWindowTest, AnEditIsOfferedWhenAnotherRatingIsChosen) {
         FormOZ->ListBox1->setCurrentRow(1);
         FormOZ->ListBox1Click();
         EXPECT_EQ(reply.Texts(), std::vector<std::string>{"Сохранить внесенные изменения "});
-        const std::string saved = Lines({" ", "-Start-", "Щи", "2", "1", "Январь", "-End-", "-Start-", "Борщ", "3", "3",
-                                         "Май", "-End-"});
+        const std::string saved = Lines(
+            {" ", "-Start-", "Щи", "2", "1", "Январь", "-End-", "-Start-", "Борщ", "3", "3", "Май", "-End-"});
         if (answer == TModalResult::mrYes)
             EXPECT_EQ(data.Read("w/Ozenka.inf"), saved);
         else

@@ -53,9 +53,9 @@ inline std::string TinyWav(int milliseconds = 60) {
 
 // A one-note MIDI file of format 0.
 inline std::string TinyMidi() {
-    const unsigned char bytes[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
-                                   'M', 'T', 'r', 'k', 0, 0, 0, 12, 0x00, 0x90, 60, 100,
-                                   0x30, 0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00};
+    const unsigned char bytes[] = {'M', 'T', 'h',  'd',  0,   0,   0,    6,    0,    0,   0,    1,
+                                   0,   96,  'M',  'T',  'r', 'k', 0,    0,    0,    12,  0x00, 0x90,
+                                   60,  100, 0x30, 0x80, 60,  0,   0x00, 0xFF, 0x2F, 0x00};
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
@@ -106,9 +106,10 @@ public:
 
     // A 2×1 24-bit BMP.
     static std::string TinyBmp() {
-        const unsigned char bytes[] = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0,
-                                       1,   0,   0,  0, 1, 0, 24, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0x13, 0x0B, 0, 0,
-                                       0x13, 0x0B, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0};
+        const unsigned char bytes[] = {'B', 'M', 62, 0, 0, 0, 0,    0,    0,   0, 54,   0,    0,  0, 40, 0,
+                                       0,   0,   2,  0, 0, 0, 1,    0,    0,   0, 1,    0,    24, 0, 0,  0,
+                                       0,   0,   8,  0, 0, 0, 0x13, 0x0B, 0,   0, 0x13, 0x0B, 0,  0, 0,  0,
+                                       0,   0,   0,  0, 0, 0, 0,    0,    255, 0, 255,  0,    0,  0};
         return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
     }
 

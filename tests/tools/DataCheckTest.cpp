@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -376,9 +375,9 @@ TEST(DataCheckCommandTest, PrintsOneLineAProblemThenTheSummary) {
 TEST(DataCheckCommandTest, WrongCallsExitTwo) {
     DataFolder data;
     data.Write("file.txt", "x");
-    for (const std::string& arguments :
-         {std::string("check"), std::string("check a b"), "check " + ShellQuote((data.Root() / "none").string()),
-          "check " + ShellQuote((data.Root() / "file.txt").string())}) {
+    for (const std::string& arguments : {std::string("check"), std::string("check a b"),
+                                         "check " + ShellQuote((data.Root() / "none").string()),
+                                         "check " + ShellQuote((data.Root() / "file.txt").string())}) {
         const ToolRun run = RunTool(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "") << arguments;
