@@ -105,13 +105,15 @@ TFormOZ::TFormOZ(QWidget* parent) : QWidget(parent) {
 
     // Page "Оценено".
     ListBox1 = new TListBox(rated);
-    ListBox1->setGeometry(6, 6, 260, 176);
-    GroupBox1 = new QGroupBox(QStringLiteral("Оценка") + QString(20, u' ') + QStringLiteral("Дата"), rated);
-    GroupBox1->setGeometry(6, 188, 260, 68);
-    Edit4 = Field(GroupBox1, 10, 30, 50);
-    Edit5 = Field(GroupBox1, 90, 30, 40);
+    ListBox1->setGeometry(6, 6, 260, 164);
+    // The caption spaces its two words over the mark field and the date fields below them.
+    GroupBox1 = new QGroupBox(QStringLiteral("Оценка") + QString(49, u' ') + QStringLiteral("Дата") + QString(45, u' '),
+                              rated);
+    GroupBox1->setGeometry(6, 176, 408, 52);
+    Edit4 = Field(GroupBox1, 10, 22, 50);
+    Edit5 = Field(GroupBox1, 236, 22, 40);
     ComboBox2 = MonthList(GroupBox1);
-    ComboBox2->setGeometry(136, 29, 116, 24);
+    ComboBox2->setGeometry(282, 21, 118, 24);
 
     BitBtn6 = new TBitBtn(rated, QStringLiteral("&Сортировать"), TBitBtnKind::bkRetry);
     BitBtn6->setGeometry(274, 6, 140, 30);
@@ -125,16 +127,16 @@ TFormOZ::TFormOZ(QWidget* parent) : QWidget(parent) {
     Panel4->hide();
     BitBtn4 = new TBitBtn(rated, QStringLiteral("&Удалить"));
     BitBtn4->SetGlyph("g-abort");
-    BitBtn4->setGeometry(274, 96, 140, 30);
+    BitBtn4->setGeometry(274, 94, 140, 30);
     Animated2 = new TAnimated(rated);
-    Animated2->setGeometry(310, 134, 67, 54);
+    Animated2->setGeometry(310, 124, 67, 54);
     Animated2->SetBitMap(ResourceImage("anim-rated"));
     Animated2->SetFrameCount(6);
     Animated2->SetInterval(140);
     Animated2->SetFrame(4);
     Animated2->SetPlay(true);
     BitBtn3 = new TBitBtn(rated, QStringLiteral("Выход"), TBitBtnKind::bkAbort);
-    BitBtn3->setGeometry(274, 226, 140, 30);
+    BitBtn3->setGeometry(274, 232, 140, 30);
 
     connect(TabbedNotebook1, &TTabbedNotebook::Change, this, &TFormOZ::TabbedNotebook1Change);
     connect(Edit1, &QLineEdit::textChanged, this, &TFormOZ::Edit1Change);
