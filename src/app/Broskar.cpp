@@ -19,6 +19,7 @@
 #include "platform/MediaPlayer.h"
 #include "platform/Outline.h"
 #include "platform/QtText.h"
+#include "platform/WindowKeys.h"
 #include "printing/Unit9.h"
 #include "ratings/Ozenka.h"
 #include "userbook/Unit6.h"
@@ -174,6 +175,7 @@ void TForm1::ConnectHandlers() {
     connect(BiSwitch1, &TBiSwitch::On, this, &TForm1::BiSwitch1On);
     connect(BiSwitch1, &TBiSwitch::Off, this, &TForm1::BiSwitch1On);
     connect(BitBtn10, &QPushButton::clicked, this, &TForm1::BitBtn10Click);
+    InstallWindowKeys(this, nullptr);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer1Timer);
     Timer1->start();

@@ -9,6 +9,7 @@
 #include "platform/ImageControl.h"
 #include "platform/QtText.h"
 #include "platform/Wait.h"
+#include "platform/WindowKeys.h"
 #include "ratings/RatingsFile.h"
 
 #include <QComboBox>
@@ -151,6 +152,7 @@ TFormOZ::TFormOZ(QWidget* parent) : QWidget(parent) {
     connect(BitBtn3, &QPushButton::clicked, this, &TFormOZ::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TFormOZ::BitBtn4Click);
     connect(BitBtn6, &QPushButton::clicked, this, &TFormOZ::BitBtn5Click);
+    InstallWindowKeys(this, nullptr, {BitBtn2, BitBtn3});
 
     FormCreate();
 }

@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Outline.h"
 #include "platform/QtText.h"
+#include "platform/WindowKeys.h"
 #include "userbook/UserBook.h"
 
 #include <QLabel>
@@ -101,6 +102,7 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     connect(BitBtn3, &QPushButton::clicked, this, &TForm6::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TForm6::BitBtn4Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm6::BitBtn2Click);
+    InstallWindowKeys(this, nullptr, {BitBtn2});
     FormCreate();
 }
 
