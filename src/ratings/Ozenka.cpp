@@ -117,20 +117,20 @@ TFormOZ::TFormOZ(QWidget* parent) : QWidget(parent) {
 
     // Page "Оценка".
     Panel1 = new TPanel(rate);
-    Panel1->setGeometry(6, 6, 408, 30);
+    Panel1->setGeometry(6, 4, 408, 30);
     Panel1->SetColor(QColor(0xFF, 0xFF, 0xE0));
     Panel2 = new TPanel(rate, QStringLiteral("Оценка") + QString(13, u' '));
-    Panel2->setGeometry(6, 44, 200, 30);
+    Panel2->setGeometry(6, 40, 200, 30);
     Edit1 = Field(Panel2, 120, 4, 70, false);
     Panel3 = new TPanel(rate, QStringLiteral("   Число") + QString(14, u' ') + QStringLiteral("месяц"));
     Panel3->CaptionLabel()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Panel3->setGeometry(6, 80, 330, 30);
+    Panel3->setGeometry(6, 76, 330, 30);
     Edit2 = Field(Panel3, 68, 4, 40, false);
     ComboBox1 = MonthList(Panel3);
     ComboBox1->setGeometry(190, 3, 134, 24);
 
     Memo1 = new TMemo(rate);
-    Memo1->setGeometry(6, 118, 330, 48);
+    Memo1->setGeometry(6, 112, 330, 48);
     Memo1->SetColors(QColor(0, 0, 0xFF), QColor(0xFF, 0xFF, 0));
     Memo1->setFont(PixelFont("System", 13, true));
     Memo1->setReadOnly(true);
@@ -139,12 +139,13 @@ TFormOZ::TFormOZ(QWidget* parent) : QWidget(parent) {
     CentreLines(Memo1);
 
     Image1 = new TImage(rate);
-    Image1->setGeometry(344, 44, 70, 122);
+    Image1->setGeometry(344, 40, 70, 122);
     Image1->SetStretch(true);
     Image1->SetPicture(ResourceImage("rating"));
 
     Animated1 = new TAnimated(rate);
-    Animated1->setGeometry(6, 172, 59, 97);
+    // The five stars of a frame stand one above the other: the column must fit the page whole.
+    Animated1->setGeometry(6, 164, 59, 97);
     Animated1->SetBitMap(ResourceImage("anim-rate"));
     Animated1->SetFrameCount(5);
     Animated1->SetInterval(200);
@@ -278,10 +279,11 @@ void TFormOZ::SelectFirstEntry() {
         emptying_ = false;
         return;
     }
-    if (ListBox1->currentRow() == 0)
+    // The list may hold its first entry as the current one without showing it chosen.
+    const bool alreadyCurrent = ListBox1->currentRow() == 0;
+    ListBox1->setCurrentRow(0, QItemSelectionModel::ClearAndSelect); // a change shows the rating
+    if (alreadyCurrent)
         ListBox1Click();
-    else
-        ListBox1->setCurrentRow(0); // its change shows the rating
 }
 
 void TFormOZ::FillList(const std::vector<std::string>& titles) {

@@ -257,6 +257,8 @@ TEST_F(RatingsWindowTest, RatingAgainMovesTheRecordAndShowsTheList) {
     EXPECT_EQ(Listed().size(), 2u);
     EXPECT_EQ(FormOZ->TabbedNotebook1->currentIndex(), 1);
     EXPECT_EQ(FormOZ->ListBox1->currentRow(), 0);
+    EXPECT_TRUE(FormOZ->ListBox1->item(0)->isSelected());
+    EXPECT_EQ(FormOZ->Edit4->text(), "4"); // the chosen first entry, "Борщ", as just rated
     EXPECT_FALSE(FormOZ->Animated1->Play());
     EXPECT_EQ(FormOZ->Animated1->Frame(), 0);
 
@@ -333,6 +335,22 @@ TEST_F(RatingsWindowTest, SortingTakesTwoClicks) {
     FormOZ->BitBtn5Click();
     EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Сортировка не возможна,нет данных"});
     EXPECT_EQ(Listed(), (std::vector<std::string>{Cp("Щи"), Cp("Борщ")}));
+}
+
+// Every control lies whole on its page, the column of stars beside "Оценить" too.
+TEST_F(RatingsWindowTest, NoControlReachesBeyondItsPage) {
+    StartWith(kTwo);
+    OpenShown();
+    for (int page = 0; page < FormOZ->TabbedNotebook1->count(); ++page) {
+        FormOZ->TabbedNotebook1->SetPageIndex(page);
+        QWidget* shown = FormOZ->TabbedNotebook1->widget(page);
+        for (QWidget* control : shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            SCOPED_TRACE(control->metaObject()->className());
+            EXPECT_TRUE(shown->rect().contains(control->geometry()))
+                << "page " << page << " is " << shown->width() << "x" << shown->height() << ", control at "
+                << control->x() << "," << control->y() << " " << control->width() << "x" << control->height();
+        }
+    }
 }
 
 } // namespace
