@@ -84,6 +84,18 @@ void AppendArticleText(LineWriter& scratch, const PrintQueueState& queue, int en
     scratch.WriteLine("");
 }
 
+std::optional<std::string> RecipeSourceOf(const std::string& dataRoot, const std::string& title) {
+    if (title.empty() || FindCollectionEntry(dataRoot, title))
+        return std::nullopt;
+    const auto base = FindRecipeBase(dataRoot, title);
+    if (!base)
+        return std::nullopt;
+    std::string source = dataRoot + "db\\" + *base;
+    if (!ReadRecipeRecord(source, title))
+        return std::nullopt;
+    return source;
+}
+
 void WritePrintScratch(const std::string& scratchName, const PrintQueueState& queue) {
     LineWriter scratch(scratchName);
     for (int i = 0; i < queue.Count; ++i) {

@@ -14,6 +14,7 @@
 #include "core/TextLines.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ void AppendRecipeText(LineWriter& scratch, const PrintQueueState& queue, int ent
 // Entry `entry` of the queue, read from an article file: every line after the first title line equal
 // to the title, empty ones too, up to the next separator.
 void AppendArticleText(LineWriter& scratch, const PrintQueueState& queue, int entry);
+
+// The recipe database that a contents entry is printed from: the one its own lookup finds (a
+// collection of list.lst, then the index files), whatever recipe was shown last. Nothing when the
+// entry opens no recipe: a folder of Free.inf, a collection, an entry without a record.
+std::optional<std::string> RecipeSourceOf(const std::string& dataRoot, const std::string& title);
 
 // Writes the scratch file for every entry of the queue, in queue order.
 void WritePrintScratch(const std::string& scratchName, const PrintQueueState& queue);

@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QRadioButton>
+#include <QTest>
+#include <QToolTip>
 
 using snedaria::App;
 using snedaria::Cp;
@@ -262,8 +264,22 @@ TEST_F(FormsTest, CollectionCommandsSetTheCollectionAfterTheCue) {
     EXPECT_FALSE(Form2->isVisible());
 }
 
+// A contents list with a folder, a collection and two recipes in two databases, and the indexes
+// that tell them apart.
+void WriteRecipeLibrary(const testing_support::DataFolder& data) {
+    data.Write("base.lst", Lines({"Супы", " Борщ", " Щи", "Праздничный стол"}));
+    data.Write("list.lst", Lines({"Праздничный стол", "prazd.db", "gif\\prazd.gif"}));
+    data.Write("inf/Free.inf", Lines({"Супы"}));
+    data.Write("inf/Cupi.inf", Lines({"Щи"}));
+    for (const char* index : {"Hide", "Conserv", "Couci", "Maco", "Salaty", "Zakuski"})
+        data.Write(std::string("inf/") + index + ".inf", "");
+    data.Write("db/base.dba", Lines({"@@@@@-START-@@@@@", "Борщ", "", "", "#####-LIST-######", "Свекла", "@@@@@-STOP-@@@@@@"}));
+    data.Write("db/Cupi.Dba", Lines({"@@@@@-START-@@@@@", "Щи", "", "", "#####-LIST-######", "Капуста", "@@@@@-STOP-@@@@@@"}));
+}
+
 TEST_F(FormsTest, TheEleventhQueuedRecipeIsRefused) {
     data.WriteStartupFiles();
+    WriteRecipeLibrary(data);
     Start();
     App().CurrentRecipeBase = "Salaty.Dba";
     Form1->Outline1->SelectItem(2);
@@ -272,10 +288,53 @@ TEST_F(FormsTest, TheEleventhQueuedRecipeIsRefused) {
     EXPECT_TRUE(answers.Texts().empty());
     EXPECT_EQ(App().PrintQueue.Count, 10);
     EXPECT_EQ(App().PrintQueue.Title[9], Cp("Борщ"));
-    EXPECT_EQ(App().PrintQueue.SourceFile[9], "db\\Salaty.Dba");
+    EXPECT_EQ(App().PrintQueue.SourceFile[9], "db\\base.dba");
     Form1->BitBtn12Click();
     EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Нельзя распечатать сразу более 10 статей"});
     EXPECT_EQ(App().PrintQueue.Count, 10);
+}
+
+// "В печать" queues the entry chosen in the tree with the database it opens itself, not with the
+// database of the recipe shown last; an entry that opens no recipe is not queued. A hint beside the
+// button says which happened.
+TEST_F(FormsTest, InPrintQueuesTheChosenEntryFromItsOwnDatabase) {
+    data.WriteStartupFiles();
+    WriteRecipeLibrary(data);
+    Start();
+    OpenWindow(Form1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    Form1->Outline1->SelectItem(3); // "Щи", shown: the last recipe's database is Cupi.Dba
+    Form1->Outline1Click();
+    ASSERT_EQ(App().CurrentRecipeBase, "Cupi.Dba");
+    Form1->Timer1Timer();
+    ASSERT_TRUE(Form1->BitBtn12->isEnabled());
+    answers.Clear();
+
+    struct Case {
+        int item;
+        const char* source; // nullptr: not queued
+        const char* hint;
+    } cases[] = {
+        {2, "db\\base.dba", "«Борщ» поставлен в печать (1 из 10)"},
+        {3, "db\\Cupi.Dba", "«Щи» поставлен в печать (2 из 10)"},
+        {1, nullptr, "«Супы» — не рецепт, в печать не поставлен"},
+        {4, nullptr, "«Праздничный стол» — не рецепт, в печать не поставлен"},
+    };
+    int queued = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        Form1->Outline1->SelectItem(c.item);
+        QTest::mouseClick(Form1->BitBtn12, Qt::LeftButton);
+        if (c.source) {
+            ++queued;
+            EXPECT_EQ(App().PrintQueue.Title[queued - 1], Form1->Outline1->ItemText(c.item));
+            EXPECT_EQ(App().PrintQueue.SourceFile[queued - 1], c.source);
+        }
+        EXPECT_EQ(App().PrintQueue.Count, queued);
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.hint));
+        EXPECT_TRUE(EndsWith(Form1->MediaPlayer2->FileName(), "wav\\kick.wav"));
+    }
+    EXPECT_TRUE(answers.Texts().empty());
 }
 
 TEST(FontsTest, RefusedFontsAreEachReportedWithTheFamilyInQuotes) {

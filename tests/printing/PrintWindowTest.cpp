@@ -122,6 +122,10 @@ protected:
                    Lines({"@@@@@-START-@@@@@", "Борщ", "borsch.gif", "*", "#####-LIST-######", "Свекла 2 шт.",
                           "", "Капуста 300 г.", "", "Варить час.", "@@@@@-STOP-@@@@@@"}));
         data.Write("db/Secret.db", Lines({"####", "Совет", "Соль кладут", "", "в конце.", "####"}));
+        // Indexes that list no recipe: every entry is looked up in base.dba.
+        data.Write("list.lst", "");
+        for (const char* index : {"Free", "Hide", "Conserv", "Cupi", "Couci", "Maco", "Salaty", "Zakuski"})
+            data.Write(std::string("inf/") + index + ".inf", "");
         data.Write("xdg/snedaria/drive_c/broskar/User.db",
                    Lines({"####", "Мой пирог", " ", "Мука 200 г.", "####"}));
         Start();
@@ -237,7 +241,7 @@ std::vector<Adder> Adders() {
     return {
         {"MainWindow",
          [] {
-             App().CurrentRecipeBase = "base.dba";
+             App().CurrentRecipeBase = "Cupi.Dba";
              Form1->Outline1->SelectItem(2);
          },
          [] { Form1->BitBtn12Click(); }, "Борщ", "db\\base.dba"},
