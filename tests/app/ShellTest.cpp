@@ -1,6 +1,8 @@
 #include "app/Broskar.h"
 #include "app/Forms.h"
 #include "app/Unit20.h"
+#include "app/Unit10.h"
+#include "app/Viewun.h"
 #include "controls/Animate.h"
 #include "core/AppState.h"
 #include "films/Film.h"
@@ -10,6 +12,10 @@
 #include "platform/ImageControl.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Outline.h"
+#include "userbook/Unit6.h"
+#include "ratings/Ozenka.h"
+#include "printing/Unit9.h"
+#include "library/Unit4.h"
 #include "support/FormsFixture.h"
 
 #include <QApplication>
@@ -335,6 +341,40 @@ TEST_F(FormsTest, InPrintQueuesTheChosenEntryFromItsOwnDatabase) {
         EXPECT_TRUE(EndsWith(Form1->MediaPlayer2->FileName(), "wav\\kick.wav"));
     }
     EXPECT_TRUE(answers.Texts().empty());
+}
+
+// The keys a person presses in each window reach its buttons: Enter the default one, Esc the exit.
+TEST_F(FormsTest, EnterAndEscAnswerInEveryWindow) {
+    data.WriteStartupFiles();
+    Start();
+    App().SplashPending = false;
+    struct Case {
+        const char* name;
+        QWidget* window;
+        Qt::Key key;
+    } cases[] = {
+        {"opening window, Enter on \"Вперед\"", Form20, Qt::Key_Return},
+        {"picture window, Enter on OK", ViewF, Qt::Key_Return},
+        {"picture window, Esc", ViewF, Qt::Key_Escape},
+        {"about window, Esc", Form10, Qt::Key_Escape},
+        {"tips, Esc", Form5, Qt::Key_Escape},
+        {"collection window, Esc", Form2, Qt::Key_Escape},
+        {"article window, Esc", Form4, Qt::Key_Escape},
+        {"print manager, Esc", Form9, Qt::Key_Escape},
+        {"personal cookbook, Esc", Form6, Qt::Key_Escape},
+        {"ratings, Esc", FormOZ, Qt::Key_Escape},
+        {"slide films, Esc", Film_f, Qt::Key_Escape},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenWindow(c.window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window));
+        QWidget* focused = c.window->focusWidget();
+        QTest::keyClick(focused ? focused : c.window, c.key);
+        EXPECT_FALSE(c.window->isVisible());
+    }
+    // "Вперед" led on to the tips, as its click does.
+    EXPECT_FALSE(App().TipsAfterSplash);
 }
 
 TEST(FontsTest, RefusedFontsAreEachReportedWithTheFamilyInQuotes) {

@@ -1,15 +1,19 @@
 // The keyboard in the windows: Enter and Esc answered by the window's buttons, and the notebook's
 // before-change event for every way the user turns a page.
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
 #include "platform/WindowKeys.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -95,6 +99,61 @@ TEST_F(WindowKeysTest, AKeyWithControlIsLeftAlone) {
     QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Escape, Qt::AltModifier);
     EXPECT_TRUE(pressed.empty());
+}
+
+// ---- Message boxes ----
+
+// Answers the next message box with keys, as a person would. A box still open a second later is
+// closed by the guard, so that the test fails rather than waits.
+class BoxAnswer {
+public:
+    explicit BoxAnswer(std::function<void(QMessageBox*)> keys) {
+        QTimer::singleShot(0, [keys] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                keys(box);
+        });
+        guard_.setSingleShot(true);
+        QObject::connect(&guard_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                stuck = true;
+                box->done(0);
+            }
+        });
+        guard_.start(1000);
+    }
+    bool stuck = false;
+
+private:
+    QTimer guard_;
+};
+
+TEST(MessageBoxKeysTest, EnterPressesTheDefaultOrFocusedButtonAndEscSaysNo) {
+    struct Case {
+        const char* what;
+        TMsgDlgButtons buttons;
+        std::function<void(QMessageBox*)> keys;
+        TModalResult result;
+    } cases[] = {
+        {"Enter on a box with OK", TMsgDlgButtons::mbOK, [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Return); },
+         TModalResult::mrOk},
+        {"Enter on a question is Yes", TMsgDlgButtons::mbYesNo,
+         [](QMessageBox* b) { QTest::keyClick(b->focusWidget() ? b->focusWidget() : b, Qt::Key_Return); },
+         TModalResult::mrYes},
+        {"Enter on No, focused, is No", TMsgDlgButtons::mbYesNo,
+         [](QMessageBox* b) {
+             b->button(QMessageBox::No)->setFocus();
+             QTest::keyClick(b->button(QMessageBox::No), Qt::Key_Return);
+         },
+         TModalResult::mrNo},
+        {"Esc on a question is No", TMsgDlgButtons::mbYesNo, [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); },
+         TModalResult::mrNo},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxAnswer answer(c.keys);
+        EXPECT_EQ(MessageDlg("?", TMsgDlgType::mtConfirmation, c.buttons), c.result);
+        EXPECT_FALSE(answer.stuck) << "the keys did not close the box";
+    }
 }
 
 // ---- TTabbedNotebook ----
