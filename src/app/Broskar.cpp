@@ -333,8 +333,10 @@ void TForm1::BitBtn12Click() {
         const std::string title = Outline1->SelectedText();
         const auto source = snedaria::RecipeSourceOf(app.DataRoot, title);
         if (!source) {
-            ShowHint(BitBtn12, title.empty() ? QStringLiteral("Выберите рецепт в содержании")
-                                             : QStringLiteral("«%1» — не рецепт, в печать не поставлен").arg(FromCp(title)));
+            ShowHint(BitBtn12,
+                     title.empty()
+                         ? QStringLiteral("Выберите рецепт в содержании")
+                         : QStringLiteral("«%1» — не рецепт, в печать не поставлен").arg(FromCp(title)));
             return;
         }
         switch (snedaria::AddToPrintQueue(app.PrintQueue, title, *source)) {

@@ -66,7 +66,8 @@ PrinterOutput::PrinterOutput(const PrintTarget& target, const QFont& font)
     layout.setUnits(QPageLayout::Millimeter);
     const QMarginsF least = layout.minimumMargins();
     layout.setMargins(QMarginsF(std::max(kPageMarginMm, least.left()), std::max(kPageMarginMm, least.top()),
-                                std::max(kPageMarginMm, least.right()), std::max(kPageMarginMm, least.bottom())));
+                                std::max(kPageMarginMm, least.right()),
+                                std::max(kPageMarginMm, least.bottom())));
     printer_->setPageLayout(layout);
     printer_->setDocName(QStringLiteral("Снедария"));
     if (!painter_->begin(printer_.get()))

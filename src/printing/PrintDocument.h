@@ -25,8 +25,8 @@ inline constexpr int kLargerFontPoints = 6;
 
 // Reads up to and including the first title line equal to `title`: a line right after `marker`
 // ("@@@@@-START-@@@@@" in a recipe database, "####" in an article file), or, where
-// `firstLineIsTitle`, the file's first line when it is not the marker. A body line that happens to read as the title is passed
-// over, and so is a title line that reads as the marker. False when the file ends first.
+// `firstLineIsTitle`, the file's first line when it is not the marker. A body line that happens to read as
+// the title is passed over, and so is a title line that reads as the marker. False when the file ends first.
 bool SkipPastRecordTitle(LineReader& source, const std::string& title, const std::string& marker,
                          bool firstLineIsTitle);
 

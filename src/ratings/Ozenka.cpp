@@ -161,8 +161,8 @@ TFormOZ::TFormOZ(QWidget* parent) : QWidget(parent) {
     ListBox1 = new TListBox(rated);
     ListBox1->setGeometry(6, 6, 260, 164);
     // The caption spaces its two words over the mark field and the date fields below them.
-    GroupBox1 = new QGroupBox(QStringLiteral("Оценка") + QString(49, u' ') + QStringLiteral("Дата") + QString(45, u' '),
-                              rated);
+    GroupBox1 = new QGroupBox(
+        QStringLiteral("Оценка") + QString(49, u' ') + QStringLiteral("Дата") + QString(45, u' '), rated);
     GroupBox1->setGeometry(6, 176, 408, 52);
     Edit4 = Field(GroupBox1, 10, 22, 50);
     Edit5 = Field(GroupBox1, 236, 22, 40);

@@ -51,7 +51,8 @@ std::vector<OutlineItem> FlatItems(const std::vector<std::string>& titles) {
 std::string CodePoints(const QString& characters) {
     std::string named;
     for (char32_t c : characters.toUcs4())
-        named += (named.empty() ? "" : ", ") + QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QChar(u'0')).toUpper().toStdString();
+        named += (named.empty() ? "" : ", ") +
+                 QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QChar(u'0')).toUpper().toStdString();
     return named;
 }
 

@@ -1,10 +1,10 @@
 #include "userbook/UserBook.h"
 
+#include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "core/FileIo.h"
 #include "core/ScratchFile.h"
 #include "core/TextLines.h"
-#include "core/Cp1251.h"
 #include "library/ArticleFiles.h"
 #include "printing/PrintDocument.h"
 

@@ -1,22 +1,22 @@
 #include "app/Broskar.h"
 #include "app/Forms.h"
-#include "app/Unit20.h"
 #include "app/Unit10.h"
+#include "app/Unit20.h"
 #include "app/Viewun.h"
 #include "controls/Animate.h"
 #include "core/AppState.h"
 #include "films/Film.h"
 #include "library/Unit2.h"
+#include "library/Unit4.h"
 #include "library/Unit5.h"
 #include "platform/Controls.h"
 #include "platform/ImageControl.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Outline.h"
-#include "userbook/Unit6.h"
-#include "ratings/Ozenka.h"
 #include "printing/Unit9.h"
-#include "library/Unit4.h"
+#include "ratings/Ozenka.h"
 #include "support/FormsFixture.h"
+#include "userbook/Unit6.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -279,8 +279,10 @@ void WriteRecipeLibrary(const testing_support::DataFolder& data) {
     data.Write("inf/Cupi.inf", Lines({"Щи"}));
     for (const char* index : {"Hide", "Conserv", "Couci", "Maco", "Salaty", "Zakuski"})
         data.Write(std::string("inf/") + index + ".inf", "");
-    data.Write("db/base.dba", Lines({"@@@@@-START-@@@@@", "Борщ", "", "", "#####-LIST-######", "Свекла", "@@@@@-STOP-@@@@@@"}));
-    data.Write("db/Cupi.Dba", Lines({"@@@@@-START-@@@@@", "Щи", "", "", "#####-LIST-######", "Капуста", "@@@@@-STOP-@@@@@@"}));
+    data.Write("db/base.dba", Lines({"@@@@@-START-@@@@@", "Борщ", "", "", "#####-LIST-######", "Свекла",
+                                     "@@@@@-STOP-@@@@@@"}));
+    data.Write("db/Cupi.Dba", Lines({"@@@@@-START-@@@@@", "Щи", "", "", "#####-LIST-######", "Капуста",
+                                     "@@@@@-STOP-@@@@@@"}));
 }
 
 TEST_F(FormsTest, TheEleventhQueuedRecipeIsRefused) {

@@ -67,7 +67,9 @@ TEST_F(WindowKeysTest, EnterAndEscPressTheWindowsButtons) {
         {"Enter in a text field presses the default", [](auto& t) { return t.edit; }, Qt::Key_Return, {"ok"}},
         {"Enter in a memo is a new line", [](auto& t) { return t.memo; }, Qt::Key_Return, {}},
         {"Esc presses the exit button shown", [](auto& t) { return t.edit; }, Qt::Key_Escape, {"exit 2"}},
-        {"Esc on a button presses the exit, not it", [](auto& t) { return t.other; }, Qt::Key_Escape,
+        {"Esc on a button presses the exit, not it",
+         [](auto& t) { return t.other; },
+         Qt::Key_Escape,
          {"exit 2"}},
     };
     for (const auto& c : cases) {
@@ -134,8 +136,8 @@ TEST(MessageBoxKeysTest, EnterPressesTheDefaultOrFocusedButtonAndEscSaysNo) {
         std::function<void(QMessageBox*)> keys;
         TModalResult result;
     } cases[] = {
-        {"Enter on a box with OK", TMsgDlgButtons::mbOK, [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Return); },
-         TModalResult::mrOk},
+        {"Enter on a box with OK", TMsgDlgButtons::mbOK,
+         [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Return); }, TModalResult::mrOk},
         {"Enter on a question is Yes", TMsgDlgButtons::mbYesNo,
          [](QMessageBox* b) { QTest::keyClick(b->focusWidget() ? b->focusWidget() : b, Qt::Key_Return); },
          TModalResult::mrYes},
@@ -145,8 +147,8 @@ TEST(MessageBoxKeysTest, EnterPressesTheDefaultOrFocusedButtonAndEscSaysNo) {
              QTest::keyClick(b->button(QMessageBox::No), Qt::Key_Return);
          },
          TModalResult::mrNo},
-        {"Esc on a question is No", TMsgDlgButtons::mbYesNo, [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); },
-         TModalResult::mrNo},
+        {"Esc on a question is No", TMsgDlgButtons::mbYesNo,
+         [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, TModalResult::mrNo},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,7 +193,10 @@ TEST_F(NotebookTest, EveryPageChangeRunsChangeBeforeTheSwitch) {
         int to;
     } cases[] = {
         {"a click on a tab",
-         [](auto& t) { QTest::mouseClick(t.notebook.tabBar(), Qt::LeftButton, {}, t.notebook.tabBar()->tabRect(1).center()); },
+         [](auto& t) {
+             QTest::mouseClick(t.notebook.tabBar(), Qt::LeftButton, {},
+                               t.notebook.tabBar()->tabRect(1).center());
+         },
          1},
         {"Ctrl+Tab in a field of the page",
          [](auto& t) {

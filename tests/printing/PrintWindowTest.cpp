@@ -441,7 +441,8 @@ std::vector<WordBox> PdfWordBoxes(const fs::path& pdf) {
             width = std::stod(m[1]);
             height = std::stod(m[2]);
         } else if (std::regex_search(line, m, wordTag)) {
-            boxes.push_back({width, height, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+            boxes.push_back(
+                {width, height, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
         }
     }
     return boxes;

@@ -169,7 +169,8 @@ TEST(RatingNumberTest, ReadsDecimalWithAnOptionalSignOnly) {
                 RatingNumber(c.text);
                 ADD_FAILURE() << "read as a number";
             } catch (const ConvertError& e) {
-                EXPECT_EQ(std::string(e.what()), "'" + std::string(c.text) + "' is not a valid integer value");
+                EXPECT_EQ(std::string(e.what()),
+                          "'" + std::string(c.text) + "' is not a valid integer value");
             }
         }
     }

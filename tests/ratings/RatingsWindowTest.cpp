@@ -39,7 +39,8 @@ protected:
     }
     void ClickEntry(int row) {
         QWidget* viewport = FormOZ->ListBox1->viewport();
-        QTest::mouseClick(viewport, Qt::LeftButton, {}, FormOZ->ListBox1->visualItemRect(FormOZ->ListBox1->item(row)).center());
+        QTest::mouseClick(viewport, Qt::LeftButton, {},
+                          FormOZ->ListBox1->visualItemRect(FormOZ->ListBox1->item(row)).center());
         ASSERT_EQ(FormOZ->ListBox1->currentRow(), row);
     }
     using Values = std::vector<QString>;
@@ -50,9 +51,9 @@ protected:
 
 const std::vector<std::string> kTwo = {" ",       "-Start-", "Борщ", "5", "3",      "Май",  "-End-",
                                        "-Start-", "Щи",      "2",    "1", "Январь", "-End-"};
-const std::vector<std::string> kThree = {" ",  "-Start-", "Борщ",   "5",       "3",   "Май", "-End-",
-                                         "-Start-", "Щи",   "2",      "1",       "Январь", "-End-",
-                                         "-Start-", "Уха",  "3",      "8",       "Июль", "-End-"};
+const std::vector<std::string> kThree = {" ",       "-Start-", "Борщ", "5",    "3",      "Май",   "-End-",
+                                         "-Start-", "Щи",      "2",    "1",    "Январь", "-End-", "-Start-",
+                                         "Уха",     "3",       "8",    "Июль", "-End-"};
 
 TEST_F(RatingsWindowTest, FieldChecksRejectWithTheirMessagesAndEmptyTheField) {
     StartWith(kTwo);
@@ -148,9 +149,9 @@ TEST_F(RatingsWindowTest, TheFieldsFollowTheChosenRatingHoweverItIsChosen) {
     QTest::keyClick(FormOZ->Edit4, Qt::Key_Escape);
     EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Сохранить внесенные изменения "});
     EXPECT_FALSE(FormOZ->isVisible());
-    EXPECT_EQ(data.Read("w/Ozenka.inf"), Lines({" ", "-Start-", "Борщ", "5", "3", "Май", "-End-", "-Start-", "Щи",
-                                                "2", "1", "Январь", "-End-", "-Start-", "Уха", "4", "8", "Июль",
-                                                "-End-"}));
+    EXPECT_EQ(data.Read("w/Ozenka.inf"),
+              Lines({" ", "-Start-", "Борщ", "5", "3", "Май", "-End-", "-Start-", "Щи", "2", "1", "Январь",
+                     "-End-", "-Start-", "Уха", "4", "8", "Июль", "-End-"}));
 }
 
 TEST_F(RatingsWindowTest, AfterDeletingTheFieldsShowTheFirstRatingLeftOrNothing) {
@@ -187,7 +188,8 @@ TEST_F(RatingsWindowTest, AMonthIsTypedWholeOrChosenAndTheListOpensOnIt) {
         QComboBox* box;
         QString month;
         int row;
-    } cases[] = {{FormOZ->ComboBox2, QStringLiteral("Январь"), 0}, {FormOZ->ComboBox1, QStringLiteral("Май"), 4}};
+    } cases[] = {{FormOZ->ComboBox2, QStringLiteral("Январь"), 0},
+                 {FormOZ->ComboBox1, QStringLiteral("Май"), 4}};
     FormOZ->ComboBox1->setEditText(QStringLiteral("Май"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
@@ -234,8 +236,8 @@ TEST_F(RatingsWindowTest, ARatingWithoutADateOrWithAnUnreadableMarkIsRefused) {
     ASSERT_TRUE(FormOZ->RatingsModified);
     answers.Clear();
     QTest::mouseClick(FormOZ->BitBtn3, Qt::LeftButton);
-    EXPECT_EQ(answers.Texts(),
-              (std::vector<std::string>{"Сохранить внесенные изменения ", std::string(kDate) + ". Изменения не сохранены"}));
+    EXPECT_EQ(answers.Texts(), (std::vector<std::string>{"Сохранить внесенные изменения ",
+                                                         std::string(kDate) + ". Изменения не сохранены"}));
     EXPECT_EQ(data.Read("w/Ozenka.inf"), before);
 }
 

@@ -85,7 +85,10 @@ TEST_F(UserBookTest, ATitleIsFoundOnlyWhereARecordBegins) {
          {"####", "Пирог", " ", "Суп", "мука", "####", "Суп", " ", "вода", "####"},
          "Суп",
          {" ", "вода"}},
-        {"a text line equal to a title, and no such record", {"####", "Пирог", " ", "Суп", "####"}, "Суп", {}},
+        {"a text line equal to a title, and no such record",
+         {"####", "Пирог", " ", "Суп", "####"},
+         "Суп",
+         {}},
         {"the first line of a hand-made book", {"Суп", " ", "вода", "####"}, "Суп", {" ", "вода"}},
     };
     for (const auto& c : cases) {
@@ -96,7 +99,10 @@ TEST_F(UserBookTest, ATitleIsFoundOnlyWhereARecordBegins) {
 }
 
 TEST(UserBookTextTest, ControlCharactersBecomeSpaces) {
-    EXPECT_EQ(WithoutControlCharacters(std::string("a\x1A" "b\rc\nd\te\x01" "f")), "a b c d e f");
+    EXPECT_EQ(WithoutControlCharacters(std::string("a\x1A"
+                                                   "b\rc\nd\te\x01"
+                                                   "f")),
+              "a b c d e f");
     EXPECT_EQ(WithoutControlCharacters(Cp("Щи № 5")), Cp("Щи № 5"));
 }
 
@@ -110,7 +116,9 @@ TEST(UserBookTextTest, RecordsThatWouldBreakTheBookAreRefused) {
         {" ", {"текст"}, "Нет Названия рецепта!"},
         {"   ", {"текст"}, "Нет Названия рецепта!"},
         {"####", {"текст"}, "Название \"####\" нельзя: такой строкой в книге кончается рецепт."},
-        {"Пирог", {"до", "####", "после"}, "Строка 2 текста - \"####\": такой строкой в книге кончается рецепт. Измените её."},
+        {"Пирог",
+         {"до", "####", "после"},
+         "Строка 2 текста - \"####\": такой строкой в книге кончается рецепт. Измените её."},
         {"Пирог", {"##### ", " ####"}, std::nullopt},
     };
     for (const auto& c : cases) {
