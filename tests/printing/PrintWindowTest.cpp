@@ -452,12 +452,12 @@ std::vector<WordBox> PdfWordBoxes(const fs::path& pdf) {
 // edge of the sheet.
 TEST_F(PrintWindowTest, PrintedTextKeepsMarginsOfAtLeastFifteenMillimetres) {
     std::vector<std::string> article = {"####", "Поля"};
-    std::string wide;
-    while (wide.size() < 400)
+    std::string wide; // 180 characters, twice what a line of the page holds
+    for (int i = 0; i < 12; ++i)
         wide += "широкая-строка-";
     for (int i = 1; i <= 70; ++i)
         article.push_back("строка " + std::to_string(i));
-    article.push_back(wide.substr(0, 250));
+    article.push_back(wide);
     article.push_back("####");
     data.Write("db/Wide.db", Lines(article));
     Queue("Поля", "db\\Wide.db");
