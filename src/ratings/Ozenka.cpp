@@ -210,7 +210,7 @@ TFormOZ::TFormOZ(QWidget* parent) : QWidget(parent) {
     connect(BitBtn3, &QPushButton::clicked, this, &TFormOZ::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TFormOZ::BitBtn4Click);
     connect(BitBtn6, &QPushButton::clicked, this, &TFormOZ::BitBtn5Click);
-    InstallWindowKeys(this, nullptr, {BitBtn2, BitBtn3});
+    InstallWindowKeys(this, BitBtn1, {BitBtn2, BitBtn3});
 
     FormCreate();
 }

@@ -339,6 +339,24 @@ TEST_F(RatingsWindowTest, SortingTakesTwoClicks) {
     EXPECT_EQ(Listed(), (std::vector<std::string>{Cp("Щи"), Cp("Борщ")}));
 }
 
+// Enter on the page "Оценка" rates, as "Оценить" does; on "Оценено", where that button is not shown,
+// it does nothing.
+TEST_F(RatingsWindowTest, EnterRatesTheRecipe) {
+    StartWith(kTwo);
+    OpenShown();
+    FormOZ->Panel1->SetCaption(QStringLiteral("Уха"));
+    FormOZ->Edit1->setFocus();
+    QTest::keyClick(FormOZ->Edit1, Qt::Key_3);
+    QTest::keyClick(FormOZ->Edit1, Qt::Key_Return);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp("Борщ"), Cp("Щи"), Cp("Уха")}));
+    EXPECT_EQ(FormOZ->TabbedNotebook1->currentIndex(), 1);
+    const std::string rated = data.Read("w/Ozenka.inf");
+    QTest::keyClick(FormOZ->ListBox1, Qt::Key_Return);
+    EXPECT_EQ(data.Read("w/Ozenka.inf"), rated);
+    EXPECT_TRUE(FormOZ->isVisible());
+    EXPECT_TRUE(answers.Texts().empty());
+}
+
 // Every control lies whole on its page, the column of stars beside "Оценить" too.
 TEST_F(RatingsWindowTest, NoControlReachesBeyondItsPage) {
     StartWith(kTwo);
