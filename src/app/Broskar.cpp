@@ -19,6 +19,8 @@
 #include "platform/MediaPlayer.h"
 #include "platform/Outline.h"
 #include "platform/QtText.h"
+#include "platform/WindowKeys.h"
+#include "printing/PrintDocument.h"
 #include "printing/Unit9.h"
 #include "ratings/Ozenka.h"
 #include "userbook/Unit6.h"
@@ -29,6 +31,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolTip>
 
 using snedaria::App;
 
@@ -40,6 +43,11 @@ TBitBtn* LargeButton(QWidget* parent, const char* caption, const char* hint, con
     button->setFont(PixelFont("ArtScript", 21, true));
     button->SetGlyph(glyph);
     return button;
+}
+
+// A short note beside a button about what its click did, gone after a few seconds.
+void ShowHint(QWidget* button, const QString& text) {
+    QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), text, button, {}, 4000);
 }
 
 TBitBtn* SmallButton(QWidget* parent, const char* caption, const char* hint, const char* glyph, int top,
@@ -174,6 +182,7 @@ void TForm1::ConnectHandlers() {
     connect(BiSwitch1, &TBiSwitch::On, this, &TForm1::BiSwitch1On);
     connect(BiSwitch1, &TBiSwitch::Off, this, &TForm1::BiSwitch1On);
     connect(BitBtn10, &QPushButton::clicked, this, &TForm1::BitBtn10Click);
+    InstallWindowKeys(this, nullptr);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer1Timer);
     Timer1->start();
@@ -315,14 +324,33 @@ void TForm1::BitBtn5Click() {
     });
 }
 
+// The selected entry joins the queue with the database it opens itself. The hint under the button
+// says what happened, since nothing else in the window changes.
 void TForm1::BitBtn12Click() {
     RunEvent([this] {
         PlayCue("wav\\kick.wav");
         auto& app = App();
-        if (snedaria::AddToPrintQueue(app.PrintQueue, Outline1->SelectedText(),
-                                      app.DataRoot + "db\\" + app.CurrentRecipeBase) ==
-            snedaria::QueueAdd::Full)
+        const std::string title = Outline1->SelectedText();
+        const auto source = snedaria::RecipeSourceOf(app.DataRoot, title);
+        if (!source) {
+            ShowHint(BitBtn12,
+                     title.empty()
+                         ? QStringLiteral("Выберите рецепт в содержании")
+                         : QStringLiteral("«%1» — не рецепт, в печать не поставлен").arg(FromCp(title)));
+            return;
+        }
+        switch (snedaria::AddToPrintQueue(app.PrintQueue, title, *source)) {
+        case snedaria::QueueAdd::Added:
+            ShowHint(BitBtn12, QStringLiteral("«%1» поставлен в печать (%2 из 10)")
+                                   .arg(FromCp(title))
+                                   .arg(app.PrintQueue.Count));
+            break;
+        case snedaria::QueueAdd::Full:
             MessageDlg(snedaria::QueueFullMessage(), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+            break;
+        case snedaria::QueueAdd::EmptyTitle:
+            break;
+        }
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/GifImg.h"
 #include "platform/Controls.h"
+#include "platform/WindowKeys.h"
 
 #include <QPlainTextEdit>
 
@@ -49,6 +50,7 @@ TForm10::TForm10(QWidget* parent) : QWidget(parent) {
     BitBtn1 = new TBitBtn(this, QStringLiteral("Ok"), TBitBtnKind::bkOK);
     BitBtn1->setGeometry(166, 292, 88, 30);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm10::BitBtn1Click);
+    InstallWindowKeys(this, BitBtn1, {BitBtn1});
 }
 
 void TForm10::BitBtn1Click() {

@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/ImageControl.h"
 #include "platform/MyRotate.h"
+#include "platform/WindowKeys.h"
 
 #include <QEvent>
 
@@ -37,6 +38,7 @@ TForm20::TForm20(QWidget* parent) : QWidget(parent) {
     BitBtn1->SetGlyphRight(true);
     BitBtn1->hide();
     connect(BitBtn1, &QPushButton::clicked, this, &TForm20::BitBtn1Click);
+    InstallWindowKeys(this, BitBtn1, {BitBtn1});
 }
 
 void TForm20::changeEvent(QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "controls/GifImg.h"
 #include "platform/Controls.h"
+#include "platform/WindowKeys.h"
 
 #include <QLabel>
 
@@ -16,6 +17,7 @@ TViewF::TViewF(QWidget* parent) : QWidget(parent) {
     Label1 = new QLabel(this);
     Label1->hide();
     connect(BitBtn1, &QPushButton::clicked, this, &TViewF::BitBtn1Click);
+    InstallWindowKeys(this, BitBtn1, {BitBtn1});
 }
 
 void TViewF::BitBtn1Click() {

@@ -13,6 +13,7 @@
 #include "platform/ImageControl.h"
 #include "platform/MediaPlayer.h"
 #include "platform/MyRotate.h"
+#include "platform/WindowKeys.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -149,6 +150,7 @@ TFilm_f::TFilm_f(QWidget* parent) : QWidget(parent) {
     connect(BitBtn2, &QPushButton::clicked, this, &TFilm_f::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TFilm_f::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TFilm_f::BitBtn4Click);
+    InstallWindowKeys(this, BitBtn4, {BitBtn3, BitBtn1});
 
     FormCreate();
     Timer1->start();

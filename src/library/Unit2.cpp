@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Outline.h"
+#include "platform/WindowKeys.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -48,6 +49,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     connect(Outline1, &TOutline::Click, this, &TForm2::Outline1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+    InstallWindowKeys(this, nullptr, {BitBtn1});
 }
 
 TForm2::~TForm2() {

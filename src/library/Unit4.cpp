@@ -8,6 +8,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
+#include "platform/WindowKeys.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -36,6 +37,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent) {
     BitBtn2->setGeometry(109, 326, 110, 28);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm4::BitBtn2Click);
+    InstallWindowKeys(this, BitBtn1, {BitBtn1});
     FormCreate();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
+#include "platform/WindowKeys.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -59,6 +60,7 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent) {
     connect(Timer1, &QTimer::timeout, this, &TForm5::Timer1Timer);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm5::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm5::BitBtn2Click);
+    InstallWindowKeys(this, BitBtn2, {BitBtn2});
     Timer1->start();
 
     FormCreate();

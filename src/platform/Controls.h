@@ -81,8 +81,9 @@ public:
     std::vector<std::string> Items() const;
 };
 
-// A tabbed notebook whose Change event comes before the page switches, whether the user clicks a
-// tab or the program calls SetPageIndex; the old page is still the current one then.
+// A tabbed notebook whose Change event comes before the page switches, however the switch comes
+// about: a click on a tab, Ctrl+Tab, the arrow keys or the wheel on the tabs, or SetPageIndex. The
+// old page is still the current one while Change runs.
 class TTabbedNotebook : public QTabWidget {
     Q_OBJECT
 public:
@@ -91,6 +92,11 @@ public:
 
 signals:
     void Change(int newIndex);
+
+private:
+    void TabBarChanged(int index);
+    int shown_ = -1;         // the page the handlers last saw as current
+    bool switching_ = false; // inside SetPageIndex, after Change has run
 };
 
 // Places a child at left, top, width, height of its parent's client area, as the window was laid out.

@@ -4,10 +4,14 @@
 
 #include <QDateTime>
 #include <QFontMetrics>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <algorithm>
 
 namespace fs = std::filesystem;
 
@@ -57,6 +61,14 @@ PrinterOutput::PrinterOutput(const PrintTarget& target, const QFont& font)
     } else {
         printer_->setPrinterName(target.printerName);
     }
+    // Margins a reader can hold the page by and a binder can punch, wider where the printer needs more.
+    QPageLayout layout = printer_->pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    const QMarginsF least = layout.minimumMargins();
+    layout.setMargins(QMarginsF(std::max(kPageMarginMm, least.left()), std::max(kPageMarginMm, least.top()),
+                                std::max(kPageMarginMm, least.right()),
+                                std::max(kPageMarginMm, least.bottom())));
+    printer_->setPageLayout(layout);
     printer_->setDocName(QStringLiteral("Снедария"));
     if (!painter_->begin(printer_.get()))
         throw target.ToPdf() ? snedaria::AppError("Disk write error")

@@ -35,6 +35,9 @@ private:
     bool previous_;
 };
 
+// The least margin on every side of a printed page; the printable area lies within.
+inline constexpr double kPageMarginMm = 20.0;
+
 class PrinterOutput {
 public:
     // Begins the job with `font`; AppError when the printer or the file cannot be opened.

@@ -2,6 +2,7 @@
 // The window boundary: CP1251 data text to Qt's strings and back.
 #include "core/Cp1251.h"
 
+#include <QList>
 #include <QString>
 #include <string>
 
@@ -16,4 +17,16 @@ inline std::string ToCp(const QString& text) {
 // A CP1251 copy of a UTF-8 literal of the source, for comparing with data lines.
 inline std::string CpText(const char* utf8) {
     return snedaria::Utf8ToCp1251(utf8);
+}
+
+// The characters of `text` that CP1251 has no place for ("½", "✓"), each once, in the order they
+// first come; converting would write them as "?".
+inline QString CharactersOutsideCp1251(const QString& text) {
+    QString outside;
+    for (char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        if (c != U'?' && ToCp(one) == "?" && !outside.contains(one))
+            outside += one;
+    }
+    return outside;
 }

@@ -18,14 +18,6 @@ bool EqualsIgnoringAsciiCase(const std::string& a, const std::string& b) {
     });
 }
 
-// Reads up to and including the first line equal to `title`; false when the file ends first.
-bool SkipPastTitle(LineReader& source, const std::string& title) {
-    while (!source.Eof())
-        if (source.ReadLine() == title)
-            return true;
-    return false;
-}
-
 void WriteEntryHead(LineWriter& scratch, const std::string& title) {
     scratch.WriteLine(kSeparator);
     scratch.WriteLine(title);
@@ -33,6 +25,21 @@ void WriteEntryHead(LineWriter& scratch, const std::string& title) {
 }
 
 } // namespace
+
+bool SkipPastRecordTitle(LineReader& source, const std::string& title, const std::string& marker,
+                         bool firstLineIsTitle) {
+    bool titleNext = false, first = true;
+    while (!source.Eof()) {
+        const std::string line = source.ReadLine();
+        // The first line opens a record unless it is the marker that opens one itself.
+        const bool isTitle = titleNext || (first && firstLineIsTitle && line != marker);
+        first = false;
+        if (isTitle && line == title)
+            return true;
+        titleNext = !isTitle && line == marker;
+    }
+    return false;
+}
 
 bool IsRecipeDatabase(const std::string& sourceFile) {
     std::size_t slash = sourceFile.find_last_of("\\/:");
@@ -46,7 +53,7 @@ void AppendRecipeText(LineWriter& scratch, const PrintQueueState& queue, int ent
     const std::string& title = queue.Title[entry];
     LineReader source(queue.SourceFile[entry]);
     WriteEntryHead(scratch, title);
-    if (!SkipPastTitle(source, title))
+    if (!SkipPastRecordTitle(source, title, kStartLine, false))
         return;
     // The picture line and the picture mark stand between the title and the end of the header.
     while (!source.Eof())
@@ -66,7 +73,7 @@ void AppendArticleText(LineWriter& scratch, const PrintQueueState& queue, int en
     const std::string& title = queue.Title[entry];
     LineReader source(queue.SourceFile[entry]);
     WriteEntryHead(scratch, title);
-    if (!SkipPastTitle(source, title))
+    if (!SkipPastRecordTitle(source, title, kSeparator, true))
         return;
     while (!source.Eof()) {
         std::string line = source.ReadLine();
@@ -75,6 +82,18 @@ void AppendArticleText(LineWriter& scratch, const PrintQueueState& queue, int en
         scratch.WriteLine(line);
     }
     scratch.WriteLine("");
+}
+
+std::optional<std::string> RecipeSourceOf(const std::string& dataRoot, const std::string& title) {
+    if (title.empty() || FindCollectionEntry(dataRoot, title))
+        return std::nullopt;
+    const auto base = FindRecipeBase(dataRoot, title);
+    if (!base)
+        return std::nullopt;
+    std::string source = dataRoot + "db\\" + *base;
+    if (!ReadRecipeRecord(source, title))
+        return std::nullopt;
+    return source;
 }
 
 void WritePrintScratch(const std::string& scratchName, const PrintQueueState& queue) {

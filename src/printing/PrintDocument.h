@@ -14,6 +14,7 @@
 #include "core/TextLines.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,18 +23,30 @@ namespace snedaria {
 inline constexpr const char* kPrintScratchName = "temp.###";
 inline constexpr int kLargerFontPoints = 6;
 
+// Reads up to and including the first title line equal to `title`: a line right after `marker`
+// ("@@@@@-START-@@@@@" in a recipe database, "####" in an article file), or, where
+// `firstLineIsTitle`, the file's first line when it is not the marker. A body line that happens to read as
+// the title is passed over, and so is a title line that reads as the marker. False when the file ends first.
+bool SkipPastRecordTitle(LineReader& source, const std::string& title, const std::string& marker,
+                         bool firstLineIsTitle);
+
 // A source file is read as a recipe database when its extension is "Dba" in any letter case, and
 // as an article file otherwise.
 bool IsRecipeDatabase(const std::string& sourceFile);
 
-// Entry `entry` (from 0) of the queue, read from its recipe database: the lines of the first record
-// body that follows a line equal to the title, without its empty lines (a line of one space stays).
+// Entry `entry` (from 0) of the queue, read from its recipe database: the body lines of the first
+// record whose title line equals the title, without its empty lines (a line of one space stays).
 // A title that is not found gives the three opening lines alone. IoError when the source cannot be read.
 void AppendRecipeText(LineWriter& scratch, const PrintQueueState& queue, int entry);
 
-// Entry `entry` of the queue, read from an article file: every line after the first line equal to
-// the title, empty ones too, up to the next separator.
+// Entry `entry` of the queue, read from an article file: every line after the first title line equal
+// to the title, empty ones too, up to the next separator.
 void AppendArticleText(LineWriter& scratch, const PrintQueueState& queue, int entry);
+
+// The recipe database that a contents entry is printed from: the one its own lookup finds (a
+// collection of list.lst, then the index files), whatever recipe was shown last. Nothing when the
+// entry opens no recipe: a folder of Free.inf, a collection, an entry without a record.
+std::optional<std::string> RecipeSourceOf(const std::string& dataRoot, const std::string& title);
 
 // Writes the scratch file for every entry of the queue, in queue order.
 void WritePrintScratch(const std::string& scratchName, const PrintQueueState& queue);

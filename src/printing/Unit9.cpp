@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PrinterOutput.h"
 #include "platform/QtText.h"
+#include "platform/WindowKeys.h"
 #include "printing/PrintDocument.h"
 
 #include <QEvent>
@@ -42,6 +43,7 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
     connect(BitBtn2, &QPushButton::clicked, this, &TForm9::BitBtn2Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TForm9::BitBtn4Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm9::BitBtn3Click);
+    InstallWindowKeys(this, nullptr, {BitBtn3});
 }
 
 void TForm9::changeEvent(QEvent* event) {

@@ -9,15 +9,20 @@
 #include "platform/ImageControl.h"
 #include "platform/QtText.h"
 #include "platform/Wait.h"
+#include "platform/WindowKeys.h"
 #include "ratings/RatingsFile.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
 
 #include <functional>
+#include <optional>
 
 using snedaria::App;
 using snedaria::RatingsFile;
@@ -31,15 +36,63 @@ bool IsAllDigits(const QString& text) {
     return true;
 }
 
+// A month field: a name typed whole or chosen from the list, which opens on the month shown.
+class MonthBox : public QComboBox {
+public:
+    explicit MonthBox(QWidget* parent) : QComboBox(parent) {
+        setEditable(true);
+        setInsertPolicy(QComboBox::NoInsert);
+        // No completion: a letter typed is refused as it stands, and is not quietly made a month.
+        setCompleter(nullptr);
+        for (const auto& name : snedaria::MonthNames())
+            addItem(FromCp(name));
+        setCurrentIndex(-1);
+        setEditText(QString());
+    }
+
+    void showPopup() override {
+        // The text is set by typing or by the window, which leave the list's own choice behind.
+        const int shown = findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (shown >= 0 && shown != currentIndex()) {
+            QSignalBlocker quiet(this);
+            setCurrentIndex(shown);
+        }
+        QComboBox::showPopup();
+        if (shown < 0) {
+            view()->clearSelection();
+            view()->setCurrentIndex(QModelIndex());
+        }
+    }
+};
+
 QComboBox* MonthList(QWidget* parent) {
-    auto* box = new QComboBox(parent);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    for (const auto& name : snedaria::MonthNames())
-        box->addItem(FromCp(name));
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
-    return box;
+    return new MonthBox(parent);
+}
+
+std::string RangeMessage(int highest) {
+    return "Число должео быть в диапазоне (1-" + std::to_string(highest) + ")";
+}
+
+// What keeps a rating from being written, as the message that says so; nothing when it may be.
+// A mark or a day that is no number the sort can read would stop every later sort at it.
+std::optional<std::string> RatingProblem(const QString& mark, const QString& day, const QString& month) {
+    auto inRange = [](const QString& text, int highest) {
+        if (!IsAllDigits(text) || text.isEmpty())
+            return false;
+        try {
+            const int value = snedaria::RatingNumber(ToCp(text));
+            return value >= 1 && value <= highest;
+        } catch (const snedaria::ConvertError&) {
+            return false;
+        }
+    };
+    if (!inRange(mark, 5))
+        return RangeMessage(5);
+    if (day.isEmpty() || snedaria::MonthNumber(ToCp(month)) == 0)
+        return "Задание даты обязательно: укажите число и месяц";
+    if (!inRange(day, 31))
+        return RangeMessage(31);
+    return std::nullopt;
 }
 
 QLineEdit* Field(QWidget* parent, int x, int y, int w, bool frame = true) {
@@ -64,20 +117,20 @@ TFormOZ::TFormOZ(QWidget* parent) : QWidget(parent) {
 
     // Page "Оценка".
     Panel1 = new TPanel(rate);
-    Panel1->setGeometry(6, 6, 408, 30);
+    Panel1->setGeometry(6, 4, 408, 30);
     Panel1->SetColor(QColor(0xFF, 0xFF, 0xE0));
     Panel2 = new TPanel(rate, QStringLiteral("Оценка") + QString(13, u' '));
-    Panel2->setGeometry(6, 44, 200, 30);
+    Panel2->setGeometry(6, 40, 200, 30);
     Edit1 = Field(Panel2, 120, 4, 70, false);
     Panel3 = new TPanel(rate, QStringLiteral("   Число") + QString(14, u' ') + QStringLiteral("месяц"));
     Panel3->CaptionLabel()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Panel3->setGeometry(6, 80, 330, 30);
+    Panel3->setGeometry(6, 76, 330, 30);
     Edit2 = Field(Panel3, 68, 4, 40, false);
     ComboBox1 = MonthList(Panel3);
     ComboBox1->setGeometry(190, 3, 134, 24);
 
     Memo1 = new TMemo(rate);
-    Memo1->setGeometry(6, 118, 330, 48);
+    Memo1->setGeometry(6, 112, 330, 48);
     Memo1->SetColors(QColor(0, 0, 0xFF), QColor(0xFF, 0xFF, 0));
     Memo1->setFont(PixelFont("System", 13, true));
     Memo1->setReadOnly(true);
@@ -86,12 +139,13 @@ TFormOZ::TFormOZ(QWidget* parent) : QWidget(parent) {
     CentreLines(Memo1);
 
     Image1 = new TImage(rate);
-    Image1->setGeometry(344, 44, 70, 122);
+    Image1->setGeometry(344, 40, 70, 122);
     Image1->SetStretch(true);
     Image1->SetPicture(ResourceImage("rating"));
 
     Animated1 = new TAnimated(rate);
-    Animated1->setGeometry(6, 172, 59, 97);
+    // The five stars of a frame stand one above the other: the column must fit the page whole.
+    Animated1->setGeometry(6, 164, 59, 97);
     Animated1->SetBitMap(ResourceImage("anim-rate"));
     Animated1->SetFrameCount(5);
     Animated1->SetInterval(200);
@@ -107,8 +161,8 @@ TFormOZ::TFormOZ(QWidget* parent) : QWidget(parent) {
     ListBox1 = new TListBox(rated);
     ListBox1->setGeometry(6, 6, 260, 164);
     // The caption spaces its two words over the mark field and the date fields below them.
-    GroupBox1 = new QGroupBox(QStringLiteral("Оценка") + QString(49, u' ') + QStringLiteral("Дата") + QString(45, u' '),
-                              rated);
+    GroupBox1 = new QGroupBox(
+        QStringLiteral("Оценка") + QString(49, u' ') + QStringLiteral("Дата") + QString(45, u' '), rated);
     GroupBox1->setGeometry(6, 176, 408, 52);
     Edit4 = Field(GroupBox1, 10, 22, 50);
     Edit5 = Field(GroupBox1, 236, 22, 40);
@@ -145,12 +199,18 @@ TFormOZ::TFormOZ(QWidget* parent) : QWidget(parent) {
     connect(Edit4, &QLineEdit::textChanged, this, &TFormOZ::Edit4Change);
     connect(Edit5, &QLineEdit::textChanged, this, &TFormOZ::Edit5Change);
     connect(ComboBox2, &QComboBox::currentTextChanged, this, &TFormOZ::ComboBox2Change);
+    // A rating is chosen by a click or by the arrow keys; either way its values are shown.
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && !filling_)
+            ListBox1Click();
+    });
     connect(ListBox1, &QListWidget::itemClicked, this, &TFormOZ::ListBox1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormOZ::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormOZ::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TFormOZ::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TFormOZ::BitBtn4Click);
     connect(BitBtn6, &QPushButton::clicked, this, &TFormOZ::BitBtn5Click);
+    InstallWindowKeys(this, BitBtn1, {BitBtn2, BitBtn3});
 
     FormCreate();
 }
@@ -169,7 +229,7 @@ void TFormOZ::FormCreate() {
     RatingsStartDate = QDateTime::currentDateTime();
     RunEvent([this] {
         auto titles = RatingsFile(RatingsFileFolder()).ReadRatingTitles();
-        ListBox1->SetItems(titles.titles);
+        FillList(titles.titles);
         if (titles.first) {
             Edit4->setText(FromCp(titles.first->mark));
             Edit5->setText(FromCp(titles.first->day));
@@ -178,14 +238,29 @@ void TFormOZ::FormCreate() {
     });
 }
 
-// The day and month of the program's start, whatever day it is now.
-void TFormOZ::FormActivate() {
+void TFormOZ::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+// The day and month of the program's start, whatever day it is now, proposed each time the window
+// is opened. Coming back to the window (from a message box, from the main window) keeps what the
+// user typed.
+void TFormOZ::FormShow() {
     Edit2->setText(QString::number(RatingsStartDate.date().day()));
     ComboBox1->setEditText(FromCp(snedaria::MonthNames()[RatingsStartDate.date().month() - 1]));
-    if (TabbedNotebook1->currentIndex() == 1)
-        SelectFirstEntry();
-    else
+}
+
+// The chosen rating and the fields that show it stay as they were; only a list without a choice
+// gets its first entry.
+void TFormOZ::FormActivate() {
+    if (TabbedNotebook1->currentIndex() == 1) {
+        if (ListBox1->currentRow() < 0)
+            SelectFirstEntry();
+    } else {
         Edit1->setFocus();
+    }
 }
 
 void TFormOZ::TabbedNotebook1Change(int) {
@@ -193,9 +268,28 @@ void TFormOZ::TabbedNotebook1Change(int) {
         SelectFirstEntry();
 }
 
+// The first entry, shown in the fields as a click on it shows it; an empty list leaves the fields
+// empty, so that they never show a rating that is gone.
 void TFormOZ::SelectFirstEntry() {
-    if (ListBox1->count() > 0)
-        ListBox1->setCurrentRow(0);
+    if (ListBox1->count() == 0) {
+        emptying_ = true;
+        Edit4->clear();
+        Edit5->clear();
+        ComboBox2->setEditText(QString());
+        emptying_ = false;
+        return;
+    }
+    // The list may hold its first entry as the current one without showing it chosen.
+    const bool alreadyCurrent = ListBox1->currentRow() == 0;
+    ListBox1->setCurrentRow(0, QItemSelectionModel::ClearAndSelect); // a change shows the rating
+    if (alreadyCurrent)
+        ListBox1Click();
+}
+
+void TFormOZ::FillList(const std::vector<std::string>& titles) {
+    filling_ = true;
+    ListBox1->SetItems(titles);
+    filling_ = false;
 }
 
 void TFormOZ::Reject(const char* message, const std::function<void()>& empty) {
@@ -215,14 +309,13 @@ bool TFormOZ::CheckNumberField(QLineEdit* field, int highest) {
     }
     int value = 0;
     try {
-        value = snedaria::StrToInt(ToCp(text));
+        value = snedaria::RatingNumber(ToCp(text));
     } catch (const snedaria::ConvertError& e) {
         ShowException(e); // the field keeps its text
         return false;
     }
     if (value < 1 || value > highest) {
-        const std::string message = "Число должео быть в диапазоне (1-" + std::to_string(highest) + ")";
-        Reject(message.c_str(), [field] { field->clear(); });
+        Reject(RangeMessage(highest).c_str(), [field] { field->clear(); });
         return false;
     }
     return true;
@@ -280,6 +373,10 @@ void TFormOZ::BitBtn1Click() {
     const QString title = Panel1->Caption();
     if (title.isEmpty() || Edit1->text().isEmpty() || !IsAllDigits(Edit1->text()))
         return;
+    if (auto problem = RatingProblem(Edit1->text(), Edit2->text(), ComboBox1->currentText())) {
+        MessageDlg(snedaria::Utf8ToCp1251(*problem), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+        return;
+    }
     RunEvent([&] {
         Animated1->SetFrame(0);
         Animated1->SetPlay(true);
@@ -312,6 +409,12 @@ void TFormOZ::SaveList() {
     if (MessageDlg(snedaria::Cp("Сохранить внесенные изменения "), TMsgDlgType::mtInformation,
                    TMsgDlgButtons::mbYesNo) == TModalResult::mrNo)
         return;
+    // The edit is dropped rather than written when the sort could not read it back.
+    if (auto problem = RatingProblem(Edit4->text(), Edit5->text(), ComboBox2->currentText())) {
+        MessageDlg(snedaria::Utf8ToCp1251(*problem + ". Изменения не сохранены"), TMsgDlgType::mtError,
+                   TMsgDlgButtons::mbOK);
+        return;
+    }
     RunEvent([this] {
         const bool existed = RatingsFile(RatingsFileFolder())
                                  .WriteRating(EditedRatingTitle, {ToCp(Edit4->text()), ToCp(Edit5->text()),
@@ -344,11 +447,15 @@ void TFormOZ::BitBtn4Click() {
         return;
     RunEvent([&] {
         RatingsFile file(RatingsFileFolder());
-        if (!file.DeleteRating(ListBox1->ItemText(row))) {
+        const std::string title = ListBox1->ItemText(row);
+        if (!file.DeleteRating(title)) {
             BitBtn4->setEnabled(false);
             return;
         }
-        ListBox1->SetItems(file.ReadRatingTitles().titles);
+        // A pending edit of the rating just deleted would bring it back.
+        if (RatingsModified && EditedRatingTitle == title)
+            RatingsModified = false;
+        FillList(file.ReadRatingTitles().titles);
         SelectFirstEntry();
     });
 }
@@ -372,7 +479,7 @@ void TFormOZ::BitBtn5Click() {
                        TMsgDlgButtons::mbOK);
             return;
         }
-        ListBox1->SetItems(sorted.titles);
+        FillList(sorted.titles);
         ListBox1->setCurrentRow(-1);
         if (sorted.error)
             throw snedaria::AppError(*sorted.error);

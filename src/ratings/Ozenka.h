@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -27,6 +28,7 @@ public:
     explicit TFormOZ(QWidget* parent = nullptr);
 
     void FormCreate();
+    void FormShow();
     void FormActivate();
     void TabbedNotebook1Change(int newPage);
     void Edit1Change();
@@ -77,6 +79,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::string RatingsFileFolder() const;
@@ -86,6 +89,8 @@ private:
     void EditedFieldAccepted(bool accepted, const QString& text);
     void Reject(const char* message, const std::function<void()>& empty);
     void SelectFirstEntry();
+    void FillList(const std::vector<std::string>& titles); // without choosing a rating meanwhile
 
     bool emptying_ = false; // the window's own emptying of a field after a message is not checked
+    bool filling_ = false;  // the list is being refilled: its passing changes choose nothing
 };

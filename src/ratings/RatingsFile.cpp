@@ -35,6 +35,25 @@ int MonthNumber(const std::string& name) {
     return 0;
 }
 
+int RatingNumber(const std::string& text) {
+    std::size_t i = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
+    if (i == text.size())
+        throw ConvertError(text);
+    long long value = 0;
+    for (std::size_t k = i; k < text.size(); ++k) {
+        if (text[k] < '0' || text[k] > '9')
+            throw ConvertError(text);
+        value = value * 10 + (text[k] - '0');
+        if (value > 2147483648LL)
+            throw ConvertError(text);
+    }
+    if (text[0] == '-')
+        value = -value;
+    if (value > 2147483647LL)
+        throw ConvertError(text);
+    return static_cast<int>(value);
+}
+
 std::optional<std::vector<std::string>> RatingsFile::Lines() const {
     try {
         LineReader reader(name_);
@@ -162,7 +181,7 @@ SortedRatings RatingsFile::SortRatings(SortOrder order) const {
             for (int v = 5; v >= 1; --v) {
                 for (std::size_t k = 0; k < records.size(); ++k) {
                     if (v == 5)
-                        marks.push_back(StrToInt(records[k].mark));
+                        marks.push_back(RatingNumber(records[k].mark));
                     if (marks[k] == v)
                         result.titles.push_back(records[k].title);
                 }
@@ -177,7 +196,7 @@ SortedRatings RatingsFile::SortRatings(SortOrder order) const {
                 for (int d = 1; d <= 31; ++d) {
                     for (std::size_t j = 0; j < inMonth.size(); ++j) {
                         if (d == 1)
-                            days.push_back(StrToInt(records[inMonth[j]].day));
+                            days.push_back(RatingNumber(records[inMonth[j]].day));
                         if (days[j] == d)
                             result.titles.push_back(records[inMonth[j]].title);
                     }

@@ -24,6 +24,10 @@ const std::array<std::string, 12>& MonthNames();
 // 1 to 12 for a month name, 0 for any other text (compared exactly).
 int MonthNumber(const std::string& name);
 
+// The whole number of a mark or a day line: an optional sign and decimal digits, nothing else, within
+// 32 bits ("05" is 5). ConvertError for any other text, the empty one included.
+int RatingNumber(const std::string& text);
+
 struct RatingValues {
     std::string mark, day, month;
     bool operator==(const RatingValues&) const = default;

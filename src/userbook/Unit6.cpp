@@ -11,17 +11,21 @@
 #include "platform/Dialogs.h"
 #include "platform/Outline.h"
 #include "platform/QtText.h"
+#include "platform/WindowKeys.h"
 #include "userbook/UserBook.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 using snedaria::App;
 
 namespace {
 
-// The desktop's colour behind the list and the text.
-const QColor kDesktop(0x00, 0x80, 0x80);
+// The desktop's colour behind the list and the text: a dark teal, so that the red titles stand out
+// from it (a contrast of 4.8 to 1) and the yellow text more so.
+const QColor kDesktop(0x06, 0x14, 0x14);
 
 TFxLabel* Heading(QWidget* parent, const QString& caption, int x, int y, int w, int h) {
     auto* label = new TFxLabel(parent, caption);
@@ -41,6 +45,26 @@ std::vector<OutlineItem> FlatItems(const std::vector<std::string>& titles) {
     for (const auto& title : titles)
         items.push_back({0, title});
     return items;
+}
+
+// The code points of the characters, for a message box, which shows CP1251 text only.
+std::string CodePoints(const QString& characters) {
+    std::string named;
+    for (char32_t c : characters.toUcs4())
+        named += (named.empty() ? "" : ", ") +
+                 QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QChar(u'0')).toUpper().toStdString();
+    return named;
+}
+
+// Refuses characters that the book's code page cannot hold, naming them, rather than saving "?".
+bool AllWritable(const QString& title, const QString& text) {
+    const QString outside = CharactersOutsideCp1251(title + text);
+    if (outside.isEmpty())
+        return true;
+    MessageDlg(snedaria::Cp("Этих знаков нет в кодировке книги: " + CodePoints(outside) +
+                            ". Замените их, и рецепт можно будет сохранить."),
+               TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+    return false;
 }
 
 std::vector<std::string> ItemTexts(const TOutline* outline) {
@@ -101,6 +125,7 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     connect(BitBtn3, &QPushButton::clicked, this, &TForm6::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TForm6::BitBtn4Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm6::BitBtn2Click);
+    InstallWindowKeys(this, nullptr, {BitBtn2});
     FormCreate();
 }
 
@@ -123,16 +148,27 @@ void TForm6::Outline1Click() {
 }
 
 void TForm6::BitBtn1Click() {
-    const std::string title = ToCp(Edit1->text());
-    if (title.empty()) {
+    if (Edit1->text().isEmpty()) {
         MessageDlg(snedaria::Cp("Нет Названия рецепта!"), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
         return;
     }
+    if (!AllWritable(Edit1->text(), Memo1->toPlainText()))
+        return;
+    const std::string title = snedaria::WithoutControlCharacters(ToCp(Edit1->text()));
+    std::vector<std::string> lines = Memo1->Lines();
+    for (auto& line : lines)
+        line = snedaria::WithoutControlCharacters(std::move(line));
+    if (auto problem = snedaria::RecordProblem(title, lines)) {
+        MessageDlg(*problem, TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+        return;
+    }
     RunEvent([&] {
-        snedaria::SaveUserBookRecord(BookName(), App().WorkDir + "Temp.$$$", title, Memo1->Lines());
+        snedaria::SaveUserBookRecord(BookName(), App().WorkDir + "Temp.$$$", title, lines);
         std::vector<std::string> titles = ItemTexts(Outline1);
         titles.push_back(title);
         Outline1->SetItems(FlatItems(titles));
+        // The record just saved is the one chosen, for an immediate "В печать" or "Удалить".
+        Outline1->SelectItem(Outline1->ItemCount());
     });
 }
 
@@ -150,6 +186,10 @@ void TForm6::BitBtn3Click() {
         std::vector<std::string> titles = ItemTexts(Outline1);
         titles.erase(titles.begin() + (selected - 1));
         Outline1->SetItems(FlatItems(titles));
+        // The title that took its place is chosen, or the one before it when the last went; the
+        // deleted text leaves the editor.
+        Outline1->SelectItem(std::min(selected, Outline1->ItemCount()));
+        Memo1->SetLines({});
     });
 }
 

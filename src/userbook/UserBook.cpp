@@ -1,16 +1,29 @@
 #include "userbook/UserBook.h"
 
+#include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "core/FileIo.h"
 #include "core/ScratchFile.h"
 #include "core/TextLines.h"
 #include "library/ArticleFiles.h"
+#include "printing/PrintDocument.h"
 
 namespace snedaria {
 namespace {
 
 bool IsBlankTitle(const std::string& line) {
     return line.empty() || line == " ";
+}
+
+// Whether the book's last line closes its last record: a separator that is not itself a title line.
+bool EndsClosed(const std::vector<std::string>& lines) {
+    bool titleNext = false, closed = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool isTitle = titleNext || (i == 0 && lines[i] != kSeparator);
+        closed = !isTitle && lines[i] == kSeparator;
+        titleNext = closed;
+    }
+    return closed;
 }
 
 } // namespace
@@ -46,9 +59,8 @@ std::vector<std::string> LoadUserBook(const std::string& bookName) {
 std::vector<std::string> UserBookRecord(const std::string& bookName, const std::string& title) {
     LineReader book(bookName);
     std::vector<std::string> lines;
-    while (!book.Eof())
-        if (book.ReadLine() == title)
-            break;
+    if (!SkipPastRecordTitle(book, title, kSeparator, true))
+        return lines;
     while (!book.Eof()) {
         std::string line = book.ReadLine();
         if (line == kSeparator)
@@ -58,11 +70,32 @@ std::vector<std::string> UserBookRecord(const std::string& bookName, const std::
     return lines;
 }
 
+std::string WithoutControlCharacters(std::string line) {
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = ' ';
+    return line;
+}
+
+std::optional<std::string> RecordProblem(const std::string& title, const std::vector<std::string>& lines) {
+    if (title.find_first_not_of(' ') == std::string::npos)
+        return Cp("Нет Названия рецепта!");
+    if (title == kSeparator)
+        return Cp("Название \"####\" нельзя: такой строкой в книге кончается рецепт.");
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == kSeparator)
+            return Cp("Строка " + std::to_string(i + 1) +
+                      " текста - \"####\": такой строкой в книге кончается рецепт. Измените её.");
+    return std::nullopt;
+}
+
 void SaveUserBookRecord(const std::string& bookName, const std::string& editorFile, const std::string& title,
                         const std::vector<std::string>& editorLines) {
     std::vector<std::string> lines = ReadAllLines(bookName);
     if (lines.empty())
         lines.push_back("");
+    if (!EndsClosed(lines))
+        lines.push_back(kSeparator);
     std::vector<std::string> text = ThroughScratchFile(editorFile, editorLines);
     if (text.empty())
         text.push_back("");

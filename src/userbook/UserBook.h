@@ -10,6 +10,7 @@
 //
 // Every change writes the whole new file next to the old one and renames it over it in one step, so
 // that a failure or a crash at any moment leaves the old book or the new one, never a part.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,24 @@ std::string UserBookName(const std::string& workDir);
 // be read, or cannot be created.
 std::vector<std::string> LoadUserBook(const std::string& bookName);
 
-// The lines after the first line of the book equal to `title`, up to the next separator or the end
-// of the file: the record's single-space line and its text. Empty when the title is not found.
+// The lines after the first title line of the book equal to `title` (a line right after a separator,
+// or the first line), up to the next separator or the end of the file: the record's single-space
+// line and its text. A text line that reads as the title is not a record's start. Empty when the
+// title is not found.
 std::vector<std::string> UserBookRecord(const std::string& bookName, const std::string& title);
 
-// Appends a record: the title, a single space, the editor's lines and a separator. The editor's lines
+// A control character (CR, LF, Ctrl-Z, the tab and every other code below the space) in a title or a
+// text line would split the record or end the book when it is read again: each becomes a space.
+std::string WithoutControlCharacters(std::string line);
+
+// Why a record cannot be saved as it stands, in the words the user is shown; nothing when it can.
+// A title of blanks only is no title; a title or a text line that reads "####" would be taken for
+// the separator that ends a record.
+std::optional<std::string> RecordProblem(const std::string& title, const std::vector<std::string>& lines);
+
+// Appends a record: the title, a single space, the editor's lines and a separator. A last record
+// that lacks its closing separator (a crash, a hand edit) is closed first, so that the new record is
+// found at the next start. The editor's lines
 // take their way through the file `editorFile` ("Temp.$$$"), so they obey the line rules of every
 // text file (a line is cut after 255 characters); an empty editor stores one empty line. A second
 // record with a title already present is added, never replaced.

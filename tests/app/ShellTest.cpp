@@ -1,19 +1,27 @@
 #include "app/Broskar.h"
 #include "app/Forms.h"
+#include "app/Unit10.h"
 #include "app/Unit20.h"
+#include "app/Viewun.h"
 #include "controls/Animate.h"
 #include "core/AppState.h"
 #include "films/Film.h"
 #include "library/Unit2.h"
+#include "library/Unit4.h"
 #include "library/Unit5.h"
 #include "platform/Controls.h"
 #include "platform/ImageControl.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Outline.h"
+#include "printing/Unit9.h"
+#include "ratings/Ozenka.h"
 #include "support/FormsFixture.h"
+#include "userbook/Unit6.h"
 
 #include <QApplication>
 #include <QRadioButton>
+#include <QTest>
+#include <QToolTip>
 
 using snedaria::App;
 using snedaria::Cp;
@@ -262,8 +270,24 @@ TEST_F(FormsTest, CollectionCommandsSetTheCollectionAfterTheCue) {
     EXPECT_FALSE(Form2->isVisible());
 }
 
+// A contents list with a folder, a collection and two recipes in two databases, and the indexes
+// that tell them apart.
+void WriteRecipeLibrary(const testing_support::DataFolder& data) {
+    data.Write("base.lst", Lines({"Супы", " Борщ", " Щи", "Праздничный стол"}));
+    data.Write("list.lst", Lines({"Праздничный стол", "prazd.db", "gif\\prazd.gif"}));
+    data.Write("inf/Free.inf", Lines({"Супы"}));
+    data.Write("inf/Cupi.inf", Lines({"Щи"}));
+    for (const char* index : {"Hide", "Conserv", "Couci", "Maco", "Salaty", "Zakuski"})
+        data.Write(std::string("inf/") + index + ".inf", "");
+    data.Write("db/base.dba", Lines({"@@@@@-START-@@@@@", "Борщ", "", "", "#####-LIST-######", "Свекла",
+                                     "@@@@@-STOP-@@@@@@"}));
+    data.Write("db/Cupi.Dba", Lines({"@@@@@-START-@@@@@", "Щи", "", "", "#####-LIST-######", "Капуста",
+                                     "@@@@@-STOP-@@@@@@"}));
+}
+
 TEST_F(FormsTest, TheEleventhQueuedRecipeIsRefused) {
     data.WriteStartupFiles();
+    WriteRecipeLibrary(data);
     Start();
     App().CurrentRecipeBase = "Salaty.Dba";
     Form1->Outline1->SelectItem(2);
@@ -272,10 +296,87 @@ TEST_F(FormsTest, TheEleventhQueuedRecipeIsRefused) {
     EXPECT_TRUE(answers.Texts().empty());
     EXPECT_EQ(App().PrintQueue.Count, 10);
     EXPECT_EQ(App().PrintQueue.Title[9], Cp("Борщ"));
-    EXPECT_EQ(App().PrintQueue.SourceFile[9], "db\\Salaty.Dba");
+    EXPECT_EQ(App().PrintQueue.SourceFile[9], "db\\base.dba");
     Form1->BitBtn12Click();
     EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Нельзя распечатать сразу более 10 статей"});
     EXPECT_EQ(App().PrintQueue.Count, 10);
+}
+
+// "В печать" queues the entry chosen in the tree with the database it opens itself, not with the
+// database of the recipe shown last; an entry that opens no recipe is not queued. A hint beside the
+// button says which happened.
+TEST_F(FormsTest, InPrintQueuesTheChosenEntryFromItsOwnDatabase) {
+    data.WriteStartupFiles();
+    WriteRecipeLibrary(data);
+    Start();
+    OpenWindow(Form1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    Form1->Outline1->SelectItem(3); // "Щи", shown: the last recipe's database is Cupi.Dba
+    Form1->Outline1Click();
+    ASSERT_EQ(App().CurrentRecipeBase, "Cupi.Dba");
+    Form1->Timer1Timer();
+    ASSERT_TRUE(Form1->BitBtn12->isEnabled());
+    answers.Clear();
+
+    struct Case {
+        int item;
+        const char* source; // nullptr: not queued
+        const char* hint;
+    } cases[] = {
+        {2, "db\\base.dba", "«Борщ» поставлен в печать (1 из 10)"},
+        {3, "db\\Cupi.Dba", "«Щи» поставлен в печать (2 из 10)"},
+        {1, nullptr, "«Супы» — не рецепт, в печать не поставлен"},
+        {4, nullptr, "«Праздничный стол» — не рецепт, в печать не поставлен"},
+    };
+    int queued = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        Form1->Outline1->SelectItem(c.item);
+        QTest::mouseClick(Form1->BitBtn12, Qt::LeftButton);
+        if (c.source) {
+            ++queued;
+            EXPECT_EQ(App().PrintQueue.Title[queued - 1], Form1->Outline1->ItemText(c.item));
+            EXPECT_EQ(App().PrintQueue.SourceFile[queued - 1], c.source);
+        }
+        EXPECT_EQ(App().PrintQueue.Count, queued);
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.hint));
+        EXPECT_TRUE(EndsWith(Form1->MediaPlayer2->FileName(), "wav\\kick.wav"));
+    }
+    EXPECT_TRUE(answers.Texts().empty());
+}
+
+// The keys a person presses in each window reach its buttons: Enter the default one, Esc the exit.
+TEST_F(FormsTest, EnterAndEscAnswerInEveryWindow) {
+    data.WriteStartupFiles();
+    Start();
+    App().SplashPending = false;
+    struct Case {
+        const char* name;
+        QWidget* window;
+        Qt::Key key;
+    } cases[] = {
+        {"opening window, Enter on \"Вперед\"", Form20, Qt::Key_Return},
+        {"picture window, Enter on OK", ViewF, Qt::Key_Return},
+        {"picture window, Esc", ViewF, Qt::Key_Escape},
+        {"about window, Esc", Form10, Qt::Key_Escape},
+        {"tips, Esc", Form5, Qt::Key_Escape},
+        {"collection window, Esc", Form2, Qt::Key_Escape},
+        {"article window, Esc", Form4, Qt::Key_Escape},
+        {"print manager, Esc", Form9, Qt::Key_Escape},
+        {"personal cookbook, Esc", Form6, Qt::Key_Escape},
+        {"ratings, Esc", FormOZ, Qt::Key_Escape},
+        {"slide films, Esc", Film_f, Qt::Key_Escape},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenWindow(c.window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window));
+        QWidget* focused = c.window->focusWidget();
+        QTest::keyClick(focused ? focused : c.window, c.key);
+        EXPECT_FALSE(c.window->isVisible());
+    }
+    // "Вперед" led on to the tips, as its click does.
+    EXPECT_FALSE(App().TipsAfterSplash);
 }
 
 TEST(FontsTest, RefusedFontsAreEachReportedWithTheFamilyInQuotes) {

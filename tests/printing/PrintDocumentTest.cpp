@@ -110,13 +110,20 @@ INSTANTIATE_TEST_SUITE_P(
         // The picture lines of the header are skipped, whatever they hold.
         RecipeCase{"EmptyPictureLines", kDatabase, "Щи", {"####", "Щи", "", "Капуста", ""}},
         RecipeCase{"NotFound", kDatabase, "Уха", {"####", "Уха", ""}},
-        // The first equal line anywhere is taken, a body line too; from there the next header end
-        // starts the copy.
-        RecipeCase{"FirstEqualLineAnywhere",
+        // The title is looked for only right after a start line: a body line of an earlier recipe
+        // that reads "Щи" does not start the copy, which would print the next recipe's body.
+        RecipeCase{
+            "TitleOnlyAfterAStartLine",
+            {"@@@@@-START-@@@@@", "Пирог", "", "", "#####-LIST-######", "Щи",      "@@@@@-STOP-@@@@@@",
+             "@@@@@-START-@@@@@", "Борщ",  "", "", "#####-LIST-######", "Свекла",  "@@@@@-STOP-@@@@@@",
+             "@@@@@-START-@@@@@", "Щи",    "", "", "#####-LIST-######", "Капуста", "@@@@@-STOP-@@@@@@"},
+            "Щи",
+            {"####", "Щи", "", "Капуста", ""}},
+        RecipeCase{"ATitleThatIsOnlyABodyLineIsNotFound",
                    {"@@@@@-START-@@@@@", "Пирог", "", "", "#####-LIST-######", "Щи", "@@@@@-STOP-@@@@@@",
-                    "@@@@@-START-@@@@@", "Щи", "", "", "#####-LIST-######", "Капуста", "@@@@@-STOP-@@@@@@"},
+                    "@@@@@-START-@@@@@", "Борщ", "", "", "#####-LIST-######", "Свекла", "@@@@@-STOP-@@@@@@"},
                    "Щи",
-                   {"####", "Щи", "", "Капуста", ""}},
+                   {"####", "Щи", ""}},
         RecipeCase{"NoStopLineCopiesToTheEnd",
                    WithStopMissing(),
                    "Борщ",
@@ -164,6 +171,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "Сахар",
                     {"####", "Сахар", "", "Сладко", "", ""}},
         ArticleCase{"NotFound", {"####", "Соль", "x", "####"}, "Перец", {"####", "Перец", ""}},
+        // Only title lines count: the line after a separator, or the file's first line.
+        ArticleCase{"ABodyLineEqualToTheTitleIsPassedOver",
+                    {"####", "Пирог", " ", "Суп", "мука", "####", "Суп", " ", "вода", "####"},
+                    "Суп",
+                    {"####", "Суп", "", " ", "вода", ""}},
+        ArticleCase{"TheFirstLineIsATitle",
+                    {"Соль", "x", "####", "Сахар", "####"},
+                    "Соль",
+                    {"####", "Соль", "", "x", ""}},
+        ArticleCase{"ATitleReadingAsASeparatorIsNoSeparator",
+                    {"####", "####", "Суп", "####", "Суп", "вода", "####"},
+                    "Суп",
+                    {"####", "Суп", "", "вода", ""}},
         // A personal cookbook record: its text begins with the single-space line after the title.
         ArticleCase{"PersonalRecord",
                     {"####", "Мой пирог", " ", "Мука", "####"},

@@ -122,6 +122,10 @@ protected:
                    Lines({"@@@@@-START-@@@@@", "Борщ", "borsch.gif", "*", "#####-LIST-######", "Свекла 2 шт.",
                           "", "Капуста 300 г.", "", "Варить час.", "@@@@@-STOP-@@@@@@"}));
         data.Write("db/Secret.db", Lines({"####", "Совет", "Соль кладут", "", "в конце.", "####"}));
+        // Indexes that list no recipe: every entry is looked up in base.dba.
+        data.Write("list.lst", "");
+        for (const char* index : {"Free", "Hide", "Conserv", "Cupi", "Couci", "Maco", "Salaty", "Zakuski"})
+            data.Write(std::string("inf/") + index + ".inf", "");
         data.Write("xdg/snedaria/drive_c/broskar/User.db",
                    Lines({"####", "Мой пирог", " ", "Мука 200 г.", "####"}));
         Start();
@@ -237,7 +241,7 @@ std::vector<Adder> Adders() {
     return {
         {"MainWindow",
          [] {
-             App().CurrentRecipeBase = "base.dba";
+             App().CurrentRecipeBase = "Cupi.Dba";
              Form1->Outline1->SelectItem(2);
          },
          [] { Form1->BitBtn12Click(); }, "Борщ", "db\\base.dba"},
@@ -379,7 +383,7 @@ TEST_F(PrintWindowTest, ALongLineGoesOnInTheNextLineBrokenBetweenCharacters) {
 
 TEST_F(PrintWindowTest, ALongTextGoesOnOnANewPageNearTheBottom) {
     std::vector<std::string> article = {"####", "Много строк"};
-    const int count = 120;
+    const int count = 80;
     char number[16];
     for (int i = 1; i <= count; ++i) {
         std::snprintf(number, sizeof number, "%03d", i);
@@ -415,6 +419,67 @@ TEST_F(PrintWindowTest, ALongTextGoesOnOnANewPageNearTheBottom) {
     const double bottom = layout.pageHeight - margin;
     EXPECT_LE(lastOfPage1->top + lastOfPage1->height, bottom - step);
     EXPECT_GE(lastOfPage1->top, bottom - 4 * step);
+}
+
+// Every word box of a PDF with its page's size, in points.
+struct WordBox {
+    double pageWidth, pageHeight, xMin, yMin, xMax, yMax;
+    std::string word;
+};
+std::vector<WordBox> PdfWordBoxes(const fs::path& pdf) {
+    std::string xml = RunCommand("pdftotext -enc UTF-8 -bbox " + Quoted(pdf) + " -");
+    static const std::regex pageTag(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re");
+    static const std::regex wordTag(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    std::vector<WordBox> boxes;
+    double width = 0, height = 0;
+    std::size_t from = 0;
+    for (std::size_t nl; (nl = xml.find('\n', from)) != std::string::npos; from = nl + 1) {
+        std::string line = xml.substr(from, nl - from);
+        std::smatch m;
+        if (std::regex_search(line, m, pageTag)) {
+            width = std::stod(m[1]);
+            height = std::stod(m[2]);
+        } else if (std::regex_search(line, m, wordTag)) {
+            boxes.push_back(
+                {width, height, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+        }
+    }
+    return boxes;
+}
+
+// A page full to its bottom and lines as wide as the page: no word comes nearer than 15 mm to any
+// edge of the sheet.
+TEST_F(PrintWindowTest, PrintedTextKeepsMarginsOfAtLeastFifteenMillimetres) {
+    std::vector<std::string> article = {"####", "Поля"};
+    std::string wide; // 180 characters, twice what a line of the page holds
+    for (int i = 0; i < 12; ++i)
+        wide += "широкая-строка-";
+    for (int i = 1; i <= 70; ++i)
+        article.push_back("строка " + std::to_string(i));
+    article.push_back(wide);
+    article.push_back("####");
+    data.Write("db/Wide.db", Lines(article));
+    Queue("Поля", "db\\Wide.db");
+    fs::path pdf = Print();
+    ASSERT_FALSE(pdf.empty()) << (answers.Texts().empty() ? "" : answers.Texts().front());
+    ASSERT_GE(PdfPages(pdf).size(), 2u);
+    const auto boxes = PdfWordBoxes(pdf);
+    ASSERT_GT(boxes.size(), 70u);
+    const double margin = 15.0 / 25.4 * 72.0; // points
+    double nearestBottom = 1e9, nearestRight = 1e9;
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.word);
+        EXPECT_GE(b.xMin, margin);
+        EXPECT_GE(b.yMin, margin);
+        EXPECT_LE(b.xMax, b.pageWidth - margin);
+        EXPECT_LE(b.yMax, b.pageHeight - margin);
+        nearestBottom = std::min(nearestBottom, b.pageHeight - b.yMax);
+        nearestRight = std::min(nearestRight, b.pageWidth - b.xMax);
+    }
+    // The page is used: the full page and the broken line come within a few lines of their margins.
+    EXPECT_LT(nearestBottom, margin + 80);
+    EXPECT_LT(nearestRight, margin + 40);
 }
 
 TEST_F(PrintWindowTest, AMissingSourceEndsThePrintBeforeAnyPage) {

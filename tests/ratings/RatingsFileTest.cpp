@@ -2,6 +2,7 @@
 #include "ratings/RatingsFile.h"
 
 #include "core/Cp1251.h"
+#include "core/Errors.h"
 #include "support/DataFolder.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,16 @@ TEST_F(RatingsFileTest, SortsByMarkAndByDate) {
          SortOrder::ByDate,
          {"янв2", "янв10", "авг31", "сен2"},
          std::nullopt},
+        {"AHexOrBlankLedMarkIsNoNumber",
+         {Record("a", "5", "", ""), Record("hex", "0x5", "", ""), Record("c", "5", "", "")},
+         SortOrder::ByMark,
+         {"a"},
+         "'0x5' is not a valid integer value"},
+        {"ADayWithALeadingBlankIsNoNumber",
+         {Record("мар", "1", "3", "Март"), Record("мар пробел", "1", " 4", "Март")},
+         SortOrder::ByDate,
+         {},
+         "' 4' is not a valid integer value"},
         {"AnEmptyDayFailsOnlyWhenItsMonthComes",
          {Record("мар", "1", "3", "Март"), Record("апр", "1", "", "Апрель"), Record("пусто", "1", "", "")},
          SortOrder::ByDate,
@@ -123,6 +134,45 @@ TEST_F(RatingsFileTest, SortsByMarkAndByDate) {
         EXPECT_EQ(sorted.titles, CpAll(c.titles));
         EXPECT_EQ(sorted.error, c.error);
         EXPECT_EQ(data.Read("w/Ozenka.inf"), before);
+    }
+}
+
+// Mark and day lines are decimal numbers: a sign is allowed, nothing else that other number readers
+// take (hex prefixes, leading blanks), and the value must fit in 32 bits.
+TEST(RatingNumberTest, ReadsDecimalWithAnOptionalSignOnly) {
+    struct Case {
+        const char* text;
+        std::optional<int> value; // nullopt: not a number
+    } cases[] = {
+        {"5", 5},
+        {"05", 5},
+        {"+3", 3},
+        {"-2", -2},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"99999999999", std::nullopt},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"$1F", std::nullopt},
+        {"0x1", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"1a", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.value) {
+            EXPECT_EQ(RatingNumber(c.text), *c.value);
+        } else {
+            try {
+                RatingNumber(c.text);
+                ADD_FAILURE() << "read as a number";
+            } catch (const ConvertError& e) {
+                EXPECT_EQ(std::string(e.what()),
+                          "'" + std::string(c.text) + "' is not a valid integer value");
+            }
+        }
     }
 }
 

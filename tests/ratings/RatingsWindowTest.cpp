@@ -6,9 +6,11 @@
 #include "ratings/Ozenka.h"
 #include "support/FormsFixture.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 using snedaria::App;
 using snedaria::Cp;
@@ -29,10 +31,29 @@ protected:
         answers.Clear();
     }
     std::vector<std::string> Listed() const { return FormOZ->ListBox1->Items(); }
+
+    void OpenShown() {
+        OpenWindow(FormOZ);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FormOZ));
+        answers.Clear();
+    }
+    void ClickEntry(int row) {
+        QWidget* viewport = FormOZ->ListBox1->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, {},
+                          FormOZ->ListBox1->visualItemRect(FormOZ->ListBox1->item(row)).center());
+        ASSERT_EQ(FormOZ->ListBox1->currentRow(), row);
+    }
+    using Values = std::vector<QString>;
+    Values Fields() const {
+        return {FormOZ->Edit4->text(), FormOZ->Edit5->text(), FormOZ->ComboBox2->currentText()};
+    }
 };
 
 const std::vector<std::string> kTwo = {" ",       "-Start-", "Борщ", "5", "3",      "Май",  "-End-",
                                        "-Start-", "Щи",      "2",    "1", "Январь", "-End-"};
+const std::vector<std::string> kThree = {" ",       "-Start-", "Борщ", "5",    "3",      "Май",   "-End-",
+                                         "-Start-", "Щи",      "2",    "1",    "Январь", "-End-", "-Start-",
+                                         "Уха",     "3",       "8",    "Июль", "-End-"};
 
 TEST_F(RatingsWindowTest, FieldChecksRejectWithTheirMessagesAndEmptyTheField) {
     StartWith(kTwo);
@@ -74,14 +95,150 @@ TEST_F(RatingsWindowTest, FieldChecksRejectWithTheirMessagesAndEmptyTheField) {
     EXPECT_EQ(FormOZ->ComboBox1->currentText(), QStringLiteral("Сентябрь"));
 }
 
-TEST_F(RatingsWindowTest, ActivationProposesTheStartDay) {
+TEST_F(RatingsWindowTest, OpeningProposesTheStartDayAndComingBackKeepsWhatWasTyped) {
     StartWith(kTwo);
     FormOZ->RatingsStartDate = QDateTime(QDate(2026, 9, 7), QTime(12, 0));
-    FormOZ->Edit2->setText("20");
-    FormOZ->FormActivate();
+    OpenShown();
     EXPECT_EQ(FormOZ->Edit2->text(), "7");
     EXPECT_EQ(FormOZ->ComboBox1->currentText(), QStringLiteral("Сентябрь"));
+
+    FormOZ->Edit2->selectAll();
+    QTest::keyClicks(FormOZ->Edit2, "20");
+    QTest::keyClick(FormOZ->Edit1, Qt::Key_X); // a message box, and the window is active again
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Здесь должно быть число"});
+    FormOZ->FormActivate();
+    EXPECT_EQ(FormOZ->Edit2->text(), "20");
+
+    // Left and opened again later: the start day once more.
+    QTest::keyClick(FormOZ->Edit2, Qt::Key_Escape);
+    EXPECT_FALSE(FormOZ->isVisible());
+    OpenShown();
+    EXPECT_EQ(FormOZ->Edit2->text(), "7");
+    EXPECT_EQ(FormOZ->ComboBox1->currentText(), QStringLiteral("Сентябрь"));
+}
+
+// The rating chosen in the list and the three fields below it always belong together, so that the
+// next "Да" saves what the user sees over the dish the user chose.
+TEST_F(RatingsWindowTest, TheFieldsFollowTheChosenRatingHoweverItIsChosen) {
+    StartWith(kThree);
+    OpenShown();
+    FormOZ->TabbedNotebook1->SetPageIndex(1);
+    ClickEntry(0);
+    EXPECT_EQ(Fields(), (Values{"5", "3", "Май"}));
+    QTest::keyClick(FormOZ->ListBox1, Qt::Key_Down);
+    EXPECT_EQ(FormOZ->ListBox1->currentRow(), 1);
+    EXPECT_EQ(Fields(), (Values{"2", "1", "Январь"}));
+
+    // Coming back to the window keeps the choice and its values.
+    FormOZ->FormActivate();
+    EXPECT_EQ(FormOZ->ListBox1->currentRow(), 1);
+    EXPECT_EQ(Fields(), (Values{"2", "1", "Январь"}));
+
+    // Leaving the page by Ctrl+Tab runs the page change as a click on the tab does: the first entry
+    // is chosen, and shown.
+    QTest::keyClick(FormOZ->ListBox1, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(FormOZ->TabbedNotebook1->currentIndex(), 0);
+    EXPECT_EQ(FormOZ->ListBox1->currentRow(), 0);
+    EXPECT_EQ(Fields(), (Values{"5", "3", "Май"}));
+
+    // An edit saved on leaving by Esc goes to the rating shown.
+    FormOZ->TabbedNotebook1->SetPageIndex(1);
+    ClickEntry(2);
+    FormOZ->Edit4->selectAll();
+    QTest::keyClick(FormOZ->Edit4, Qt::Key_4);
+    QTest::keyClick(FormOZ->Edit4, Qt::Key_Escape);
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Сохранить внесенные изменения "});
+    EXPECT_FALSE(FormOZ->isVisible());
+    EXPECT_EQ(data.Read("w/Ozenka.inf"),
+              Lines({" ", "-Start-", "Борщ", "5", "3", "Май", "-End-", "-Start-", "Щи", "2", "1", "Январь",
+                     "-End-", "-Start-", "Уха", "4", "8", "Июль", "-End-"}));
+}
+
+TEST_F(RatingsWindowTest, AfterDeletingTheFieldsShowTheFirstRatingLeftOrNothing) {
+    StartWith(kTwo);
+    OpenShown();
+    FormOZ->TabbedNotebook1->SetPageIndex(1);
+    ClickEntry(1);
+    QTest::mouseClick(FormOZ->BitBtn4, Qt::LeftButton);
+    EXPECT_EQ(Listed(), std::vector<std::string>{Cp("Борщ")});
+    EXPECT_EQ(FormOZ->ListBox1->currentRow(), 0);
+    EXPECT_EQ(Fields(), (Values{"5", "3", "Май"}));
+    QTest::mouseClick(FormOZ->BitBtn4, Qt::LeftButton);
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_EQ(Fields(), (Values{"", "", ""}));
     EXPECT_TRUE(answers.Texts().empty());
+}
+
+TEST_F(RatingsWindowTest, AMonthIsTypedWholeOrChosenAndTheListOpensOnIt) {
+    StartWith(kTwo);
+    OpenShown();
+    // A letter typed is refused once and the field stays empty: it is not completed to "Январь".
+    FormOZ->ComboBox1->setEditText(QString());
+    answers.Clear();
+    FormOZ->ComboBox1->lineEdit()->setFocus();
+    QTest::sendKeyEvent(QTest::Click, FormOZ->ComboBox1->lineEdit(), Qt::Key(0x042F), QStringLiteral("Я"),
+                        Qt::NoModifier);
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Воспользуйтесь списком !"});
+    EXPECT_EQ(FormOZ->ComboBox1->currentText(), "");
+
+    // The drop-down list opens on the month the field shows, however it came there.
+    FormOZ->TabbedNotebook1->SetPageIndex(1);
+    ClickEntry(1);
+    struct Case {
+        QComboBox* box;
+        QString month;
+        int row;
+    } cases[] = {{FormOZ->ComboBox2, QStringLiteral("Январь"), 0},
+                 {FormOZ->ComboBox1, QStringLiteral("Май"), 4}};
+    FormOZ->ComboBox1->setEditText(QStringLiteral("Май"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(c.box->currentText(), c.month);
+        c.box->showPopup();
+        EXPECT_EQ(c.box->view()->currentIndex().row(), c.row);
+        c.box->hidePopup();
+    }
+}
+
+// A rating that every later sort could not read is not written: a mark beyond 32 bits, a day or a
+// month left empty.
+TEST_F(RatingsWindowTest, ARatingWithoutADateOrWithAnUnreadableMarkIsRefused) {
+    StartWith(kTwo);
+    OpenShown();
+    const std::string before = data.Read("w/Ozenka.inf");
+    const char* const kDate = "Задание даты обязательно: укажите число и месяц";
+    struct Case {
+        const char *mark, *day, *month;
+        const char* message;
+    } cases[] = {
+        {"99999999999", "7", "Сентябрь", "Число должео быть в диапазоне (1-5)"},
+        {"4", "", "Сентябрь", kDate},
+        {"4", "7", "", kDate},
+    };
+    FormOZ->Panel1->SetCaption(QStringLiteral("Уха"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mark) + "/" + c.day + "/" + c.month);
+        FormOZ->Edit1->setText(QString::fromUtf8(c.mark));
+        FormOZ->Edit2->setText(QString::fromUtf8(c.day));
+        FormOZ->ComboBox1->setEditText(QString::fromUtf8(c.month));
+        answers.Clear();
+        QTest::mouseClick(FormOZ->BitBtn1, Qt::LeftButton);
+        EXPECT_EQ(answers.Texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(data.Read("w/Ozenka.inf"), before);
+        EXPECT_EQ(FormOZ->TabbedNotebook1->currentIndex(), 0);
+    }
+
+    // The same for an edit of a listed rating: its day emptied by hand and its mark changed.
+    FormOZ->TabbedNotebook1->SetPageIndex(1);
+    ClickEntry(0);
+    FormOZ->Edit5->clear();
+    FormOZ->Edit4->setText("4");
+    ASSERT_TRUE(FormOZ->RatingsModified);
+    answers.Clear();
+    QTest::mouseClick(FormOZ->BitBtn3, Qt::LeftButton);
+    EXPECT_EQ(answers.Texts(), (std::vector<std::string>{"Сохранить внесенные изменения ",
+                                                         std::string(kDate) + ". Изменения не сохранены"}));
+    EXPECT_EQ(data.Read("w/Ozenka.inf"), before);
 }
 
 TEST_F(RatingsWindowTest, RatingAgainMovesTheRecordAndShowsTheList) {
@@ -102,6 +259,8 @@ TEST_F(RatingsWindowTest, RatingAgainMovesTheRecordAndShowsTheList) {
     EXPECT_EQ(Listed().size(), 2u);
     EXPECT_EQ(FormOZ->TabbedNotebook1->currentIndex(), 1);
     EXPECT_EQ(FormOZ->ListBox1->currentRow(), 0);
+    EXPECT_TRUE(FormOZ->ListBox1->item(0)->isSelected());
+    EXPECT_EQ(FormOZ->Edit4->text(), "4"); // the chosen first entry, "Борщ", as just rated
     EXPECT_FALSE(FormOZ->Animated1->Play());
     EXPECT_EQ(FormOZ->Animated1->Frame(), 0);
 
@@ -178,6 +337,40 @@ TEST_F(RatingsWindowTest, SortingTakesTwoClicks) {
     FormOZ->BitBtn5Click();
     EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Сортировка не возможна,нет данных"});
     EXPECT_EQ(Listed(), (std::vector<std::string>{Cp("Щи"), Cp("Борщ")}));
+}
+
+// Enter on the page "Оценка" rates, as "Оценить" does; on "Оценено", where that button is not shown,
+// it does nothing.
+TEST_F(RatingsWindowTest, EnterRatesTheRecipe) {
+    StartWith(kTwo);
+    OpenShown();
+    FormOZ->Panel1->SetCaption(QStringLiteral("Уха"));
+    FormOZ->Edit1->setFocus();
+    QTest::keyClick(FormOZ->Edit1, Qt::Key_3);
+    QTest::keyClick(FormOZ->Edit1, Qt::Key_Return);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp("Борщ"), Cp("Щи"), Cp("Уха")}));
+    EXPECT_EQ(FormOZ->TabbedNotebook1->currentIndex(), 1);
+    const std::string rated = data.Read("w/Ozenka.inf");
+    QTest::keyClick(FormOZ->ListBox1, Qt::Key_Return);
+    EXPECT_EQ(data.Read("w/Ozenka.inf"), rated);
+    EXPECT_TRUE(FormOZ->isVisible());
+    EXPECT_TRUE(answers.Texts().empty());
+}
+
+// Every control lies whole on its page, the column of stars beside "Оценить" too.
+TEST_F(RatingsWindowTest, NoControlReachesBeyondItsPage) {
+    StartWith(kTwo);
+    OpenShown();
+    for (int page = 0; page < FormOZ->TabbedNotebook1->count(); ++page) {
+        FormOZ->TabbedNotebook1->SetPageIndex(page);
+        QWidget* shown = FormOZ->TabbedNotebook1->widget(page);
+        for (QWidget* control : shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            SCOPED_TRACE(control->metaObject()->className());
+            EXPECT_TRUE(shown->rect().contains(control->geometry()))
+                << "page " << page << " is " << shown->width() << "x" << shown->height() << ", control at "
+                << control->x() << "," << control->y() << " " << control->width() << "x" << control->height();
+        }
+    }
 }
 
 } // namespace

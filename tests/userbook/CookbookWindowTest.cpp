@@ -2,6 +2,7 @@
 #include "app/Broskar.h"
 #include "app/Forms.h"
 #include "core/AppState.h"
+#include "core/PrintQueue.h"
 #include "core/TextLines.h"
 #include "platform/Controls.h"
 #include "platform/Outline.h"
@@ -9,6 +10,11 @@
 #include "userbook/Unit6.h"
 
 #include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 #include <string>
 #include <vector>
@@ -185,6 +191,117 @@ TEST_F(CookbookWindowTest, ANewRecordCanBeShownAndDeletedAtOnce) {
     Form6->BitBtn3Click();
     EXPECT_EQ(Book(), Lines(kTwoRecords));
     EXPECT_EQ(Listed(), CpAll({"Пирог", "Суп"}));
+}
+
+// What the user types or pastes is saved so that the book reads back as it was written, or refused
+// with a message that says why.
+TEST_F(CookbookWindowTest, ATitleOrTextThatWouldBreakTheBookIsRefusedOrMadeSafe) {
+    struct Case {
+        const char* name;
+        QString title;
+        QString text;
+        std::vector<std::string> messages;
+        std::vector<std::string> saved; // the record appended, nothing when refused
+    } cases[] = {
+        {"a title of one space", " ", "текст", {"Нет Названия рецепта!"}, {}},
+        {"a title of blanks", "   ", "текст", {"Нет Названия рецепта!"}, {}},
+        {"a text line that reads as the separator",
+         QStringLiteral("Пирог"),
+         QStringLiteral("до\n####\nпосле"),
+         {"Строка 2 текста - \"####\": такой строкой в книге кончается рецепт. Измените её."},
+         {}},
+        {"Ctrl-Z and a tab in the title",
+         QStringLiteral("Пи\x1Aрог\tс луком"),
+         QStringLiteral("мука"),
+         {},
+         {"Пи рог с луком", " ", "мука", "####"}},
+        {"Ctrl-Z in the text",
+         QStringLiteral("Суп"),
+         QStringLiteral("вода\x1Aсоль"),
+         {},
+         {"Суп", " ", "вода соль", "####"}},
+        {"characters the book cannot hold",
+         QStringLiteral("Пирог ½"),
+         QStringLiteral("✓ готово"),
+         {"Этих знаков нет в кодировке книги: U+00BD, U+2713. Замените их, и рецепт можно будет сохранить."},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWithBook(kTwoRecords);
+        Form6->Memo1->setPlainText(c.text);
+        Form6->Edit1->setText(c.title);
+        QTest::mouseClick(Form6->BitBtn1, Qt::LeftButton);
+        EXPECT_EQ(answers.Texts(), c.messages);
+        std::vector<std::string> want = kTwoRecords;
+        want.insert(want.end(), c.saved.begin(), c.saved.end());
+        EXPECT_EQ(Book(), Lines(want));
+        EXPECT_EQ(Listed().size(), c.saved.empty() ? 2u : 3u);
+        DestroyForms();
+    }
+}
+
+// After a save or a delete the list shows a choice, and "В печать" or "Удалить" act on it.
+TEST_F(CookbookWindowTest, SaveAndDeleteLeaveASensibleChoice) {
+    StartWithBook(kTwoRecords);
+    Save("Каша", {"Крупа"});
+    EXPECT_EQ(Form6->Outline1->SelectedText(), Cp("Каша"));
+    QTest::mouseClick(Form6->BitBtn4, Qt::LeftButton);
+    ASSERT_EQ(App().PrintQueue.Count, 1);
+    EXPECT_EQ(App().PrintQueue.Title[0], Cp("Каша"));
+
+    // Deleting the middle record chooses the one that took its place, and the editor is emptied.
+    Save("Уха", {"Рыба"});
+    Click(2);
+    QTest::mouseClick(Form6->BitBtn3, Qt::LeftButton);
+    EXPECT_EQ(Listed(), CpAll({"Пирог", "Каша", "Уха"}));
+    EXPECT_EQ(Form6->Outline1->SelectedText(), Cp("Каша"));
+    EXPECT_TRUE(Form6->Memo1->Lines().empty());
+    // Deleting the last chooses the one before it.
+    Click(3);
+    QTest::mouseClick(Form6->BitBtn3, Qt::LeftButton);
+    EXPECT_EQ(Form6->Outline1->SelectedText(), Cp("Каша"));
+    QTest::mouseClick(Form6->BitBtn3, Qt::LeftButton);
+    EXPECT_EQ(Listed(), CpAll({"Пирог"}));
+    EXPECT_EQ(Book(), Lines({"####", "Пирог", " ", "Мука", "", "Яйца", "####"}));
+    EXPECT_TRUE(answers.Texts().empty());
+}
+
+// A record clicked shows its own text, not the text after a line of another record that reads as
+// its title.
+TEST_F(CookbookWindowTest, AClickShowsTheRecordOfThatTitleLine) {
+    StartWithBook({"####", "Пирог", " ", "Суп", "мука", "####", "Суп", " ", "вода", "####"});
+    Click(2);
+    EXPECT_EQ(Form6->Memo1->Lines(), CpAll({" ", "вода"}));
+}
+
+double Luminance(const QColor& c) {
+    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The red titles and the yellow text are read against the desktop colour behind them.
+TEST_F(CookbookWindowTest, TitlesAndTextStandOutFromTheirBackground) {
+    StartWithBook(kTwoRecords);
+    for (QWidget* w : std::initializer_list<QWidget*>{Form6->Outline1, Form6->Memo1}) {
+        SCOPED_TRACE(w->metaObject()->className());
+        const QPalette& p = w->palette();
+        EXPECT_GE(Contrast(p.color(QPalette::Text), p.color(QPalette::Base)), 4.5);
+    }
+    EXPECT_EQ(Form6->Outline1->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(Form6->Memo1->palette().color(QPalette::Text), QColor(Qt::yellow));
+}
+
+TEST_F(CookbookWindowTest, EscClosesTheBookAsItsExitButtonDoes) {
+    StartWithBook(kTwoRecords);
+    OpenWindow(Form6);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form6));
+    QTest::keyClick(Form6->Edit1, Qt::Key_Escape);
+    EXPECT_FALSE(Form6->isVisible());
 }
 
 } // namespace

@@ -73,6 +73,64 @@ TEST_F(UserBookTest, ShowsTheLinesAfterTheTitleUpToTheNextSeparator) {
     EXPECT_TRUE(UserBookRecord(kBook, Cp("Каша")).empty());
 }
 
+// Only a title line starts a record: a text line that reads as another record's title does not.
+TEST_F(UserBookTest, ATitleIsFoundOnlyWhereARecordBegins) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> book;
+        const char* title;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"a text line equal to a later title",
+         {"####", "Пирог", " ", "Суп", "мука", "####", "Суп", " ", "вода", "####"},
+         "Суп",
+         {" ", "вода"}},
+        {"a text line equal to a title, and no such record",
+         {"####", "Пирог", " ", "Суп", "####"},
+         "Суп",
+         {}},
+        {"the first line of a hand-made book", {"Суп", " ", "вода", "####"}, "Суп", {" ", "вода"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        data.Write(kBook, Lines(c.book));
+        EXPECT_EQ(UserBookRecord(kBook, Cp(c.title)), CpLines(c.shown));
+    }
+}
+
+TEST(UserBookTextTest, ControlCharactersBecomeSpaces) {
+    EXPECT_EQ(WithoutControlCharacters(std::string("a\x1A"
+                                                   "b\rc\nd\te\x01"
+                                                   "f")),
+              "a b c d e f");
+    EXPECT_EQ(WithoutControlCharacters(Cp("Щи № 5")), Cp("Щи № 5"));
+}
+
+TEST(UserBookTextTest, RecordsThatWouldBreakTheBookAreRefused) {
+    struct Case {
+        const char* title;
+        std::vector<std::string> lines;
+        std::optional<std::string> problem;
+    } cases[] = {
+        {"Пирог", {"до", " ", "", "после"}, std::nullopt},
+        {" ", {"текст"}, "Нет Названия рецепта!"},
+        {"   ", {"текст"}, "Нет Названия рецепта!"},
+        {"####", {"текст"}, "Название \"####\" нельзя: такой строкой в книге кончается рецепт."},
+        {"Пирог",
+         {"до", "####", "после"},
+         "Строка 2 текста - \"####\": такой строкой в книге кончается рецепт. Измените её."},
+        {"Пирог", {"##### ", " ####"}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto problem = RecordProblem(Cp(c.title), CpLines(c.lines));
+        ASSERT_EQ(problem.has_value(), c.problem.has_value());
+        if (problem) {
+            EXPECT_EQ(Cp1251ToUtf8(*problem), *c.problem);
+        }
+    }
+}
+
 struct SaveCase {
     const char* name;
     std::string before; // bytes of User.db
@@ -135,8 +193,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {"новый"},
                  {"####", "Пирог", " ", "старый", "####", "Пирог", " ", "новый", "####"},
                  {"Пирог", "Пирог"}},
-        // An empty file is copied as one empty line.
-        SaveCase{"EmptyBook", "", "Пирог", {"x"}, {"", "Пирог", " ", "x", "####"}, {}}),
+        // An empty file is copied as one empty line, which does not close a record: a separator
+        // follows, so that the new record is listed.
+        SaveCase{"EmptyBook", "", "Пирог", {"x"}, {"", "####", "Пирог", " ", "x", "####"}, {"Пирог"}},
+        // A last record that lost its closing separator (a crash, a hand edit) is closed before the
+        // next one, which the next start then lists.
+        SaveCase{"AnUnclosedLastRecordIsClosedFirst",
+                 Lines({"####", "Суп", " ", "Вода"}),
+                 "Пирог",
+                 {"Мука"},
+                 {"####", "Суп", " ", "Вода", "####", "Пирог", " ", "Мука", "####"},
+                 {"Суп", "Пирог"}},
+        SaveCase{"ALastTitleReadingAsASeparatorIsClosedToo",
+                 Lines({"####", "####"}),
+                 "Пирог",
+                 {"Мука"},
+                 {"####", "####", "####", "Пирог", " ", "Мука", "####"},
+                 {"####", "Пирог"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserBookTest, ShowingARecordAndSavingItAgainDoublesTheSpaceLine) {
