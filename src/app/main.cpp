@@ -1,12 +1,12 @@
-// Снедария: a home cookbook. The program runs in its data folder, as it always did from its shortcut:
-// SNEDARIA_DATA when it is set, else the current folder when it holds the contents list, else the
-// data folder it was built with.
+// Снедария: a home cookbook. The program runs in its data folder (app/DataLocation.h says which).
 #include "app/Broskar.h"
+#include "app/DataLocation.h"
 #include "app/Forms.h"
 #include "platform/MediaPlayer.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,12 +17,14 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path DataFolder() {
-    if (const char* env = std::getenv("SNEDARIA_DATA"); env && *env)
-        return env;
+    snedaria::DataFolderPlaces places;
+    if (const char* env = std::getenv("SNEDARIA_DATA"))
+        places.environment = env;
     std::error_code ec;
-    if (fs::exists("base.lst", ec))
-        return fs::current_path();
-    return SNEDARIA_BUILT_DATA_DIR;
+    places.current = fs::current_path(ec);
+    places.executableDir = QCoreApplication::applicationDirPath().toStdString();
+    places.built = SNEDARIA_BUILT_DATA_DIR;
+    return snedaria::FindDataFolder(places);
 }
 
 } // namespace
@@ -31,6 +33,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Снедария"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // The desktop entry's name and icon, so the task bar and the window manager show the menu's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("snedaria"));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/snedaria.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     // The windows were designed for the "System" font; a plain sans stands in for it.
     QFont::insertSubstitutions(QStringLiteral("System"),
                                {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),

@@ -95,9 +95,6 @@ void TGif::DecodeAll(std::string_view gifBytes) {
     bitmap_.clear();
     ReadHeader();
     DecodeImage();
-    // An end code before the first finished row still gives a picture of the declared size.
-    if (bitmap_.empty())
-        AllocateBitmap();
     in_ = inEnd_ = nullptr;
 }
 
@@ -140,7 +137,6 @@ void TGif::ReadHeader() {
     if (useLocalColours_)
         ReadBytes(localColours_, (2u << (imageFlags & 7)) * 3);
     interlaced_ = (imageFlags & 0x40) != 0;
-    pass_ = 0;
 
     // A row must fit the row buffer; a row of no pixels would never be finished.
     if (width_ < 1 || width_ > kMaxWidth)
@@ -158,30 +154,61 @@ void TGif::InitDecoder() {
     maxRoot_ = clearCode_ - 1;
     nextSlot_ = endCode_ + 1;
     topSlot_ = 1 << codeSize_;
-    block_ = nullptr;
-    blockLeft_ = 0;
-    currentRow_ = 0;
     // A root is one pixel, its code's low byte (roots above 255 exist for code size 9).
     for (int root = 0; root <= maxRoot_; ++root) {
-        suffix_[root] = first_[root] = static_cast<std::uint8_t>(root);
         length_[root] = 1;
+        first_[root] = static_cast<std::uint8_t>(root);
+        packed_[root] = static_cast<std::uint8_t>(root);
     }
 }
 
-void TGif::ReadBlock() {
-    const int length = ReadByte();
-    if (length == 0)
-        throw EGifException(EGifException::Code::NoData);
-    if (inEnd_ - in_ < length)
-        throw EGifException(EGifException::Code::UnexpectedEof);
-    block_ = in_;
-    in_ += length;
-    blockLeft_ = length;
+void TGif::GatherCodes() {
+    // The sub-blocks are only read here, never interpreted: what follows the end code (the empty
+    // sub-block, the trailer, or nothing at all) makes no fault unless a code reaches into it.
+    codes_.clear();
+    codesEnd_ = EGifException::Code::UnexpectedEof;
+    while (in_ < inEnd_) {
+        const std::size_t length = *in_++;
+        if (length == 0) {
+            codesEnd_ = EGifException::Code::NoData;
+            break;
+        }
+        const std::size_t have = std::min<std::size_t>(length, inEnd_ - in_);
+        codes_.append(reinterpret_cast<const char*>(in_), have);
+        in_ += have;
+        if (have < length)
+            break;
+    }
+    codeBits_ = codes_.size() * 8;
+    codes_.append(8, '\0');
 }
 
-// The hot loop keeps the code reader, the table and the row position in locals, and reads and
-// writes at one place each: every pixel is a byte store, which the compiler must otherwise assume may
-// change any member.
+namespace {
+// Strings of up to this many pixels are written from their packed copy as one 8-byte word, past
+// their end into the slack that the pixel buffer keeps beyond its last pixel.
+constexpr std::size_t kShortString = 8;
+constexpr std::size_t kSlack = kShortString;
+constexpr std::size_t kFirstBuffer = 1 << 16;
+} // namespace
+
+void TGif::GrowPixels(std::size_t end) {
+    const std::size_t total = static_cast<std::size_t>(width_) * height_ + kSlack;
+    std::size_t size = std::max(pixelsSize_, std::min(kFirstBuffer, total));
+    while (size < end + kSlack && size < total)
+        size = std::min(size * 2, total);
+    if (size == pixelsSize_)
+        return;
+    auto* grown = static_cast<std::uint8_t*>(std::realloc(pixels_.get(), size));
+    if (!grown)
+        throw std::bad_alloc();
+    pixels_.release();
+    pixels_.reset(grown);
+    pixelsSize_ = size;
+}
+
+// The hot loop keeps the code reader, the table and the output position in locals. Each code's
+// string is copied from where the data brought it before, so a pixel costs a byte of a memcpy, and
+// a short string two 8-byte moves.
 void TGif::DecodeImage() {
     InitDecoder();
 
@@ -189,168 +216,168 @@ void TGif::DecodeImage() {
     const int endCode = endCode_;
     const int maxRoot = maxRoot_;
     const int firstSlot = endCode + 1;
-    const int width = width_;
+    const std::size_t width = static_cast<std::size_t>(width_);
+    const std::size_t total = width * static_cast<std::size_t>(height_); // pixels the picture holds
     int codeSize = codeSize_;
+    unsigned codeMask = (1u << codeSize) - 1;
     int nextSlot = nextSlot_;
     int topSlot = topSlot_;
-    std::uint16_t* const prefix = prefix_;
-    std::uint8_t* const suffix = suffix_;
-    std::uint8_t* const first = first_;
+    std::uint32_t* const start = start_;
     std::uint16_t* const length = length_;
-    std::uint8_t* const row = rowBuffer_;
+    std::uint64_t* const packed = packed_;
+    std::uint8_t* const first = first_;
 
-    std::uint64_t bits = 0; // bits taken from the sub-blocks, lowest first
-    int bitCount = 0;       // valid bits in bits
-    const std::uint8_t* block = nullptr;
-    int blockLeft = 0;
+    GrowPixels(0);
+    std::uint8_t* out = pixels_.get();
+    std::size_t room = std::min(pixelsSize_ - kSlack, total); // pixels stored without a check
 
-    int x = 0;            // pixels of the row filled
-    int old = -1;         // the code before this one; none at the start and after a clear
-    bool cleared = false; // the codes so far since the last clear were clear codes
-    bool full = false;    // the table has 4096 entries: only a clear code may come next
+    GatherCodes();
+    const char* const codes = codes_.data();
+    const std::size_t codeBits = codeBits_;
+    std::size_t bit = 0; // the next code's first bit in codes_
+    // The last first bit from which a code of the current width still has all its bits.
+    std::ptrdiff_t bitLimit = static_cast<std::ptrdiff_t>(codeBits) - codeSize;
+
+    std::size_t at = 0;         // pixels the data has brought so far, kept or not
+    std::ptrdiff_t stored = -1; // pixels in the buffer once the picture is full, -1 before
+    std::size_t previous = 0;   // where the string of the code before this one starts
+    std::size_t rowEnd = width; // the next row is finished when `at` gets here
+    int old = -1;               // the code before this one; none at the start and after a clear
+    bool cleared = false;       // the codes so far since the last clear were clear codes
+    bool full = false;          // the table has 4096 entries: only a clear code may come next
 
     // Every pass of this loop takes one code, that is at least 3 bits, from the input, so the input
     // bounds it.
     for (;;) {
-        // Codes are packed lowest bit first. A new sub-block is read only when a code needs its
-        // bits, never ahead: whatever follows the end code (the 0 sub-block, the trailer, or nothing
-        // at all) is never looked at. Within a sub-block that is already read, bytes are taken as
-        // far as the buffer holds them.
-        while (bitCount < codeSize) {
-            if (blockLeft <= 0) {
-                ReadBlock();
-                block = block_;
-                blockLeft = blockLeft_;
+        // Codes are packed lowest bit first; a word read at the code's first byte holds all its
+        // bits (12 at most, starting at bit 7 at most).
+        if (static_cast<std::ptrdiff_t>(bit) > bitLimit)
+            throw EGifException(codesEnd_);
+        std::uint64_t word;
+        std::memcpy(&word, codes + (bit >> 3), 8);
+        int code = static_cast<int>((word >> (bit & 7)) & codeMask);
+        bit += codeSize;
+
+        // Clear and end codes, and whatever follows a complete table, take one test together.
+        if (full || static_cast<unsigned>(code - clearCode) <= 1u) [[unlikely]] {
+            if (full && code != clearCode)
+                throw EGifException(EGifException::Code::BadBitSize);
+            full = false;
+            if (code == clearCode) {
+                codeSize = minCodeSize_ + 1;
+                codeMask = (1u << codeSize) - 1;
+                bitLimit = static_cast<std::ptrdiff_t>(codeBits) - codeSize;
+                nextSlot = firstSlot;
+                topSlot = 1 << codeSize;
+                old = -1;
+                cleared = true;
+                continue;
             }
-            do {
-                bits |= static_cast<std::uint64_t>(*block++) << bitCount;
-                bitCount += 8;
-                --blockLeft;
-            } while (blockLeft > 0 && bitCount <= 56);
+            if (code == endCode) {
+                // A clear code directly before the end code has no picture to clear for.
+                if (cleared)
+                    throw EGifException(EGifException::Code::BadCode);
+                break;
+            }
         }
-        int code = static_cast<int>(bits & ((1u << codeSize) - 1));
-        bits >>= codeSize;
-        bitCount -= codeSize;
 
-        if (full && code != clearCode)
-            throw EGifException(EGifException::Code::BadBitSize);
-        full = false;
-
-        if (code == clearCode) {
-            codeSize = minCodeSize_ + 1;
-            nextSlot = firstSlot;
-            topSlot = 1 << codeSize;
-            old = -1;
-            cleared = true;
-            continue;
-        }
-        if (code == endCode) {
-            // A clear code directly before the end code has no picture to clear for.
-            if (cleared)
-                throw EGifException(EGifException::Code::BadCode);
-            break;
-        }
-        cleared = false;
-
+        // The string to write: a root pixel, an entry from before, or the entry made just now.
+        bool justMade = false;
         if (old < 0) {
             // The first code after a clear (or of a stream that does not open with one) adds no
             // entry; a code not in the table there is taken as pixel 0.
             if (code >= nextSlot)
                 code = 0;
-            old = code;
+            cleared = false;
         } else {
             // A new entry: the previous string followed by the first pixel of this one. The one
             // code not yet in the table that a stream may use is that very entry, whose first
             // pixel is the previous string's.
             if (code > nextSlot)
                 throw EGifException(EGifException::Code::BadCode);
-            const std::uint8_t lead = first[old];
-            prefix[nextSlot] = static_cast<std::uint16_t>(old);
-            suffix[nextSlot] = code < nextSlot ? first[code] : lead;
-            first[nextSlot] = lead;
-            length[nextSlot] = static_cast<std::uint16_t>(length[old] + 1);
+            justMade = code == nextSlot;
+            const unsigned oldLength = length[old];
+            start[nextSlot] = static_cast<std::uint32_t>(previous);
+            length[nextSlot] = static_cast<std::uint16_t>(oldLength + 1);
+            first[nextSlot] = first[old];
+            // Only strings of up to 8 pixels use their packed copy; a longer one's is left as junk
+            // rather than tested for (the shift is kept below 64).
+            packed[nextSlot] = packed[old] | std::uint64_t(first[code]) << ((8 * oldLength) & 63);
             ++nextSlot;
             // Once the table is complete, the width stays at 12 bits and a clear must follow.
             if (nextSlot >= topSlot) {
                 if (codeSize < kMaxCodeBits) {
                     topSlot <<= 1;
                     ++codeSize;
+                    codeMask = (1u << codeSize) - 1;
+                    bitLimit = static_cast<std::ptrdiff_t>(codeBits) - codeSize;
                 } else {
                     full = true;
                 }
             }
-            old = code;
         }
+        old = code;
+        const std::size_t n = length[code];
 
-        // The code's string, walked from its last pixel to its first, straight into the row when
-        // it fits. The walk takes exactly as many steps as the string's recorded length, so no
-        // table content can make it write out of place.
-        if (code <= maxRoot) {
-            row[x++] = static_cast<std::uint8_t>(code);
-        } else {
-            const int n = length[code];
-            if (n > width - x) {
-                x = WriteAcrossRows(code, n, x);
-                continue;
+        // The common case: the string fits the buffer as it is. Otherwise the buffer grows, the
+        // string is cut at the picture's last pixel, or (once the picture is full) dropped: pixels
+        // beyond the last row have nowhere to go, and the codes are still read to their end.
+        std::uint8_t* const dst = out + at;
+        if (at + n <= room) {
+            if (n <= kShortString)
+                std::memcpy(dst, &packed[code], 8);
+            else if (justMade)
+                std::memcpy(dst, out + previous, n - 1), dst[n - 1] = out[previous];
+            else
+                std::memcpy(dst, out + start[code], n);
+        } else if (stored < 0) {
+            const std::size_t keep = std::min(n, total - at);
+            if (at + keep > room) {
+                GrowPixels(at + keep);
+                out = pixels_.get();
+                room = std::min(pixelsSize_ - kSlack, total);
             }
-            std::uint8_t* dst = row + x + n - 1;
-            for (int i = n - 1; i > 0; --i) {
-                *dst-- = suffix[code];
-                code = prefix[code];
+            // The part that fits, byte by byte and front to back, which also writes the string made
+            // just now: the previous string, then its first pixel, that this copy has just written.
+            std::uint8_t* to = out + at;
+            const std::uint8_t* from = code <= maxRoot ? nullptr : out + (justMade ? previous : start[code]);
+            for (std::size_t i = 0; i < keep; ++i)
+                to[i] = from ? from[i] : static_cast<std::uint8_t>(code);
+            if (keep < n) {
+                stored = static_cast<std::ptrdiff_t>(at + keep);
+                room = 0;
             }
-            *dst = static_cast<std::uint8_t>(code);
-            x += n;
         }
-        if (x == width) {
-            StoreRow();
-            x = 0;
+        previous = at;
+        at += n;
+        while (at >= rowEnd) {
+            if (rowFinished_)
+                rowFinished_();
+            rowEnd += width;
         }
     }
+    StoreRows(stored < 0 ? at : static_cast<std::size_t>(stored));
 }
 
-int TGif::WriteAcrossRows(int code, int n, int x) {
-    std::uint8_t* dst = stack_ + n - 1;
-    for (int i = n - 1; i > 0; --i) {
-        *dst-- = suffix_[code];
-        code = prefix_[code];
-    }
-    *dst = static_cast<std::uint8_t>(code);
-    for (const std::uint8_t* src = stack_; src < stack_ + n;) {
-        const int part = std::min(static_cast<int>(stack_ + n - src), width_ - x);
-        std::memcpy(rowBuffer_ + x, src, part);
-        src += part;
-        x += part;
-        if (x == width_) {
-            StoreRow();
-            x = 0;
+void TGif::StoreRows(std::size_t pixels) {
+    AllocateBitmap();
+    // Only finished rows count: the pixels of a row the data stops in stay palette index 0.
+    const int rows = static_cast<int>(std::min<std::size_t>(pixels / width_, height_));
+    int row = 0, pass = 0;
+    for (int n = 0; n < rows; ++n) {
+        // BMP rows run from the bottom of the picture up.
+        const std::size_t to = kPixelOffset + static_cast<std::size_t>(height_ - 1 - row) * stride_;
+        std::memcpy(&bitmap_[to], pixels_.get() + static_cast<std::size_t>(n) * width_, width_);
+        if (!interlaced_) {
+            ++row;
+            continue;
         }
+        row += kPassStep[pass];
+        while (row >= height_ && pass + 1 < kPassCount)
+            row = kPassStart[++pass];
     }
-    return x;
-}
-
-void TGif::StoreRow() {
-    if (rowFinished_)
-        rowFinished_();
-    // Data beyond the last row (or past the last interlace pass) has nowhere to go.
-    if (currentRow_ >= height_)
-        return;
-    if (bitmap_.empty())
-        AllocateBitmap();
-    // BMP rows run from the bottom of the picture up.
-    const std::size_t at = kPixelOffset + static_cast<std::size_t>(height_ - 1 - currentRow_) * stride_;
-    std::memcpy(&bitmap_[at], rowBuffer_, width_);
-    if (!interlaced_) {
-        ++currentRow_;
-        return;
-    }
-    currentRow_ += kPassStep[pass_];
-    while (currentRow_ >= height_) {
-        if (++pass_ == kPassCount) {
-            currentRow_ = height_;
-            return;
-        }
-        currentRow_ = kPassStart[pass_];
-    }
+    pixels_.reset();
+    pixelsSize_ = 0;
 }
 
 void TGif::AllocateBitmap() {

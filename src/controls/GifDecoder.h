@@ -33,6 +33,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <cstdlib>
+#include <memory>
 #include <utility>
 
 // A fault in a GIF file, with the decoder's message for it.
@@ -98,12 +100,14 @@ private:
     void Reset();
     void ReadHeader();
     void DecodeImage();
-    // Writes the n pixels of a code's string that runs over the end of the row from pixel x on, and
-    // returns the pixels filled of the row it ends in.
-    int WriteAcrossRows(int code, int n, int x);
     void InitDecoder();
-    void ReadBlock();
-    void StoreRow();
+    // Joins the image's data sub-blocks into codes_, up to the empty sub-block or the end of the
+    // input, and notes the fault that a code needing bits past them meets.
+    void GatherCodes();
+    // Makes room for the pixels up to `end` (plus the copy slack), growing the buffer by doubling.
+    void GrowPixels(std::size_t end);
+    // Puts the finished rows of pixels_ into the BMP at their rows, bottom row first.
+    void StoreRows(std::size_t pixels);
     void AllocateBitmap();
     void WriteHeaders();
 
@@ -134,27 +138,36 @@ private:
     int maxRoot_ = 0;                     // clearCode_ - 1: codes up to here stand for one pixel
     int nextSlot_ = 0;                    // next free table entry; never passes kTableSize
     int topSlot_ = 0;                     // 2^codeSize_: when nextSlot_ gets here the codes widen
-    const std::uint8_t* block_ = nullptr; // first unused byte of the sub-block just read
-    int blockLeft_ = 0;                   // bytes of that sub-block
+    std::string codes_;  // the data sub-blocks joined, then 8 zero bytes for the word reads
+    std::size_t codeBits_ = 0; // bits of codes_ that the file brought
+    // What a code that needs bits beyond codeBits_ finds there: the empty sub-block ("No data") or
+    // the end of the file, also in the middle of a sub-block ("Unexpected EOF").
+    EGifException::Code codesEnd_ = EGifException::Code::UnexpectedEof;
 
-    // --- LZW code table: entry k (endCode_ + 1 up to 4095) is the string of entry prefix_[k] followed
-    // --- by the pixel suffix_[k]; codes up to maxRoot_ stand for themselves. Each entry also keeps
-    // --- its string's first pixel and length, so that a string is written front to back in one walk.
-    std::uint16_t prefix_[kTableSize] = {};
-    std::uint8_t suffix_[kTableSize] = {};  // a pixel: the low byte of a root code
-    std::uint8_t first_[kTableSize] = {};   // the string's first pixel
-    std::uint16_t length_[kTableSize] = {}; // pixels of the string, 1 to kTableSize
-    std::uint8_t stack_[kTableSize] = {};   // a string that runs over the end of a row
+    // --- LZW code table: entry k (endCode_ + 1 up to 4095) is a string of pixels that the data has
+    // --- already brought: length_[k] pixels of pixels_ from start_[k] on, since an entry is always the
+    // --- string of the code before it followed by one more pixel. Codes up to maxRoot_ stand for
+    // --- themselves (length 1).
+    // --- A string of up to 8 pixels is also kept whole in packed_ (its first pixel in the lowest
+    // --- byte), so that writing it is one 8-byte store that reads nothing back from the pixels.
+    std::uint32_t start_[kTableSize] = {};
+    std::uint16_t length_[kTableSize] = {};
+    std::uint64_t packed_[kTableSize] = {};
+    std::uint8_t first_[kTableSize] = {}; // the string's first pixel
 
-    // --- Rows.
-    std::uint8_t rowBuffer_[kMaxWidth] = {}; // pixels of the row being decoded
-    int currentRow_ = 0;                     // picture row the next finished row goes to
-    int pass_ = 0;                           // interlace pass 0 to 3; 4 once all passes are done
-    int stride_ = 0;                         // bytes a BMP row: width_ padded to a multiple of 4
+    // --- Pixels in the order the data brings them (the interlace passes one after the other), at
+    // --- most width x height; they go into the BMP's rows when the image data ends. The buffer grows
+    // --- as the data comes, so that a picture that declares a huge size and brings little data never
+    // --- makes a big allocation.
+    struct FreeBuffer {
+        void operator()(std::uint8_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<std::uint8_t, FreeBuffer> pixels_; // grown by realloc, never zero-filled
+    std::size_t pixelsSize_ = 0;                          // bytes of pixels_
+    int stride_ = 0; // bytes a BMP row: width_ padded to a multiple of 4
 
     std::function<void()> rowFinished_;
 
-    // --- Output: allocated when the first row is finished, so that a picture that declares a huge
-    // --- size and brings no data fails before anything big is allocated.
+    // --- Output: allocated when the image data has ended.
     std::string bitmap_;
 };

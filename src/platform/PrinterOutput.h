@@ -4,6 +4,10 @@
 // A job goes to the system's default printer when there is one. Without a printer it goes into a new
 // PDF file in a folder the caller names; the file's name holds the date and time and a counter, so
 // that printing again never overwrites an earlier print.
+//
+// A job for a printer is drawn into a private PDF file and handed to CUPS by the program itself, not
+// by Qt's print engine, which drops CUPS's answer: so a printer that refuses the job, or fails it
+// while printing, is reported instead of being taken for a printed job.
 #include <QFont>
 #include <QString>
 
@@ -60,10 +64,16 @@ public:
     // Writes text with its top left corner at x, y of the current page.
     void TextOut(int x, int y, const QString& text);
     void NewPage();
-    // Sends the last page.
+    // Sends the last page; for a printer, hands the job to CUPS and waits a few seconds for its
+    // end (handling messages meanwhile). AppError names the printer and CUPS's reason when the job
+    // is refused, aborted or stopped; a job still printing when the wait ends counts as sent.
     void EndDoc();
 
 private:
+    void SendToPrinter();
+
+    QString printerName_;     // empty: the job is a PDF file of the user's
+    std::string spoolFile_;   // the private PDF file of a printer's job
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     QFont font_;

@@ -46,7 +46,11 @@ const std::vector<Command>& AllCommands() {
 int main(int argc, char** argv) {
     if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
         PrintUsage(stdout);
-        return snedaria::tools::kExitUsage;
+        return snedaria::tools::kExitOk;
+    }
+    if (argc >= 2 && std::string(argv[1]) == "--version") {
+        std::printf("snedaria-data %s\n", SNEDARIA_VERSION);
+        return snedaria::tools::kExitOk;
     }
     if (argc >= 2) {
         for (const Command& command : AllCommands()) {

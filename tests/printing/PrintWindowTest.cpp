@@ -10,6 +10,7 @@
 #include "platform/PrinterOutput.h"
 #include "printing/Unit9.h"
 #include "support/FormsFixture.h"
+#include "support/PdfText.h"
 #include "userbook/Unit6.h"
 
 #include <QLabel>
@@ -29,53 +30,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using testing_support::PdfPages;
+using testing_support::PdfTextLines;
+
 std::string RunCommand(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return out;
+    return testing_support::CommandOutput(command);
 }
 
 std::string Quoted(const fs::path& path) {
     return "'" + path.string() + "'";
-}
-
-// The pages of a PDF as pdftotext lays them out, each a list of lines without their line ends; the
-// trailing empty lines of a page are dropped.
-std::vector<std::vector<std::string>> PdfPages(const fs::path& pdf) {
-    std::string text = RunCommand("pdftotext -enc UTF-8 -layout " + Quoted(pdf) + " -");
-    std::vector<std::vector<std::string>> pages;
-    std::size_t start = 0;
-    for (std::size_t ff; (ff = text.find('\f', start)) != std::string::npos; start = ff + 1) {
-        std::vector<std::string> lines;
-        std::string page = text.substr(start, ff - start);
-        std::size_t from = 0;
-        for (std::size_t nl; (nl = page.find('\n', from)) != std::string::npos; from = nl + 1)
-            lines.push_back(page.substr(from, nl - from));
-        if (from < page.size())
-            lines.push_back(page.substr(from));
-        while (!lines.empty() && lines.back().find_first_not_of(' ') == std::string::npos)
-            lines.pop_back();
-        pages.push_back(lines);
-    }
-    return pages;
-}
-
-// Every non-blank printed line of the PDF without its leading blanks, page after page.
-std::vector<std::string> PdfTextLines(const fs::path& pdf) {
-    std::vector<std::string> out;
-    for (const auto& page : PdfPages(pdf))
-        for (const auto& line : page) {
-            std::size_t first = line.find_first_not_of(' ');
-            if (first != std::string::npos)
-                out.push_back(line.substr(first));
-        }
-    return out;
 }
 
 // The printed rows of a PDF, top to bottom, from pdftotext's word boxes (in points).
