@@ -87,6 +87,8 @@ class StyleTest(unittest.TestCase):
         self.Check(GOOD)
         self.Check(GOOD.replace('На 4 порции:', 'На 3 банки по 0,5 л:'))
         self.Check(GOOD.replace('На 4 порции:', 'На 21 порцию:'))
+        # "1 ч. ложка" is a teaspoon, not an hour in the text.
+        self.Check(GOOD.replace('варите 1,5–2 часа', 'добавьте 1 ч. ложку соли и варите 2 часа'))
 
     def test_faults(self):
         cases = [
@@ -108,6 +110,7 @@ class StyleTest(unittest.TestCase):
             ('unnumbered', GOOD.replace('1. Залейте', 'Залейте').replace('2. Нарежьте', 'Нарежьте'),
              'numbered'),
             ('numbering gap', GOOD.replace('2. Нарежьте', '3. Нарежьте'), 'step 3'),
+            ('short time in a step', GOOD.replace('1,5–2 часа', '1 ч 30 мин'), 'time line'),
             ('missing ё', GOOD.replace('Свёкла — 2 шт.', 'Свекла — 2 шт.'), 'ё'),
             ('missing ё in steps', GOOD.replace('Свёклу можно', 'Еще свёклу можно'), 'ё'),
         ]
