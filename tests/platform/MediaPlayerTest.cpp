@@ -321,7 +321,8 @@ TEST_F(MediaPlayerTest, ShutDownClosesEveryPlayerAndTheDeviceOpensAgain) {
     EXPECT_EQ(music.Mode(), TMPModes::NotReady);
     EXPECT_EQ(MciText([&] { music.Stop(); }), kNothingOpen);
 
-    OpenAndPlay(cue, "wav\\tone.wav");
+    // A cue long enough to outlast the tune's loading, which reads the whole SoundFont.
+    OpenAndPlay(cue, "wav\\long.wav");
     OpenAndPlay(music, "midi\\tovla1.mid");
     EXPECT_EQ(cue.Mode(), TMPModes::Playing);
     EXPECT_EQ(music.Mode(), TMPModes::Playing);
