@@ -1,0 +1,164 @@
+"""The article script's own checks: the wrapper, the faults it must refuse, and the shipped sources.
+
+    python3 -m unittest discover -s tools/make-data -p 'test_make_articles.py'
+"""
+
+import unittest
+from importlib.machinery import SourceFileLoader
+from importlib.util import module_from_spec, spec_from_loader
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+_loader = SourceFileLoader('make_articles', str(HERE / 'make-articles'))
+_spec = spec_from_loader('make_articles', _loader)
+ma = module_from_spec(_spec)
+_loader.exec_module(ma)
+
+
+def article_file(*articles):
+    """The bytes of an article file of (title, text lines) pairs."""
+    return ma.encode(ma.article_file_lines(list(articles)), 'test.db')
+
+
+def articles(count):
+    return [(f'Статья номер {n}', ['Текст статьи.']) for n in range(1, count + 1)]
+
+
+class WrapperKeepsNumbersWithUnits(unittest.TestCase):
+    TEXTS = [
+        'Разогрейте духовку до 180 °C и выпекайте пирог 40–45 минут до золотистой корочки.',
+        'Добавьте 2 ст. ложки сахара, 1,5 кг муки и 3–4 зубчика чеснока, перемешайте.',
+        'Сливки жирностью 33 % взбейте, добавьте 0,5 ч. ложки ванили и 200 мл молока.',
+        'Варите 1,5–2 часа на слабом огне, затем дайте постоять 10 минут под крышкой.',
+    ]
+
+    def test_no_width_splits_a_number_from_its_unit(self):
+        for text in self.TEXTS:
+            for room in range(120, 460, 7):
+                with self.subTest(text=text[:20], room=room):
+                    lines = ma.wrap_unit(text, (14, room), 'test')
+                    ma.check_split(lines, 'test')
+                    self.assertEqual(' '.join(l.strip() for l in lines), text)
+
+    def test_lines_fit_their_pixels(self):
+        for room in (200, 320, 440):
+            for line in ma.wrap_unit(' '.join(self.TEXTS), (14, room), 'test'):
+                self.assertLessEqual(ma.measure().width(line, 14), room)
+
+    def test_an_item_wraps_aligned_after_its_mark(self):
+        lines = ma.wrap_unit('1. ' + self.TEXTS[0], (14, 250), 'test')
+        self.assertGreater(len(lines), 1)
+        self.assertTrue(all(l.startswith('   ') for l in lines[1:]))
+
+    def test_a_word_wider_than_the_window_is_refused(self):
+        with self.assertRaises(ma.DataError):
+            ma.wrap_unit('Ш' * 40, (14, 200), 'test')
+
+
+class Faults(unittest.TestCase):
+    SPLITS = [
+        (['Запекайте при 180', '°C 40 минут.'], True),
+        (['варите 3—5', 'минут'], True),
+        (['оставьте на 5–6', 'часов'], True),
+        (['добавьте 2 ст.', 'ложки сахара'], True),
+        (['положите 2', 'ст. ложки сахара'], True),
+        (['сливки 33', '% взбейте'], True),
+        (['- мука — 200 г', '- сахар — 100 г'], False),
+        (['Шаг 2', '1. Взбейте'], False),
+        (['в 1997', 'году'], False),
+    ]
+
+    def test_a_number_split_from_its_unit(self):
+        for lines, fault in self.SPLITS:
+            with self.subTest(lines=lines):
+                if fault:
+                    with self.assertRaises(ma.DataError):
+                        ma.check_split(lines, 'test')
+                else:
+                    ma.check_split(lines, 'test')
+
+    STYLE = [
+        ('Варите 3—5 минут.', True),
+        ('Варите 3 – 5 минут.', True),
+        ('Выпекайте при 180 градусах.', True),
+        ('Выпекайте при 180°C.', True),
+        ('Выпекайте при 180 °С.', True),  # a Cyrillic С
+        ('Добавьте "щепотку" соли.', True),
+        ('Возьмите 1.5 кг муки.', True),
+        ('Добавьте 2 ст.л. сахара.', True),
+        ('Натрите желтый сыр.', True),
+        ('Еще 5 минут.', True),
+        ('Варите 3–5 минут при 180 °C, возьмите 1,5 кг.', False),
+        ('Нажмите «Идет поиск» в окне «Снедария 1.01».', False),
+        ('Желток отделите от белка.', False),
+    ]
+
+    def test_the_house_style(self):
+        for line, fault in self.STYLE:
+            with self.subTest(line=line):
+                if fault:
+                    with self.assertRaises(ma.DataError):
+                        ma.check_style([line], 'test')
+                else:
+                    ma.check_style([line], 'test')
+
+    def test_a_title_of_a_book_recipe(self):
+        recipes = {ma.title_key('Свёкла, тушённая в сметане'): ('07.txt', 'Свёкла, тушённая в сметане'),
+                   ma.title_key('Салат «Оливье»'): ('02.txt', 'Салат «Оливье»')}
+        for title in ('Свекла тушенная в сметане', 'САЛАТ ОЛИВЬЕ', 'Салат «Оливье»'):
+            with self.subTest(title=title):
+                data = article_file((title, ['Текст.']), *articles(15))
+                with self.assertRaisesRegex(ma.DataError, 'recipes/'):
+                    ma.check_article_file(data, 'test', ma.ARTICLE_FONT, 15, 20, False, recipes)
+        data = article_file(('Салат «Оливье» к празднику', ['Текст.']), *articles(15))
+        ma.check_article_file(data, 'test', ma.ARTICLE_FONT, 15, 20, False, recipes)
+
+    def test_the_number_of_articles_in_a_collection(self):
+        for count, fault in ((14, True), (15, False), (20, False), (21, True)):
+            with self.subTest(count=count):
+                data = article_file(*articles(count))
+                if fault:
+                    with self.assertRaises(ma.DataError):
+                        ma.check_article_file(data, 'test', ma.ARTICLE_FONT, 15, 20, False, {})
+                else:
+                    self.assertEqual(
+                        ma.check_article_file(data, 'test', ma.ARTICLE_FONT, 15, 20, False, {})[0], count)
+
+    def test_a_tip_longer_than_the_tip_box(self):
+        data = article_file(('Совет', ['строка'] * 14))
+        ma.check_article_file(data, 'test', ma.TIP_FONT, 1, None, True, {})
+        data = article_file(('Совет', ['строка'] * 15))
+        with self.assertRaisesRegex(ma.DataError, 'tip box'):
+            ma.check_article_file(data, 'test', ma.TIP_FONT, 1, None, True, {})
+
+    def test_a_line_too_wide_for_the_window_in_pixels(self):
+        # the same number of characters: narrow letters fit, wide ones do not
+        ma.check_pixels(['i' * 55], ma.ARTICLE_FONT, 'test')
+        with self.assertRaisesRegex(ma.DataError, 'pixels'):
+            ma.check_pixels(['Ш' * 55], ma.ARTICLE_FONT, 'test')
+
+    def test_the_pounds_agree_with_the_grams(self):
+        grams = '     Рис: 230 / 25 / —'
+        good = ma.encode([grams, '     Рис: 1 фунт — около 1,75 стакана'], 'crav')
+        ma.check_comparative(good, 'crav')
+        for pound in ('     Рис: 1 фунт — около 2,5 стакана', '     Соль: 1 фунт — около 1,25 стакана'):
+            with self.subTest(pound=pound):
+                with self.assertRaises(ma.DataError):
+                    ma.check_comparative(ma.encode([grams, pound], 'crav'), 'crav')
+
+
+class ShippedSources(unittest.TestCase):
+    def test_they_build_and_rebuild_byte_for_byte(self):
+        first, _ = ma.build()
+        second, _ = ma.build()
+        self.assertEqual(first, second)
+        for name in ('db/klub.db', 'db/micro.db', 'db/egg.db', 'db/pizza.db', 'db/prazd.db',
+                     'db/post.db'):
+            count = first[name].count(b'####\r\n') - 1
+            self.assertGreaterEqual(count, 15, name)
+            self.assertLessEqual(count, 20, name)
+        self.assertGreaterEqual(first['db/Secret.db'].count(b'####\r\n') - 1, 80)
+
+
+if __name__ == '__main__':
+    unittest.main()
