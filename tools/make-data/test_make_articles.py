@@ -104,6 +104,37 @@ class Faults(unittest.TestCase):
                 else:
                     ma.check_style([line], 'test')
 
+    TIMES = [
+        (['Время: всего 1 ч 30 мин, активно 20 мин.'], False),
+        (['Время: всего 45 мин, активно 45 мин.'], False),
+        (['Время: всего 5 ч 30 мин, активно', '1 ч.'], False),
+        (['Время: всего 1 сутки, активно 1 ч 10 мин.'], False),
+        (['Время: 40 мин.'], True),
+        (['Время: всего 40 мин с разогревом духовки, активно 10 мин.'], True),
+        (['Время: всего 1,5 часа, активно 20 минут.'], True),
+    ]
+
+    def test_the_time_line(self):
+        for lines, fault in self.TIMES:
+            with self.subTest(lines=lines):
+                if fault:
+                    with self.assertRaises(ma.DataError):
+                        ma.check_time_lines(lines, 'test')
+                else:
+                    ma.check_time_lines(lines, 'test')
+
+    def test_a_recipe_without_its_yield_or_time(self):
+        whole = ['Понадобится (на 4 порции):', '- мука — 200 г', '', 'Приготовление:',
+                 '1. Просейте муку.', '', 'Время: всего 10 мин, активно 10 мин.']
+        ma.check_article_file(article_file(('Рецепт', whole)), 'test', ma.ARTICLE_FONT, 1, None,
+                              False, {})
+        for missing, message in ((0, 'yield'), (6, 'time line')):
+            with self.subTest(missing=message):
+                lines = whole[:missing] + whole[missing + 1:]
+                with self.assertRaisesRegex(ma.DataError, message):
+                    ma.check_article_file(article_file(('Рецепт', lines)), 'test', ma.ARTICLE_FONT,
+                                          1, None, False, {})
+
     def test_a_title_of_a_book_recipe(self):
         recipes = {ma.title_key('Свёкла, тушённая в сметане'): ('07.txt', 'Свёкла, тушённая в сметане'),
                    ma.title_key('Салат «Оливье»'): ('02.txt', 'Салат «Оливье»')}
