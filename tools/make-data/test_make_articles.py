@@ -1,6 +1,7 @@
+#!/usr/bin/python3
 """The article script's own checks: the wrapper, the faults it must refuse, and the shipped sources.
 
-    python3 -m unittest discover -s tools/make-data -p 'test_make_articles.py'
+    tools/make-data/test_make_articles.py
 """
 
 import unittest
