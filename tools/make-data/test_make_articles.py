@@ -52,6 +52,12 @@ class WrapperKeepsNumbersWithUnits(unittest.TestCase):
         self.assertGreater(len(lines), 1)
         self.assertTrue(all(l.startswith('   ') for l in lines[1:]))
 
+    def test_a_button_caption_stays_on_one_line(self):
+        text = 'Выберите рецепт в оглавлении и нажмите «В печать» в главном окне, затем «Поиск рецепта».'
+        for room in range(150, 460, 5):
+            lines = ma.wrap_unit(text, (14, room), 'test')
+            self.assertFalse(any(l.endswith('«В') or l.endswith('«Поиск') for l in lines), lines)
+
     def test_a_word_wider_than_the_window_is_refused(self):
         with self.assertRaises(ma.DataError):
             ma.wrap_unit('Ш' * 40, (14, 200), 'test')
