@@ -144,6 +144,23 @@ class Faults(unittest.TestCase):
                     ma.check_article_file(article_file(('Рецепт', lines)), 'test', ma.ARTICLE_FONT,
                                           1, None, False, {})
 
+    INGREDIENTS = [
+        (['Понадобится (на 2 порции):', '- мука — 200 г', '- соль — по вкусу'], False),
+        (['Понадобится (на 2 порции):', '- вишня без косточек, свежая или —', '  500 г'], False),
+        (['Понадобится (на 2 порции):', '- мука — 200 г', '- соль, перец'], True),
+        (['Понадобится (на 2 порции):', '- растительное масло для жарки', '', 'Текст.'], True),
+        (['Несколько правил:', '- не включайте пустую печь;'], False),
+    ]
+
+    def test_an_ingredient_says_how_much(self):
+        for lines, fault in self.INGREDIENTS:
+            with self.subTest(lines=lines):
+                if fault:
+                    with self.assertRaisesRegex(ma.DataError, 'amount'):
+                        ma.check_ingredients(lines, 'test')
+                else:
+                    ma.check_ingredients(lines, 'test')
+
     def test_a_title_of_a_book_recipe(self):
         recipes = {ma.title_key('Свёкла, тушённая в сметане'): ('07.txt', 'Свёкла, тушённая в сметане'),
                    ma.title_key('Салат «Оливье»'): ('02.txt', 'Салат «Оливье»')}
