@@ -128,7 +128,7 @@ protected:
 
     // cups-pdf writes its file after the job has left the server's hands: wait for it, a while.
     std::vector<fs::path> WaitForPrintedFiles() const {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
         while (PrintedFiles().empty() && std::chrono::steady_clock::now() < until) {
             QApplication::processEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
