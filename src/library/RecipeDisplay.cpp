@@ -8,6 +8,7 @@
 #include "core/AppState.h"
 #include "core/Cp1251.h"
 #include "core/ScratchFile.h"
+#include "films/Film.h"
 #include "library/RecipeFiles.h"
 #include "library/Unit2.h"
 #include "platform/Controls.h"
@@ -75,6 +76,10 @@ void TForm1::Outline1Click() {
             app.ActiveCollection = {root + fixed.file, root + fixed.picture, fixed.listColor, fixed.textColor,
                                     wait};
             OpenWindow(Form2);
+            return;
+        }
+        if (title == Cp(kSlideFilmsEntry)) {
+            OpenWindow(Film_f);
             return;
         }
         if (auto entry = FindCollectionEntry(app.DataRoot, title)) {

@@ -25,6 +25,10 @@ struct CollectionEntry {
     std::string picture; // picture name relative to the data folder
 };
 
+// The contents entry that opens the slide-film window (UTF-8); like the fixed collections, the tree
+// knows it by its text alone.
+inline constexpr const char* kSlideFilmsEntry = "Слайд-фильмы";
+
 // Reads dataRoot + "list.lst"; every line is compared, not only the first of each group.
 std::optional<CollectionEntry> FindCollectionEntry(const std::string& dataRoot, const std::string& title);
 
