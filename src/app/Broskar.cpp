@@ -11,6 +11,7 @@
 #include "core/FileIo.h"
 #include "core/PrintQueue.h"
 #include "library/ContentsList.h"
+#include "library/TitleTips.h"
 #include "library/Unit2.h"
 #include "platform/BiSwitch.h"
 #include "platform/Controls.h"
@@ -76,6 +77,7 @@ void TForm1::CreateControls() {
     Outline1 = Place(new TOutline(this), 6, 45, 347, 346);
     Outline1->setToolTip(QStringLiteral("Содержание, нажми здесь"));
     Outline1->SetItemHeight(20);
+    ShowWholeTitlesInToolTips(Outline1);
 
     Bevel2 = Place(new TBevel(this), 360, 8, 172, 255);
     Image9 = Place(new TImage(this), 368, 16, 161, 241);
@@ -132,8 +134,8 @@ void TForm1::CreateControls() {
     Panel7 = Place(new TPanel(this), 0, 6, 359, 427);
     Memo1 = Place(new TMemo(Panel7), 6, 6, 347, 411);
     Memo1->setReadOnly(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setFont(PixelFont("System", 13, true));
     Memo1->SetColors(QColor(0x80, 0x80, 0x80), QColor(0xFF, 0xFF, 0x00));
     Panel7->hide();
