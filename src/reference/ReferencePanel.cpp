@@ -22,6 +22,8 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include <string>
 #include <vector>
@@ -359,14 +361,14 @@ void TForm1::CreateReferencePanel() {
     Image4 = Place(new TImage(barCode), 10, 10, 180, 120);
     Image4->SetStretch(true);
     Image4->SetPicture(ResourceImage("barcode"));
-    Memo5 = FixedTextMemo(barCode, 200, 10, 312, 120,
-                          {"         Первые две (3) цифры обозначают страну ", "         производителя",
-                           "                         Следующие 5 - код товара",
-                           "                   Последняя - контрольная цифра",
-                           "                       Должно быть ровно 13 цифр ", ""});
+    // The lines are centred by the memo (below), not by leading blanks, which pushed their ends out.
+    Memo5 =
+        FixedTextMemo(barCode, 200, 10, 312, 120,
+                      {"Первые две (3) цифры обозначают страну", "производителя", "Следующие 5 - код товара",
+                       "Последняя - контрольная цифра", "Должно быть ровно 13 цифр", ""});
     Memo5->SetColors(QColor(0xFF, 0xFF, 0xFF), QColor(0, 0, 0));
     FxLabel1 = Heading(barCode, "Введите первые 3 цифры кода", 10, 142, 250, 28);
-    Edit2 = Place(new QLineEdit(barCode), 270, 144, 110, 24);
+    Edit2 = Place(new QLineEdit(barCode), 270, 144, 160, 24); // room for all 13 digits
     Edit2->setFrame(false);
     Edit2->setFont(PixelFont("System", 16, true));
     Edit2->setToolTip(QStringLiteral("Первые цифры штрих-кода с упаковки"));
@@ -376,15 +378,24 @@ void TForm1::CreateReferencePanel() {
     // The country, and under it, for a whole code, what its check digit says.
     Panel18 = Place(new TPanel(barCode), 10, 174, 502, 50);
     Panel18->setFont(PixelFont("System", 19, true));
-    Image5 = Place(new TImage(barCode), 10, 226, 120, 122);
+    Image5 = Place(new TImage(barCode), 10, 226, 100, 122);
     Image5->SetStretch(true);
-    Memo6 = FixedTextMemo(barCode, 140, 226, 372, 122,
+    Memo6 = FixedTextMemo(barCode, 116, 226, 396, 122,
                           {"Приобретая товары, обращайте внимание на наличие",
                            "подобного штрих-кода на упаковке, это даст вам",
                            "возможность защитить себя от подделок.",
                            "Особенно важно проверить код на упаковках", "продуктов питания", ""});
     Memo6->SetColors(QColor(0xB4, 0xB4, 0xB4), QColor(0, 0, 0));
     CentreLines(Memo6);
+    // Slightly smaller letters than the other fixed texts, so that both show whole; laid out to the
+    // memo's width, which is what centres their lines.
+    for (TMemo* memo : {Memo5, Memo6}) {
+        memo->setFont(PixelFont("System", 12, true));
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        QTextOption centred = memo->document()->defaultTextOption();
+        centred.setAlignment(Qt::AlignHCenter);
+        memo->document()->setDefaultTextOption(centred);
+    }
 
     // Page "Таблицы": the modern table under the old one, which is shown at start.
     FxLabel4 = TableHeading(tables, "Современная таблица весов");

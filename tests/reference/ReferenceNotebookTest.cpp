@@ -6,6 +6,7 @@
 #include "core/Cp1251.h"
 #include "platform/Controls.h"
 #include "platform/MyRotate.h"
+#include "platform/QtText.h"
 #include "support/FormsFixture.h"
 
 #include <QApplication>
@@ -126,6 +127,12 @@ TEST_F(ReferenceNotebookTest, TheBarCodePageTakesAWholeCodeAndChecksItsLastDigit
         EXPECT_EQ(Form1->Panel18->Caption().toStdString(), step.caption) << step.typed;
     }
     EXPECT_TRUE(answers.Texts().empty()) << answers.Texts().front();
+    // The whole code shows in the field, and the page's texts show whole.
+    EXPECT_GE(Form1->Edit2->width(), Form1->Edit2->fontMetrics().horizontalAdvance("4600000000008") + 8);
+    for (TMemo* memo : {Form1->Memo5, Form1->Memo6}) {
+        EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0);
+    }
 }
 
 TEST_F(ReferenceNotebookTest, TheAdditivesStandInTheirGroupsUnderTheirNames) {
