@@ -59,6 +59,7 @@ void TForm1::CreateSearchPanel() {
                      CpText("  Это зависит от мощности вашего компьютера"),
                      CpText("        Используя его придется подождать......")});
     Memo3->SetColors(QColor(0xFF, 0xFF, 0xE0), QColor(0x80, 0x00, 0x00));
+    Memo3->setFont(PixelFont("System", 11, true)); // the three lines fit the box, wrapped
     Memo3->hide();
 
     Panel14 = HeadingPanel(Panel1, "Ингредиенты", 8, 198, 200);
@@ -77,6 +78,7 @@ void TForm1::CreateSearchPanel() {
     Memo4->setReadOnly(true);
     Memo4->SetLines({CpText("Вы не можете выбрать более 10 ингредиентов для"),
                      CpText("поиска, так как это займет очень много времени")});
+    Memo4->setFont(PixelFont("System", 12, true));
     Memo4->hide();
     BitBtn22 = new TBitBtn(Panel1, QStringLiteral("Ок"));
     BitBtn22->setGeometry(356, 288, 60, 26);

@@ -13,7 +13,10 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QApplication>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 
 using snedaria::App;
@@ -341,6 +344,29 @@ TEST_F(SearchWindowTest, ThePauseBeforeAWalkKeepsTheWaitPanelAndTheButtonsOff) {
         QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton); // "Вернуть"
         EXPECT_EQ(Tree(), kFullContents) << name;
     }
+}
+
+TEST_F(SearchWindowTest, TheWarningsShowWhole) {
+    Form1->show();
+    QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+    QTest::mouseClick(Form1->RadioButton2, Qt::LeftButton);
+    Form1->Timer1Timer();
+    ASSERT_FALSE(Form1->Memo3->isHidden());
+    for (int row = 0; row <= 10; ++row) {
+        Form1->ListBox4->setCurrentRow(row);
+        Form1->ListBox4DblClick();
+    }
+    ASSERT_FALSE(Form1->Memo4->isHidden());
+    QApplication::processEvents();
+    for (TMemo* memo : {Form1->Memo3, Form1->Memo4}) {
+        EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0) << memo->toPlainText().toStdString();
+        EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0) << memo->toPlainText().toStdString();
+        QTextCursor end(memo->document()->lastBlock());
+        end.movePosition(QTextCursor::EndOfBlock);
+        EXPECT_LT(memo->cursorRect(end).bottom(), memo->viewport()->height()) << memo->toPlainText().toStdString();
+    }
+    EXPECT_EQ(Form1->Memo3->Lines()[1], Cp("  Это зависит от мощности вашего компьютера"));
+    EXPECT_EQ(Form1->Panel14->Caption().toStdString(), "Ингредиенты");
 }
 
 TEST_F(SearchWindowTest, ContentsModeWalksAsManyItemsAsTheStartUpCounted) {
