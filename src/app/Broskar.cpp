@@ -99,8 +99,8 @@ void TForm1::CreateControls() {
     BitBtn1->hide();
 
     BitBtn5 = SmallButton(this, "Печать", "Распечатать выбранные рецепты", "g-print", 6);
-    BitBtn12 = SmallButton(this, "В печать", "Подготовить статью к печать", "g-queue", 38);
-    BitBtn24 = SmallButton(this, "Оценка", "Оценак приготовленного блюда", "g-rate", 70, TBitBtnKind::bkOK);
+    BitBtn12 = SmallButton(this, "В печать", "Подготовить статью к печати", "g-queue", 38);
+    BitBtn24 = SmallButton(this, "Оценка", "Оценка приготовленного блюда", "g-rate", 70, TBitBtnKind::bkOK);
     BitBtn12->setEnabled(false);
     Image6 = Place(new TImage(this), 538, 102, 84, 84);
     Image6->SetStretch(true);
@@ -126,7 +126,7 @@ void TForm1::CreateControls() {
     Image8->setToolTip(QStringLiteral("Нажми здесь"));
     Image8->setCursor(Qt::PointingHandCursor);
 
-    BitBtn2 = SmallButton(this, "Авторы", "Информация о авторах", "g-about", 358);
+    BitBtn2 = SmallButton(this, "Авторы", "Информация об авторах", "g-about", 358);
     BiSwitch1 = Place(new TBiSwitch(this), 538, 390, 84, 39);
     BiSwitch1->SetCaption(QStringLiteral("Выход "));
 

@@ -82,7 +82,7 @@ TFormOZ::TFormOZ(QWidget* parent) : QWidget(parent) {
     Memo1->setFont(PixelFont("System", 13, true));
     Memo1->setReadOnly(true);
     Memo1->setPlainText(
-        QStringLiteral("Рецепты оцениваются вами по 5-и бальной\nсистеме, задание даты обязательно"));
+        QStringLiteral("Рецепты оцениваются вами по 5-балльной\nсистеме, задание даты обязательно"));
     CentreLines(Memo1);
 
     Image1 = new TImage(rate);
@@ -107,8 +107,8 @@ TFormOZ::TFormOZ(QWidget* parent) : QWidget(parent) {
     ListBox1 = new TListBox(rated);
     ListBox1->setGeometry(6, 6, 260, 164);
     // The caption spaces its two words over the mark field and the date fields below them.
-    GroupBox1 = new QGroupBox(QStringLiteral("Оценка") + QString(49, u' ') + QStringLiteral("Дата") + QString(45, u' '),
-                              rated);
+    GroupBox1 = new QGroupBox(
+        QStringLiteral("Оценка") + QString(49, u' ') + QStringLiteral("Дата") + QString(45, u' '), rated);
     GroupBox1->setGeometry(6, 176, 408, 52);
     Edit4 = Field(GroupBox1, 10, 22, 50);
     Edit5 = Field(GroupBox1, 236, 22, 40);
@@ -221,7 +221,7 @@ bool TFormOZ::CheckNumberField(QLineEdit* field, int highest) {
         return false;
     }
     if (value < 1 || value > highest) {
-        const std::string message = "Число должео быть в диапазоне (1-" + std::to_string(highest) + ")";
+        const std::string message = "Число должно быть в диапазоне (1-" + std::to_string(highest) + ")";
         Reject(message.c_str(), [field] { field->clear(); });
         return false;
     }
@@ -368,7 +368,7 @@ void TFormOZ::BitBtn5Click() {
                           .SortRatings(RadioButton1->isChecked() ? snedaria::SortOrder::ByMark
                                                                  : snedaria::SortOrder::ByDate);
         if (!sorted.opened) {
-            MessageDlg(snedaria::Cp("Сортировка не возможна,нет данных"), TMsgDlgType::mtError,
+            MessageDlg(snedaria::Cp("Сортировка невозможна, нет данных"), TMsgDlgType::mtError,
                        TMsgDlgButtons::mbOK);
             return;
         }

@@ -7,6 +7,7 @@
 #include "core/Cp1251.h"
 #include "films/Film.h"
 #include "library/Unit2.h"
+#include "library/Unit5.h"
 #include "platform/Controls.h"
 #include "platform/Outline.h"
 #include "support/FormsFixture.h"
@@ -16,10 +17,12 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeWidgetItem>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -273,6 +276,7 @@ protected:
         for (const char* file : {"base.lst", "list.lst"})
             fs::copy_file(shipped / file, data.Root() / file, fs::copy_options::overwrite_existing);
         Start();
+        Form5->Timer1->stop(); // its pictures are not in this folder, and the walk takes a while
         answers.Clear();
     }
 };
@@ -282,10 +286,18 @@ TEST_F(ShippedRecipesTest, EveryShortRecipeShowsWhole) {
     int shown = 0;
     std::vector<std::string> cut;
     for (int i = 1; i <= Form1->Outline1->ItemCount(); ++i) {
+        // The entries that open windows of their own are left out: only recipes are looked at.
+        static const std::set<std::string> kWindows = {"Клубничный пир",
+                                                       "Рецепты для микроволновой печи",
+                                                       "ПИЦЦА",
+                                                       "Деликатесы из яиц",
+                                                       "Праздничный стол",
+                                                       "Постный стол",
+                                                       "Слайд-фильмы"};
+        if (kWindows.contains(snedaria::Cp1251ToUtf8(Form1->Outline1->ItemText(i))))
+            continue;
         Form1->Outline1->SelectItem(i);
         Form1->Outline1Click();
-        Form2->hide();
-        Film_f->hide();
         if (Form1->Panel7->isHidden() || Form1->Memo1->Lines().size() >= 23)
             continue;
         ++shown;

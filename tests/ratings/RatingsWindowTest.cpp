@@ -44,8 +44,8 @@ TEST_F(RatingsWindowTest, FieldChecksRejectWithTheirMessagesAndEmptyTheField) {
     } cases[] = {
         {FormOZ->Edit1, "4", {}, "4"},
         {FormOZ->Edit1, "x", {"Здесь должно быть число"}, ""},
-        {FormOZ->Edit1, "6", {"Число должео быть в диапазоне (1-5)"}, ""},
-        {FormOZ->Edit2, "45", {"Число должео быть в диапазоне (1-31)"}, ""},
+        {FormOZ->Edit1, "6", {"Число должно быть в диапазоне (1-5)"}, ""},
+        {FormOZ->Edit2, "45", {"Число должно быть в диапазоне (1-31)"}, ""},
         {FormOZ->Edit2, "99999999999", {"'99999999999' is not a valid integer value"}, "99999999999"},
         {FormOZ->Edit2, "", {}, ""},
     };
@@ -61,7 +61,7 @@ TEST_F(RatingsWindowTest, FieldChecksRejectWithTheirMessagesAndEmptyTheField) {
     FormOZ->Edit2->clear();
     FormOZ->Edit2->setText("4");
     FormOZ->Edit2->setText("45");
-    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Число должео быть в диапазоне (1-31)"});
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Число должно быть в диапазоне (1-31)"});
     EXPECT_EQ(FormOZ->Edit2->text(), "");
 
     answers.Clear();
@@ -176,7 +176,7 @@ TEST_F(RatingsWindowTest, SortingTakesTwoClicks) {
     data.Remove("w/Ozenka.inf");
     FormOZ->BitBtn5Click();
     FormOZ->BitBtn5Click();
-    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Сортировка не возможна,нет данных"});
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Сортировка невозможна, нет данных"});
     EXPECT_EQ(Listed(), (std::vector<std::string>{Cp("Щи"), Cp("Борщ")}));
 }
 
