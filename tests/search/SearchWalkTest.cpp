@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 using namespace snedaria;
@@ -367,7 +368,10 @@ TEST(ContentsProgressTest, MovesInStepsOfTen) {
 
 // The walks read whole files at once; these readers go line by line, by the rules as they are
 // stated, and must agree with them on every database.
-std::vector<std::string> LineByLine(const std::string& bytes, const std::vector<std::string>& needles) {
+// The records in which, for every k below `count`, some line (upper-cased) `holds` k.
+std::vector<std::string>
+RecordsLineByLine(const std::string& bytes, std::size_t count,
+                  const std::function<bool(std::size_t, const std::string&)>& holds) {
     LineReader reader = LineReader::FromBytes(bytes);
     std::vector<std::string> found;
     while (!reader.Eof()) {
@@ -375,14 +379,13 @@ std::vector<std::string> LineByLine(const std::string& bytes, const std::vector<
             continue;
         const std::string title = reader.ReadLine();
         std::string line = title;
-        std::vector<bool> seen(needles.size(), false);
+        std::vector<bool> seen(count, false);
         bool written = false;
         for (;;) {
             if (!written) {
                 const std::string upper = UpperCaseCyrillic(line);
-                for (std::size_t k = 0; k < needles.size(); ++k)
-                    if (!needles[k].empty() && upper.find(needles[k]) != std::string::npos)
-                        seen[k] = true;
+                for (std::size_t k = 0; k < count; ++k)
+                    seen[k] = seen[k] || holds(k, upper);
                 if (std::all_of(seen.begin(), seen.end(), [](bool b) { return b; })) {
                     found.push_back(title);
                     written = true;
@@ -394,6 +397,12 @@ std::vector<std::string> LineByLine(const std::string& bytes, const std::vector<
         }
     }
     return found;
+}
+
+std::vector<std::string> LineByLine(const std::string& bytes, const std::vector<std::string>& needles) {
+    return RecordsLineByLine(bytes, needles.size(), [&](std::size_t k, const std::string& upper) {
+        return !needles[k].empty() && upper.find(needles[k]) != std::string::npos;
+    });
 }
 
 // The ingredient rule on one line: a stem at the start of a word, and no excluded stem there.
@@ -412,31 +421,9 @@ bool LineHolds(const std::string& upper, const IngredientKey& key) {
 
 std::vector<std::string> IngredientsLineByLine(const std::string& bytes,
                                                const std::vector<IngredientKey>& keys) {
-    LineReader reader = LineReader::FromBytes(bytes);
-    std::vector<std::string> found;
-    while (!reader.Eof()) {
-        if (reader.ReadLine() != kStart)
-            continue;
-        const std::string title = reader.ReadLine();
-        std::string line = title;
-        std::vector<bool> seen(keys.size(), false);
-        bool written = false;
-        for (;;) {
-            if (!written) {
-                const std::string upper = UpperCaseCyrillic(line);
-                for (std::size_t k = 0; k < keys.size(); ++k)
-                    seen[k] = seen[k] || LineHolds(upper, keys[k]);
-                if (std::all_of(seen.begin(), seen.end(), [](bool b) { return b; })) {
-                    found.push_back(title);
-                    written = true;
-                }
-            }
-            if (line == kStop || reader.Eof())
-                break;
-            line = reader.ReadLine();
-        }
-    }
-    return found;
+    return RecordsLineByLine(bytes, keys.size(), [&](std::size_t k, const std::string& upper) {
+        return LineHolds(upper, keys[k]);
+    });
 }
 
 std::vector<std::string> PicturesLineByLine(const std::string& bytes) {
