@@ -119,6 +119,8 @@ struct Cookbook {
         std::string tmpl = (fs::temp_directory_path() / "snedaria-bench-XXXXXX").string();
         root = ::mkdtemp(tmpl.data());
         fs::create_directories(root / "db");
+        fs::create_directories(root / "inf");
+        std::ofstream(root / "inf" / "ingred.tab", std::ios::binary) << Cp("Рыба|рыб|\r\nЛук|лук|лукав\r\n");
         std::mt19937 random(1996);
         const auto names = snedaria::SearchDatabases();
         for (const auto& name : names) {
@@ -220,9 +222,9 @@ void BM_GrepWord(benchmark::State& state, const std::string& word) {
 }
 
 void BM_Ingredients(benchmark::State& state) {
-    std::vector<std::string> keys;
+    std::vector<std::string> keys; // the items as the panel lists them, looked up in ingred.tab
     for (const auto& item : kIngredients)
-        keys.push_back(snedaria::IngredientSearchKey(Cp(item)));
+        keys.push_back(Cp(item));
     std::size_t found = 0;
     for (auto _ : state)
         found = snedaria::SearchIngredients(Book().DataRoot(), keys, [] {}).size();

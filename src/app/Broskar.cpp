@@ -11,6 +11,7 @@
 #include "core/FileIo.h"
 #include "core/PrintQueue.h"
 #include "library/ContentsList.h"
+#include "library/TitleTips.h"
 #include "library/Unit2.h"
 #include "platform/BiSwitch.h"
 #include "platform/Controls.h"
@@ -84,6 +85,7 @@ void TForm1::CreateControls() {
     Outline1 = Place(new TOutline(this), 6, 45, 347, 346);
     Outline1->setToolTip(QStringLiteral("Содержание, нажми здесь"));
     Outline1->SetItemHeight(20);
+    ShowWholeTitlesInToolTips(Outline1);
 
     Bevel2 = Place(new TBevel(this), 360, 8, 172, 255);
     Image9 = Place(new TImage(this), 368, 16, 161, 241);
@@ -105,8 +107,8 @@ void TForm1::CreateControls() {
     BitBtn1->hide();
 
     BitBtn5 = SmallButton(this, "Печать", "Распечатать выбранные рецепты", "g-print", 6);
-    BitBtn12 = SmallButton(this, "В печать", "Подготовить статью к печать", "g-queue", 38);
-    BitBtn24 = SmallButton(this, "Оценка", "Оценак приготовленного блюда", "g-rate", 70, TBitBtnKind::bkOK);
+    BitBtn12 = SmallButton(this, "В печать", "Подготовить статью к печати", "g-queue", 38);
+    BitBtn24 = SmallButton(this, "Оценка", "Оценка приготовленного блюда", "g-rate", 70, TBitBtnKind::bkOK);
     BitBtn12->setEnabled(false);
     Image6 = Place(new TImage(this), 538, 102, 84, 84);
     Image6->SetStretch(true);
@@ -132,7 +134,7 @@ void TForm1::CreateControls() {
     Image8->setToolTip(QStringLiteral("Нажми здесь"));
     Image8->setCursor(Qt::PointingHandCursor);
 
-    BitBtn2 = SmallButton(this, "Авторы", "Информация о авторах", "g-about", 358);
+    BitBtn2 = SmallButton(this, "Авторы", "Информация об авторах", "g-about", 358);
     BiSwitch1 = Place(new TBiSwitch(this), 538, 390, 84, 39);
     BiSwitch1->SetCaption(QStringLiteral("Выход "));
 
@@ -140,8 +142,8 @@ void TForm1::CreateControls() {
     Panel7 = Place(new TPanel(this), 0, 6, 359, 427);
     Memo1 = Place(new TMemo(Panel7), 6, 6, 347, 411);
     Memo1->setReadOnly(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setFont(PixelFont("System", 13, true));
     Memo1->SetColors(QColor(0x80, 0x80, 0x80), QColor(0xFF, 0xFF, 0x00));
     Panel7->hide();

@@ -133,7 +133,7 @@ public:
     TBitBtn* BitBtn11;
     TBitBtn* BitBtn10;
 
-    // The chosen ingredients, upper-cased for the search; slot n describes row n of ListBox5.
+    // The chosen ingredients as the panel lists them; slot n describes row n of ListBox5.
     std::array<std::string, 10> SelectedIngredients;
     int SelectedCount = 0;
     // The pause before the contents and full-text walks, which lets the wait panel and its animation

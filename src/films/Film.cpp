@@ -27,7 +27,7 @@ using snedaria::App;
 namespace snedaria {
 
 std::string FontFailureMessage(const std::string& family) {
-    return Cp("Немогу зарегестрировать шрифт ") + "\"" + family + "\"";
+    return Cp("Не могу зарегистрировать шрифт ") + "\"" + family + "\"";
 }
 
 void RegisterFonts() {
@@ -91,7 +91,7 @@ TFilm_f::TFilm_f(QWidget* parent) : QWidget(parent) {
     Panel4 = Place(new TPanel(this), 60, 236, 350, 120);
     Memo2 = FixedTextMemo(Panel4, 46, 6, 298, 108,
                           {"    Дважды щелкните мышкой на ", "       понравившемся названии ", "",
-                           "Если отсутствует звук проверьте", "установки вашей звуковой карты"});
+                           "Если отсутствует звук, проверьте", "установки вашей звуковой карты"});
     Animated3 = Place(new TAnimated(Panel4), 8, 10, 33, 27);
     Animated3->SetBitMap(ResourceImage("anim-film-help"));
     Animated3->SetFrameCount(4);
@@ -123,9 +123,9 @@ TFilm_f::TFilm_f(QWidget* parent) : QWidget(parent) {
     Memo1 = FixedTextMemo(
         Panel2, 80, 8, 343, 240,
         {"      Для работы этого режима необходимо ", "          установить звуковое устройство !", "",
-         "    Если устройство установленно а вы видите ", "     это  сообщение  попробуйте  произвести   ",
+         "    Если устройство установлено, а вы видите ", "     это  сообщение  попробуйте  произвести   ",
          "         установку этой программы  заново.", "", "     Если вы вызвали режим при выключенном ",
-         "             звуке,   перегрузите программу"});
+         "             звуке,   перезапустите программу"});
     Animated1 = Place(new TAnimated(Panel2), 8, 8, 65, 184);
     Animated1->SetBitMap(ResourceImage("anim-film-sound"));
     Animated1->SetFrameCount(4);

@@ -87,7 +87,7 @@ private:
 namespace snedaria {
 
 // Registers the five font files of the folder "font" (relative to the current folder) in their
-// order; each one the window system refuses is reported with "Немогу зарегестрировать шрифт " and the
+// order; each one the window system refuses is reported with "Не могу зарегистрировать шрифт " and the
 // family in double quotes, and the next one is tried.
 void RegisterFonts();
 

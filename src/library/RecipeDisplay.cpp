@@ -8,14 +8,24 @@
 #include "core/AppState.h"
 #include "core/Cp1251.h"
 #include "core/ScratchFile.h"
+#include "films/Film.h"
 #include "library/RecipeFiles.h"
+#include "library/TitleTips.h"
 #include "library/Unit2.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Outline.h"
 #include "platform/QtText.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QStyle>
+#include <QTextBlock>
+#include <QToolTip>
+#include <QtMath>
+
+#include <algorithm>
 
 using namespace snedaria;
 
@@ -55,6 +65,67 @@ private:
     TOutline* tree_;
 };
 
+// Over an entry whose text the tree's width cuts, the tooltip is the whole text.
+class WholeTitleTips : public QObject {
+public:
+    explicit WholeTitleTips(TOutline* tree) : QObject(tree), tree_(tree) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip)
+            return QObject::eventFilter(watched, event);
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QTreeWidgetItem* item = tree_->itemAt(help->pos());
+        if (!item)
+            return false;
+        const QRect shown = tree_->visualItemRect(item);
+        const int needed = shown.left() + tree_->fontMetrics().horizontalAdvance(item->text(0)) + 8;
+        if (needed <= tree_->viewport()->width())
+            return false; // the entry shows whole: the tree's own tooltip
+        QToolTip::showText(help->globalPos(), item->text(0), tree_->viewport(), shown);
+        return true;
+    }
+
+private:
+    TOutline* tree_;
+};
+
+// The memo's real line height, frame and margins, and the height of the panel's title strip.
+MemoMetrics MeasureMemo(TMemo& memo, const TPanel& panel) {
+    const QFontMetrics font(memo.font());
+    int lineHeight = font.height();
+    if (const QTextBlock first = memo.document()->firstBlock(); first.isValid() && !first.text().isEmpty())
+        lineHeight =
+            std::max(lineHeight, qCeil(memo.document()->documentLayout()->blockBoundingRect(first).height()));
+    // The text keeps the document's margin on every side, and the memo wants one pixel more below
+    // the last line before it does without a scroll bar.
+    const int margin = qCeil(memo.document()->documentMargin());
+    const int frame = 2 * memo.frameWidth() + 2 * margin;
+    return {lineHeight, frame + memo.cursorWidth() + 1, frame + 1,
+            memo.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &memo),
+            QFontMetrics(panel.CaptionLabel()->font()).height() + 4};
+}
+
+std::vector<int> LineWidths(const TMemo& memo, const std::vector<std::string>& lines) {
+    const QFontMetrics font(memo.font());
+    std::vector<int> widths;
+    for (const std::string& line : lines)
+        widths.push_back(font.horizontalAdvance(FromCp(line)));
+    return widths;
+}
+
+// The title in the strip above the text; a title too long for a narrow panel ends in "…" there and
+// shows whole in the panel's tooltip.
+void ShowTitle(TPanel& panel, const QString& title) {
+    QLabel* label = panel.CaptionLabel();
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    panel.SetCaption(title);
+    const int room = label->width();
+    if (QFontMetrics(label->font()).horizontalAdvance(title) > room)
+        label->setText(QFontMetrics(label->font()).elidedText(title, Qt::ElideRight, room));
+    panel.setToolTip(title);
+}
+
 } // namespace
 
 void TForm1::Outline1Click() {
@@ -75,6 +146,10 @@ void TForm1::Outline1Click() {
             app.ActiveCollection = {root + fixed.file, root + fixed.picture, fixed.listColor, fixed.textColor,
                                     wait};
             OpenWindow(Form2);
+            return;
+        }
+        if (title == Cp(kSlideFilmsEntry)) {
+            OpenWindow(Film_f);
             return;
         }
         if (auto entry = FindCollectionEntry(app.DataRoot, title)) {
@@ -99,8 +174,10 @@ void TForm1::ShowRecipe(const std::string& title) {
     ScratchFile scratch(app.ScratchFile());
     auto record = ReadRecipeRecord(app.DataRoot + "db\\" + app.CurrentRecipeBase, title);
     if (record) {
-        Panel7->setGeometry(0, 6, 359, 417);
-        Memo1->setGeometry(6, 6, 349, 407);
+        const PanelSize standard =
+            RecipePanelSize(std::vector<int>(kShortRecipeLines), 0, false, MeasureMemo(*Memo1, *Panel7));
+        Panel7->setGeometry(0, 6, standard.panelWidth, standard.panelHeight);
+        Memo1->setGeometry(6, standard.memoTop, standard.memoWidth, standard.memoHeight);
         if (!record->picture.empty()) {
             BitBtn23->show();
             ViewF->setWindowTitle(FromCp(title));
@@ -112,9 +189,17 @@ void TForm1::ShowRecipe(const std::string& title) {
     }
     Memo1->SetLines(scratch.LoadAndErase());
     if (record) {
-        PanelSize size = RecipePanelSize(record->body, record->pictureMarkBlank);
+        const QString caption = FromCp(title);
+        const QFontMetrics captionFont(Panel7->CaptionLabel()->font());
+        const PanelSize size =
+            RecipePanelSize(LineWidths(*Memo1, record->body), captionFont.horizontalAdvance(caption),
+                            record->pictureMarkBlank, MeasureMemo(*Memo1, *Panel7));
         Panel7->setGeometry(0, 6, size.panelWidth, size.panelHeight);
-        Memo1->setGeometry(6, 6, size.memoWidth, size.memoHeight);
+        Memo1->setGeometry(6, size.memoTop, size.memoWidth, size.memoHeight);
+        Memo1->setVerticalScrollBarPolicy(size.scrollsDown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        Memo1->setHorizontalScrollBarPolicy(size.scrollsAcross ? Qt::ScrollBarAsNeeded
+                                                               : Qt::ScrollBarAlwaysOff);
+        ShowTitle(*Panel7, caption);
     }
     Outline1->setEnabled(true);
     if (record && !record->body.empty()) {
@@ -137,4 +222,8 @@ void TForm1::BitBtn1Click() {
     BitBtn3->show();
     BitBtn4->show();
     BitBtn1->hide();
+}
+
+void ShowWholeTitlesInToolTips(TOutline* tree) {
+    tree->viewport()->installEventFilter(new WholeTitleTips(tree));
 }

@@ -68,20 +68,28 @@ std::optional<RecipeRecord> ReadRecipeRecord(const std::string& databaseName, co
     return std::nullopt;
 }
 
-PanelSize RecipePanelSize(const std::vector<std::string>& body, bool pictureMarkBlank) {
-    PanelSize size{359, 417, 349, 407};
-    int lines = static_cast<int>(body.size());
-    if (lines < 23) {
-        size.panelHeight = 15 * lines + 20;
-        size.memoHeight = 15 * lines + 10;
-        if (pictureMarkBlank) {
-            int widest = 0;
-            for (const auto& line : body)
-                widest = std::max(widest, static_cast<int>(line.size()));
-            size.panelWidth = 8 * widest + 20;
-            size.memoWidth = 8 * widest + 10;
-        }
+PanelSize RecipePanelSize(const std::vector<int>& lineWidths, int titleWidth, bool pictureMarkBlank,
+                          const MemoMetrics& m) {
+    // The memo sits 6 pixels in from the panel's left and below the title strip, 4 from its other
+    // edges; the title's label is 3 pixels in from either side.
+    constexpr int kAroundMemoWidth = 10, kAroundMemoHeight = 10, kAroundTitle = 6;
+    PanelSize size{kRecipePanelWidth, kRecipePanelHeight, kRecipePanelWidth - kAroundMemoWidth,
+                   kRecipePanelHeight - kAroundMemoHeight - m.headingHeight, 6 + m.headingHeight};
+    const int lines = static_cast<int>(lineWidths.size());
+    if (lines >= kShortRecipeLines)
+        return size;
+    const int widest = lines == 0 ? 0 : *std::max_element(lineWidths.begin(), lineWidths.end());
+    if (pictureMarkBlank) {
+        const int panelWidth = std::max(widest + m.chromeWidth + kAroundMemoWidth, titleWidth + kAroundTitle);
+        size.panelWidth = std::min(panelWidth, kRecipePanelMaxWidth);
+        size.memoWidth = size.panelWidth - kAroundMemoWidth;
     }
+    size.scrollsAcross = widest + m.chromeWidth > size.memoWidth;
+    const int memoHeight =
+        lines * m.lineHeight + m.chromeHeight + (size.scrollsAcross ? m.scrollBarExtent : 0);
+    size.scrollsDown = memoHeight > size.memoHeight;
+    size.memoHeight = std::min(memoHeight, size.memoHeight);
+    size.panelHeight = size.memoHeight + kAroundMemoHeight + m.headingHeight;
     return size;
 }
 

@@ -25,6 +25,10 @@ struct CollectionEntry {
     std::string picture; // picture name relative to the data folder
 };
 
+// The contents entry that opens the slide-film window (UTF-8); like the fixed collections, the tree
+// knows it by its text alone.
+inline constexpr const char* kSlideFilmsEntry = "Слайд-фильмы";
+
 // Reads dataRoot + "list.lst"; every line is compared, not only the first of each group.
 std::optional<CollectionEntry> FindCollectionEntry(const std::string& dataRoot, const std::string& title);
 
@@ -53,10 +57,35 @@ inline constexpr const char* kStartLine = "@@@@@-START-@@@@@";
 inline constexpr const char* kListLine = "#####-LIST-######";
 inline constexpr const char* kStopLine = "@@@@@-STOP-@@@@@@";
 
-// The size of the recipe text panel and its memo for the lines shown.
+// The size of the recipe text panel and its memo for the lines shown. The panel holds the recipe's
+// title in a strip at its top and the memo under it.
 struct PanelSize {
     int panelWidth, panelHeight, memoWidth, memoHeight;
+    int memoTop; // inside the panel; the memo's left is 6
+    // Whether the text needs a scroll bar, down or across. A memo left to decide for itself can
+    // settle on both bars where neither is needed.
+    bool scrollsDown = true, scrollsAcross = true;
 };
-PanelSize RecipePanelSize(const std::vector<std::string>& body, bool pictureMarkBlank);
+
+// What the memo needs around its text, in pixels, as its font, frame and style make them.
+struct MemoMetrics {
+    int lineHeight;      // one line of text as the memo lays it out
+    int chromeWidth;     // frame, text margins and cursor, left and right together
+    int chromeHeight;    // frame and text margins, top and bottom together
+    int scrollBarExtent; // the thickness of a scroll bar
+    int headingHeight;   // the strip of the title above the memo
+};
+
+inline constexpr int kRecipePanelWidth = 359; // standard size of the panel
+inline constexpr int kRecipePanelHeight = 417;
+inline constexpr int kRecipePanelMaxWidth = 624; // the main window's width: a wide text ends there
+inline constexpr int kShortRecipeLines = 23;     // fewer lines: the panel is fitted to the text
+
+// A text of fewer than 23 lines gets a panel just high enough to show every line (and a scroll bar
+// under them when a line is wider than the memo); when the recipe has no picture mark, the panel
+// is also just wide enough for its widest line and its title. Longer texts get the standard size
+// and scroll. `lineWidths` are the body lines' widths in pixels, `titleWidth` the title's.
+PanelSize RecipePanelSize(const std::vector<int>& lineWidths, int titleWidth, bool pictureMarkBlank,
+                          const MemoMetrics& metrics);
 
 } // namespace snedaria

@@ -62,6 +62,11 @@ void TForm2::changeEvent(QEvent* event) {
         FormActive();
 }
 
+void TForm2::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Outline1->scrollToTop();
+}
+
 void TForm2::FormActive() {
     RunEvent([this] {
         auto& collection = App().ActiveCollection;
@@ -71,7 +76,7 @@ void TForm2::FormActive() {
             Label1->repaint(); // seen while a large collection loads
             collection.ShowWaitLabel = false;
         }
-        if (snedaria::UpperCaseLatin(collection.Picture) != GifImage1->GifFileName()) {
+        if (snedaria::UpperCaseLatin(collection.Picture) != GifImage1->GifFileName() || !TitlesBuilt) {
             GifImage1->SetGifFileName(collection.Picture);
             Label1->hide();
             Outline1->show();
@@ -87,13 +92,19 @@ void TForm2::FormActive() {
     });
 }
 
+// The list belongs to the picture shown: until the article file has been read, the list is empty,
+// and a file that could not be read is tried again at the next activation.
 void TForm2::BuildTitleList() {
+    TitlesBuilt = false;
+    Outline1->SetItems({});
     auto titles = snedaria::ThroughScratchFile(App().ScratchFile(),
                                                snedaria::ArticleTitles(App().ActiveCollection.File));
     std::vector<OutlineItem> items;
     for (auto& title : titles)
         items.push_back({0, std::move(title)});
     Outline1->SetItems(items);
+    Outline1->scrollToTop();
+    TitlesBuilt = true;
 }
 
 void TForm2::Outline1Click() {

@@ -28,9 +28,11 @@ public:
     TBitBtn* BitBtn2;
     TBitBtn* BitBtn1;
     bool ListShown = true;
+    bool TitlesBuilt = false; // the list holds the titles of the collection whose picture is shown
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override; // every opening starts at the top of the list
 
 private:
     void BuildTitleList();

@@ -97,20 +97,31 @@ void TForm5::PickTip() {
     Memo1->SetLines(snedaria::ThroughScratchFile(App().ScratchFile(), std::move(text)));
 }
 
-// A picture on the first tick and on every second tick after it, shown or not.
+// A picture on the first tick and on every second tick after it, shown or not. The count moves on
+// before the picture is loaded, so that a missing picture does not hold it back and come up again
+// at every tick.
 void TForm5::Timer1Timer() {
-    RunEvent([this] {
-        if (TipPictureTick == 0)
-            LoadPicture();
-        if (++TipPictureTick == 3) {
-            TipPictureTick = 1;
-            LoadPicture();
-        }
-    });
+    bool load = TipPictureTick == 0;
+    if (++TipPictureTick == 3) {
+        TipPictureTick = 1;
+        load = true;
+    }
+    if (load)
+        RunEvent([this] { LoadPicture(); });
 }
 
+// A picture that cannot be loaded is reported the first time only; the previous picture stays.
 void TForm5::LoadPicture() {
     const int r = std::uniform_int_distribution<int>(1, 8)(random_);
-    Image1->SetPicture(LoadPictureFile(App().DataRoot + "gif\\" + std::to_string(r) + ".bmp"));
+    if (MissingPictures.contains(r))
+        return;
+    QImage picture;
+    try {
+        picture = LoadPictureFile(App().DataRoot + "gif\\" + std::to_string(r) + ".bmp");
+    } catch (...) {
+        MissingPictures.insert(r);
+        throw;
+    }
+    Image1->SetPicture(picture);
     ShownPicture = r;
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <random>
+#include <set>
 
 class QTimer;
 class TBitBtn;
@@ -29,7 +30,8 @@ public:
     QTimer* Timer1;
 
     int TipPictureTick = 0;
-    int ShownPicture = 0; // the number of the picture in Image1, 0 before the first
+    int ShownPicture = 0;          // the number of the picture in Image1, 0 before the first
+    std::set<int> MissingPictures; // the pictures reported as not loadable, not tried again
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -70,7 +70,7 @@ QComboBox* MonthList(QWidget* parent) {
 }
 
 std::string RangeMessage(int highest) {
-    return "Число должео быть в диапазоне (1-" + std::to_string(highest) + ")";
+    return "Число должно быть в диапазоне (1-" + std::to_string(highest) + ")";
 }
 
 // What keeps a rating from being written, as the message that says so; nothing when it may be.
@@ -135,7 +135,7 @@ TFormOZ::TFormOZ(QWidget* parent) : QWidget(parent) {
     Memo1->setFont(PixelFont("System", 13, true));
     Memo1->setReadOnly(true);
     Memo1->setPlainText(
-        QStringLiteral("Рецепты оцениваются вами по 5-и бальной\nсистеме, задание даты обязательно"));
+        QStringLiteral("Рецепты оцениваются вами по 5-балльной\nсистеме, задание даты обязательно"));
     CentreLines(Memo1);
 
     Image1 = new TImage(rate);
@@ -475,7 +475,7 @@ void TFormOZ::BitBtn5Click() {
                           .SortRatings(RadioButton1->isChecked() ? snedaria::SortOrder::ByMark
                                                                  : snedaria::SortOrder::ByDate);
         if (!sorted.opened) {
-            MessageDlg(snedaria::Cp("Сортировка не возможна,нет данных"), TMsgDlgType::mtError,
+            MessageDlg(snedaria::Cp("Сортировка невозможна, нет данных"), TMsgDlgType::mtError,
                        TMsgDlgButtons::mbOK);
             return;
         }

@@ -18,7 +18,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include <string>
 #include <vector>
@@ -27,59 +32,61 @@ using snedaria::App;
 
 namespace {
 
-// The additive table: row r of the codes belongs with row r of the meanings. Rows 12 and 13 are
-// written with a Latin E, the others with a Cyrillic one.
+// The additive table: row r of the codes belongs with row r of the meanings; a group's name stands
+// above its numbers.
 const char* const kAdditiveCodes[] = {
-    "Красители",   "    Е 100", "    Е 101",           "    Е 140",   "    Е 160 ", "    Е 162",
-    "Консерванты", "    Е 200", "    Е 202",           "    Е 203",   "    Е 260",  "    E 601 ",
-    "    E 602",   "    Е 263", "    Е 270",           "    Е 290",   "    Е 296 ", "Подкислители",
-    "    Е 306",   "    Е 307", "    Е 308",           "    Е 309",   "    Е 322",  "    Е 325",
-    "    Е 326",   "    Е 327", "    Е 331",           "    Е 332",   "    Е 333",  "    Е 334",
-    "    Е 335",   "    Е 336", "    Е 337",           "Эмульгаторы", "    Е 440",  "Желирующие вещества",
-    "    Е 422",   "    Е 415", "Подслащивающие вещ.", "    Е 950",   "    Е 959",
+    "Красители",   "    Е 100",   "    Е 101",      "    Е 140",           "    Е 160 a–d",
+    "    Е 162",   "Консерванты", "    Е 200",      "    Е 202",           "    Е 203",
+    "    Е 260",   "    Е 261",   "    Е 262",      "    Е 263",           "    Е 270",
+    "    Е 290",   "    Е 296 ",  "Антиокислители", "    Е 306",           "    Е 307",
+    "    Е 308",   "    Е 309",   "    Е 322",      "    Е 325",           "    Е 326",
+    "    Е 327",   "    Е 331",   "    Е 332",      "    Е 333",           "    Е 334",
+    "    Е 335",   "    Е 336",   "    Е 337",      "Желирующие вещества", "    Е 440",
+    "Загустители", "    Е 415",   "    Е 422",      "Подслащивающие вещ.", "    Е 950",
+    "    Е 959",
 };
 const char* const kAdditiveMeanings[] = {
     " ",
-    " (куркумин — пищевой желтый краситель № 7)",
+    " (куркумин, желтый краситель)",
     " (рибофлавин — водорастворимый витамин В2) ",
-    " (хлорофилл — пищевой зеленый краситель № 1)",
-    " а. Ь. с. D и (бетакаротин и каротиноид).",
+    " (хлорофилл, зеленый краситель)",
+    " (каротины, аннато, паприка, ликопин)",
     " (свекольный краситель)",
     "",
-    "(сорбиновые кислоты)",
-    "(сорбиновые кислоты)",
-    "(сорбиновые кислоты)",
-    "(уксусные кислоты и их соли)",
-    "(уксусные кислоты и их соли)",
-    "(уксусные кислоты и их соли)",
-    "(уксусные кислоты и их соли)",
+    "(сорбиновая кислота)",
+    "(сорбат калия)",
+    "(сорбат кальция)",
+    "(уксусная кислота)",
+    "(ацетат калия)",
+    "(ацетаты натрия)",
+    "(ацетат кальция)",
     "(молочная кислота).",
     "(углекислота)",
     "(яблочная кислота)",
     "",
-    "(токоферол, витамин Е)",
-    "(токоферол, витамин Е)",
-    "(токоферол, витамин Е)",
-    "(токоферол, витамин Е)",
-    "(луцитин), ",
-    "(соли молочной кислоты)",
-    "(соли молочной кислоты)",
-    "(соли молочной кислоты)",
-    "(соли лимонной и винной кислот).",
-    "(соли лимонной и винной кислот).",
-    "(соли лимонной и винной кислот).",
-    "(соли лимонной и винной кислот).",
-    "(соли лимонной и винной кислот).",
-    "(соли лимонной и винной кислот).",
-    "(соли лимонной и винной кислот).",
+    "(токоферолы, витамин Е)",
+    "(альфа-токоферол, витамин Е)",
+    "(гамма-токоферол, витамин Е)",
+    "(дельта-токоферол, витамин Е)",
+    "(лецитин)",
+    "(лактат натрия)",
+    "(лактат калия)",
+    "(лактат кальция)",
+    "(цитраты натрия)",
+    "(цитраты калия)",
+    "(цитраты кальция)",
+    "(винная кислота)",
+    "(тартраты натрия)",
+    "(тартраты калия)",
+    "(тартрат калия-натрия)",
     "",
     "Пектин",
     "",
+    "Ксантановая камедь",
     "Глицерин",
-    "Ксантин",
     "",
-    "Ацесульфат",
-    "Глюкозоид апельсина",
+    "Ацесульфам калия",
+    "Неогесперидин, глюкозид апельсина",
 };
 static_assert(std::size(kAdditiveCodes) == 41 && std::size(kAdditiveMeanings) == 41);
 
@@ -181,59 +188,61 @@ const Weight kWeights[] = {
     {"Саго", "180", "20", "-"},
     {"Пшено", "220", "25", "-"},
     {"Фасоль", "220", "-", "-"},
-    {"Горох не лущенный", "200", "-", "-"},
-    {"Горох лущенный", "230", "-", "-"},
+    {"Горох нелущеный", "200", "-", "-"},
+    {"Горох лущеный", "230", "-", "-"},
     {"Чечевица", "210", "-", "-"},
     {"Толокно", "140", "-", "-"},
-    {"Молоко цельное", "250", "20", "-"},
+    {"Молоко цельное", "250", "18", "5"},
     {"Молоко сухое", "120", "20", "5"},
-    {"Молоко сгущенное", "30", "30", "-"},
-    {"Масло сливочное (топл.)", "20", "20", "5"},
+    {"Молоко сгущенное", "320", "30", "12"},
+    {"Масло сливочное (топл.)", "240", "17", "5"},
     {"Сметана", "250", "25", "10"},
     {"Морковь средняя", "75", "-", "-"},
     {"Картофель средний", "100", "-", "-"},
     {"Лук средний", "75", "-", "-"},
     {"Огурец средний", "100", "-", "-"},
-    {"Томат паста", "30", "30", "10"},
+    {"Томат-паста", "-", "30", "10"},
     {"Томат-пюре", "220", "25", "8"},
     {"Петрушка", "50", "-", "-"},
     {"Сахар-песок", "200", "25", "10"},
     {"Соль", "325", "30", "10"},
-    {"Уксус", "250", "15", "5"},
+    {"Уксус", "250", "18", "5"},
     {"Желатин (листик)", "2,5", "", "-"},
     {"Желатин (в порошке)", "", "15", "5"},
 };
 
-// The old table of measures and weights that the list holds until a file replaces it.
+// The old table of measures and weights that the list holds until a file replaces it: the old
+// Russian units, and a pound of common products in glasses of 250 ml by the modern table's weights.
 const char* const kOldMeasures[] = {
-    "     1 фунт - 400 г ",
-    "     1 гарнец - 1/4 ведра",
-    "     1 четверик - 2 ведра ",
-    "     1 стакан - 200 г",
-    "     1 золотник - 4, 2 г ",
-    "     1 штоф - 6 стаканов",
-    "     1 лот - 12, 8 г",
-    "     1 фунт муки крупчатой равняется 3 стаканам",
-    "     1 фунт картофельной муки = 2, 5 стакана",
-    "     1 фунт гречневой муки = 2, 5 стакана",
-    "     1 фунт растопленного масла = 1, 75 стакана",
-    "     1 фунт ячневой крупы = 2, 33 стакана",
-    "     1 фунт гречневой крупы = 2 1/8 стакана",
-    "     1 фунт манной крупы = 2, 25 стакана",
-    "     1 фунт риса = 2 стаканам",
-    "     1 фунт пшена = 2 1/8 стакана",
-    "     1 фунт саго = 2, 33 стакана",
-    "     1 фунт перловой крупы = 2, 25 стакана",
-    "     1 фунт гречневой мелкой крупы = 2, 25 стакана",
-    "     1 фунт овсяной крупы = 2, 75 стакана",
-    "     1 фунт белой фасоли = 2, 33 стакана",
-    "     1 фунт сушеного белого гороха = 2 1/8 стакана",
-    "     1 фунт сушеного зеленого горошка = 2 2/3 стакана",
-    "     1 фунт чечевицы = 2 1/8 стакана",
-    "     1 фунт миндаля = 3 стаканам",
-    "     1 фунт кишмиша = 3 стаканам",
-    "     1 фунт мелкого сахара = 2 стаканам",
+    "     1 фунт = 409,5 г",
+    "     1 гарнец = 3,28 л",
+    "     1 четверик = 8 гарнцев = 26,24 л",
+    "     1 стакан = 250 мл",
+    "     1 золотник = 4,266 г",
+    "     1 штоф = 1,23 л",
+    "     1 лот = 12,8 г",
+    "     1 фунт муки пшеничной — около 2,5 стакана",
+    "     1 фунт картофельной муки — около 2 стаканов",
+    "     1 фунт молотых сухарей — около 3,25 стакана",
+    "     1 фунт топленого масла — около 1,75 стакана",
+    "     1 фунт ячневой крупы — около 2,25 стакана",
+    "     1 фунт гречневой крупы — около 2 стаканов",
+    "     1 фунт манной крупы — около 2 стаканов",
+    "     1 фунт риса — около 1,75 стакана",
+    "     1 фунт пшена — около 1,75 стакана",
+    "     1 фунт саго — около 2,25 стакана",
+    "     1 фунт перловой крупы — около 1,75 стакана",
+    "     1 фунт овсяных хлопьев — около 4,5 стакана",
+    "     1 фунт толокна — около 3 стаканов",
+    "     1 фунт фасоли — около 1,75 стакана",
+    "     1 фунт лущеного гороха — около 1,75 стакана",
+    "     1 фунт нелущеного гороха — около 2 стаканов",
+    "     1 фунт чечевицы — около 2 стаканов",
+    "     1 фунт сахарного песка — около 2 стаканов",
+    "     1 фунт соли — около 1,25 стакана",
+    "     1 фунт сметаны — около 1,75 стакана",
 };
+static_assert(std::size(kOldMeasures) == 27);
 
 template <std::size_t N> std::vector<std::string> CpLines(const char* const (&utf8)[N]) {
     std::vector<std::string> lines;
@@ -263,8 +272,9 @@ TFxLabel* TableHeading(QWidget* parent, const char* caption) {
 }
 
 // A command of the tables page: rotated captions under a transparent picture that takes the click.
+constexpr int kCommandWidth = 92;
 TImage* TableCommand(QWidget* parent, TPanel*& panel, int top, const std::vector<const char*>& words) {
-    panel = Place(new TPanel(parent), 4, top, 92, 108);
+    panel = Place(new TPanel(parent), 4, top, kCommandWidth, 108);
     panel->SetColor(QColor(0xF0, 0xE6, 0xC8));
     int y = 6;
     for (const char* word : words) {
@@ -278,12 +288,27 @@ TImage* TableCommand(QWidget* parent, TPanel*& panel, int top, const std::vector
         style.AHShadeOffSet = 1;
         style.AVShadeOffSet = 1;
         caption->SetLabelStyle(style);
-        caption->move((92 - caption->width()) / 2, y);
+        // A long word ("Сравнительная") gets smaller letters rather than being cut by the panel.
+        for (int pixels = 12; caption->width() > kCommandWidth - 4 && pixels >= 8; --pixels)
+            caption->setFont(PixelFont("AG_Futura", pixels, true));
+        caption->move((kCommandWidth - caption->width()) / 2, y);
         y += 96 / static_cast<int>(words.size());
     }
     auto* image = Place(new TImage(panel), 0, 0, 92, 108);
     image->setCursor(Qt::PointingHandCursor);
     return image;
+}
+
+// Lists whose rows belong together keep the same top row: the scroll position of each is given to
+// the others whenever it changes.
+void ScrollTogether(const std::vector<TListBox*>& lists) {
+    for (TListBox* list : lists) {
+        QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, list, [lists](int value) {
+            for (TListBox* other : lists)
+                if (other->verticalScrollBar()->value() != value)
+                    other->verticalScrollBar()->setValue(value);
+        });
+    }
 }
 
 } // namespace
@@ -302,7 +327,7 @@ void TForm1::CreateReferencePanel() {
     QFont boldItalic = PixelFont("System", 12, true);
     boldItalic.setItalic(true);
     Label9 =
-        Place(new QLabel(QStringLiteral("Эти буквы на этикетках многих пищевых продуктов, сделаны специаль-"),
+        Place(new QLabel(QStringLiteral("Эти буквы на этикетках многих пищевых продуктов сделаны специаль-"),
                          Panel9),
               8, 3, 500, 16);
     Label10 =
@@ -310,8 +335,8 @@ void TForm1::CreateReferencePanel() {
               8, 20, 500, 16);
     Label9->setFont(boldItalic);
     Label10->setFont(boldItalic);
-    ListBox1 = FixedList(additives, 4, 48, 150, 300, small);
-    ListBox2 = FixedList(additives, 156, 48, 360, 300, small);
+    ListBox1 = FixedList(additives, 4, 48, 180, 300, small);
+    ListBox2 = FixedList(additives, 186, 48, 330, 300, small);
     for (auto* list : {ListBox1, ListBox2})
         list->setStyleSheet(QStringLiteral("QListWidget::item { height: 12px; }"));
     ListBox1->SetItems(CpLines(kAdditiveCodes));
@@ -336,28 +361,41 @@ void TForm1::CreateReferencePanel() {
     Image4 = Place(new TImage(barCode), 10, 10, 180, 120);
     Image4->SetStretch(true);
     Image4->SetPicture(ResourceImage("barcode"));
-    Memo5 = FixedTextMemo(barCode, 200, 10, 312, 120,
-                          {"         Первые две (3) цифры обозначают страну ", "         производителя",
-                           "                         Следующие 5 - код товара",
-                           "                   Последняя - контрольная цифра",
-                           "                       Должно быть ровно 13 цифр ", ""});
+    // The lines are centred by the memo (below), not by leading blanks, which pushed their ends out.
+    Memo5 =
+        FixedTextMemo(barCode, 200, 10, 312, 120,
+                      {"Первые две (3) цифры обозначают страну", "производителя", "Следующие 5 - код товара",
+                       "Последняя - контрольная цифра", "Должно быть ровно 13 цифр", ""});
     Memo5->SetColors(QColor(0xFF, 0xFF, 0xFF), QColor(0, 0, 0));
     FxLabel1 = Heading(barCode, "Введите первые 3 цифры кода", 10, 142, 250, 28);
-    Edit2 = Place(new QLineEdit(barCode), 270, 144, 110, 24);
+    Edit2 = Place(new QLineEdit(barCode), 270, 144, 160, 24); // room for all 13 digits
     Edit2->setFrame(false);
     Edit2->setFont(PixelFont("System", 16, true));
     Edit2->setToolTip(QStringLiteral("Первые цифры штрих-кода с упаковки"));
-    Panel18 = Place(new TPanel(barCode), 10, 180, 502, 36);
+    // Digits only, up to a whole EAN-13 code: nothing else can be typed or pasted.
+    Edit2->setMaxLength(static_cast<int>(snedaria::kEan13Digits));
+    Edit2->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit2));
+    // The country, and under it, for a whole code, what its check digit says.
+    Panel18 = Place(new TPanel(barCode), 10, 174, 502, 50);
     Panel18->setFont(PixelFont("System", 19, true));
-    Image5 = Place(new TImage(barCode), 10, 226, 120, 122);
+    Image5 = Place(new TImage(barCode), 10, 226, 100, 122);
     Image5->SetStretch(true);
-    Memo6 = FixedTextMemo(barCode, 140, 226, 372, 122,
+    Memo6 = FixedTextMemo(barCode, 116, 226, 396, 122,
                           {"Приобретая товары, обращайте внимание на наличие",
                            "подобного штрих-кода на упаковке, это даст вам",
-                           "возможность защитить себя от потделок.",
+                           "возможность защитить себя от подделок.",
                            "Особенно важно проверить код на упаковках", "продуктов питания", ""});
     Memo6->SetColors(QColor(0xB4, 0xB4, 0xB4), QColor(0, 0, 0));
     CentreLines(Memo6);
+    // Slightly smaller letters than the other fixed texts, so that both show whole; laid out to the
+    // memo's width, which is what centres their lines.
+    for (TMemo* memo : {Memo5, Memo6}) {
+        memo->setFont(PixelFont("System", 12, true));
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        QTextOption centred = memo->document()->defaultTextOption();
+        centred.setAlignment(Qt::AlignHCenter);
+        memo->document()->setDefaultTextOption(centred);
+    }
 
     // Page "Таблицы": the modern table under the old one, which is shown at start.
     FxLabel4 = TableHeading(tables, "Современная таблица весов");
@@ -378,7 +416,7 @@ void TForm1::CreateReferencePanel() {
     ListBox8 = FixedList(tables, 300, 90, 70, 240, small);
     ListBox9 = FixedList(tables, 372, 90, 70, 240, small);
     ListBox10 = FixedList(tables, 444, 90, 68, 240, small);
-    ListBox8->setToolTip(QStringLiteral("Стакан, 250 кв. см."));
+    ListBox8->setToolTip(QStringLiteral("Стакан, 250 куб. см."));
     ListBox9->setToolTip(QStringLiteral("Столовая ложка"));
     ListBox10->setToolTip(QStringLiteral("Чайная ложка"));
     for (const auto& w : kWeights) {
@@ -407,14 +445,18 @@ void TForm1::CreateReferencePanel() {
     Animated3->SetFrame(0);
     Animated3->SetPlay(true);
 
-    connect(ListBox1, &QListWidget::itemClicked, this, &TForm1::ListBox1Click);
-    connect(ListBox2, &QListWidget::itemClicked, this, &TForm1::ListBox2Click);
+    // A row chosen by the mouse or the keys highlights its partner; scrolling one column by the
+    // wheel, the keys or its scroll bar scrolls its partners with it.
+    connect(ListBox1, &QListWidget::currentRowChanged, this, &TForm1::ListBox1Click);
+    connect(ListBox2, &QListWidget::currentRowChanged, this, &TForm1::ListBox2Click);
+    ScrollTogether({ListBox1, ListBox2});
+    ScrollTogether({ListBox7, ListBox8, ListBox9, ListBox10});
     connect(BitBtn19, &QPushButton::clicked, this, &TForm1::BitBtn19Click);
     connect(BitBtn20, &QPushButton::clicked, this, &TForm1::BitBtn20Click);
     connect(Image3, &TImage::Click, this, &TForm1::Image3Click);
     connect(Image10, &TImage::Click, this, &TForm1::Image10Click);
     connect(Image11, &TImage::Click, this, &TForm1::Image11Click);
-    connect(ListBox7, &QListWidget::itemClicked, this, &TForm1::ListBox7Click);
+    connect(ListBox7, &QListWidget::currentRowChanged, this, &TForm1::ListBox7Click);
     connect(Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
 }
 
@@ -479,11 +521,20 @@ void TForm1::ListBox7Click() {
         column->setCurrentRow(row);
 }
 
-// The country of the typed prefix, looked up again on every change of the text.
+// The country of the typed digits, looked up again on every change of the text.
 void TForm1::Edit2Change() {
     RunEvent([this] {
+        const std::string typed = ToCp(Edit2->text());
         const auto table = snedaria::ReadBarCodeTable(App().DataRoot);
-        const auto country = snedaria::FindBarCodeCountry(table, ToCp(Edit2->text()));
-        Panel18->SetCaption(country ? FromCp(*country) : QString());
+        const auto country = snedaria::FindBarCodeCountry(table, typed);
+        QString caption = country ? FromCp(*country) : QString();
+        if (const auto right = snedaria::Ean13CheckDigitRight(typed)) {
+            const QString verdict =
+                *right ? QStringLiteral("Контрольная цифра верна")
+                       : QStringLiteral("Контрольная цифра неверна, должна быть %1")
+                             .arg(snedaria::Ean13CheckDigit(std::string_view(typed).substr(0, 12)));
+            caption = caption.isEmpty() ? verdict : caption + '\n' + verdict;
+        }
+        Panel18->SetCaption(caption);
     });
 }

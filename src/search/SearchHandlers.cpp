@@ -3,6 +3,7 @@
 // results become the contents tree, through the scratch file, as a contents list of titles.
 #include "app/Broskar.h"
 #include "core/AppState.h"
+#include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "core/ScratchFile.h"
 #include "library/ContentsList.h"
@@ -23,8 +24,11 @@ using snedaria::App;
 
 namespace {
 
+constexpr const char* kNothingFound = "Ничего не найдено";
+
 // Every mode ends here: the titles go through the scratch file into the tree, which shows them as
-// top-level entries, so that a double click opens a result like an entry of the full contents.
+// top-level entries, so that a double click opens a result like an entry of the full contents. An
+// empty result is said in a message, so that an empty tree is not taken for a fault.
 void ShowResults(TForm1& form, snedaria::ScratchFile& scratch, const std::vector<std::string>& titles) {
     scratch.WriteLines(titles);
     snedaria::ContentsList list = snedaria::ParseContentsList(scratch.LoadAndErase());
@@ -38,6 +42,8 @@ void ShowResults(TForm1& form, snedaria::ScratchFile& scratch, const std::vector
     form.Outline1->show();
     form.Gauge1->setValue(0);
     form.Gauge1->hide();
+    if (titles.empty())
+        MessageDlg(snedaria::Cp(kNothingFound), TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);
 }
 
 // The gauge repaints at once, since no window message is handled during the walk.
@@ -48,54 +54,68 @@ void SetGauge(TForm1& form, int percent) {
     form.Gauge1->repaint();
 }
 
+// The buttons that could change the panel's state while a search waits for its wait panel to show
+// (window messages are handled then): "Поиск", "Выход" and "Вернуть" are off until the search ends.
+void LockSearchButtons(TForm1& form, bool locked) {
+    for (auto* button : {form.BitBtn11, form.BitBtn10, form.BitBtn4})
+        button->setEnabled(!locked);
+}
+
+// The wait panel stays up through the pause and the walk: the search counts as running before the
+// pause, since the tick hides the panel whenever no search runs.
+void ShowWaitPanel(TForm1& form) {
+    App().SearchRunning = true;
+    LockSearchButtons(form, true);
+    form.Panel17->show();
+    WaitWithMessages(form.SearchPauseMs);
+}
+
 void SearchContentsMode(TForm1& form) {
     auto& app = App();
     const std::string text = ToCp(form.Edit1->text());
     form.Gauge1->show();
-    app.SearchRunning = true;
-    form.Panel17->show();
-    WaitWithMessages(form.SearchPauseMs);
+    ShowWaitPanel(form);
     form.Outline1->hide();
     snedaria::ScratchFile scratch(app.ScratchFile());
     // The contents are walked item by item as the start-up counted its lines.
     std::vector<std::string> items;
     for (int i = 1; i <= app.ContentsLineCount; ++i)
         items.push_back(form.Outline1->ItemText(i));
-    ShowResults(form, scratch,
-                snedaria::SearchContents(items, text, [&form](int percent) { SetGauge(form, percent); }));
+    const auto found =
+        snedaria::SearchContents(items, text, [&form](int percent) { SetGauge(form, percent); });
     form.Panel1->hide();
     form.Panel17->hide();
     app.SearchRunning = false;
+    LockSearchButtons(form, false);
+    ShowResults(form, scratch, found);
 }
 
 void SearchFullTextMode(TForm1& form) {
     auto& app = App();
     const std::string text = ToCp(form.Edit1->text());
-    form.Panel17->show();
-    WaitWithMessages(form.SearchPauseMs);
-    form.BitBtn11->setEnabled(false);
+    ShowWaitPanel(form);
     form.Outline1->hide();
-    app.SearchRunning = true;
     snedaria::ScratchFile scratch(app.ScratchFile());
-    ShowResults(form, scratch, snedaria::SearchFullText(app.DataRoot, text, [&form] { form.Timer1Timer(); }));
+    const auto found = snedaria::SearchFullText(app.DataRoot, text, [&form] { form.Timer1Timer(); });
     form.Panel1->hide();
-    form.BitBtn11->setEnabled(true);
     app.SearchRunning = false; // the next tick hides the wait panel
+    LockSearchButtons(form, false);
+    ShowResults(form, scratch, found);
 }
 
 void SearchIngredientsMode(TForm1& form) {
     auto& app = App();
-    form.BitBtn11->setEnabled(false);
+    LockSearchButtons(form, true);
     form.Outline1->hide();
     app.SearchRunning = true;
     snedaria::ScratchFile scratch(app.ScratchFile());
-    std::vector<std::string> keys(form.SelectedIngredients.begin(),
-                                  form.SelectedIngredients.begin() + form.SelectedCount);
-    ShowResults(form, scratch,
-                snedaria::SearchIngredients(app.DataRoot, keys, [&form] { form.Timer1Timer(); }));
+    std::vector<std::string> items(form.SelectedIngredients.begin(),
+                                   form.SelectedIngredients.begin() + form.SelectedCount);
+    const auto found = snedaria::SearchIngredients(app.DataRoot, items, [&form] { form.Timer1Timer(); });
     form.Panel1->hide();
-    form.BitBtn11->setEnabled(true);
     app.SearchRunning = false;
+    LockSearchButtons(form, false);
+    ShowResults(form, scratch, found);
 }
 
 template <class Walk> void ListMode(TForm1& form, Walk walk) {
@@ -105,12 +125,12 @@ template <class Walk> void ListMode(TForm1& form, Walk walk) {
     ShowResults(form, scratch, walk(App().DataRoot));
 }
 
-// A search that fails gives the window back: the tree (with what it held), the search button and
-// the tick's control of the wait panel. Otherwise one missing database would leave the main window
+// A search that fails gives the window back: the tree (with what it held), the buttons and the
+// tick's control of the wait panel. Otherwise one missing database would leave the main window
 // without its tree and the search without its button for the rest of the run.
 void RecoverFromFailedSearch(TForm1& form) {
     App().SearchRunning = false;
-    form.BitBtn11->setEnabled(true);
+    LockSearchButtons(form, false);
     form.Outline1->show();
     form.Gauge1->setValue(0);
     form.Gauge1->hide();
@@ -161,7 +181,7 @@ void TForm1::ListBox4DblClick() {
         return;
     const std::string item = ListBox4->ItemText(row);
     ListBox5->AddItem(item);
-    SelectedIngredients[SelectedCount] = snedaria::IngredientSearchKey(item);
+    SelectedIngredients[SelectedCount] = item;
     ++SelectedCount;
 }
 

@@ -46,7 +46,7 @@ void TForm1::CreateSearchPanel() {
     };
     RadioButton1 = radio("Поиск по оглавлению", "Поиск только в оглавлении");
     RadioButton2 = radio("Полный поиск", "Поиск в базе и оглавлении");
-    RadioButton3 = radio("Подбор", "Подбор по инградиентам");
+    RadioButton3 = radio("Подбор", "Подбор по ингредиентам");
     RadioButton4 = radio("Подобрать картинки", "Показать все картинки");
     RadioButton5 = radio("Подобрать папки", "Показать папки");
     RadioButton1->setChecked(true);
@@ -56,27 +56,29 @@ void TForm1::CreateSearchPanel() {
     Memo3->setReadOnly(true);
     Memo3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo3->SetLines({CpText("Этот режим поиска может занять много времени"),
-                     CpText("  Это зависит от можности вашего компьютера"),
+                     CpText("  Это зависит от мощности вашего компьютера"),
                      CpText("        Используя его придется подождать......")});
     Memo3->SetColors(QColor(0xFF, 0xFF, 0xE0), QColor(0x80, 0x00, 0x00));
+    Memo3->setFont(PixelFont("System", 11, true)); // the three lines fit the box, wrapped
     Memo3->hide();
 
-    Panel14 = HeadingPanel(Panel1, "Инградиенты", 8, 198, 200);
+    Panel14 = HeadingPanel(Panel1, "Ингредиенты", 8, 198, 200);
     ListBox4 = new TListBox(Panel1);
     ListBox4->setGeometry(8, 222, 200, 108);
-    ListBox4->setToolTip(QStringLiteral("Возможные инградиенты"));
+    ListBox4->setToolTip(QStringLiteral("Возможные ингредиенты"));
     for (const char* name : snedaria::kIngredientNames)
         ListBox4->addItem(QString::fromUtf8(name));
     Panel15 = HeadingPanel(Panel1, "Выбрано", 216, 198, 200);
     ListBox5 = new TListBox(Panel1);
     ListBox5->setGeometry(216, 222, 200, 108);
-    ListBox5->setToolTip(QStringLiteral("Выбранные инградиенты"));
+    ListBox5->setToolTip(QStringLiteral("Выбранные ингредиенты"));
 
     Memo4 = new TMemo(Panel1);
     Memo4->setGeometry(8, 222, 408, 60);
     Memo4->setReadOnly(true);
-    Memo4->SetLines({CpText("Вы не можете выбрать более 10 иградиентов для"),
+    Memo4->SetLines({CpText("Вы не можете выбрать более 10 ингредиентов для"),
                      CpText("поиска, так как это займет очень много времени")});
+    Memo4->setFont(PixelFont("System", 12, true));
     Memo4->hide();
     BitBtn22 = new TBitBtn(Panel1, QStringLiteral("Ок"));
     BitBtn22->setGeometry(356, 288, 60, 26);
@@ -112,6 +114,8 @@ void TForm1::CreateSearchPanel() {
 
     // "Выход" is connected with the main window's other commands.
     connect(BitBtn11, &QPushButton::clicked, this, &TForm1::BitBtn11Click);
+    // Enter in the search field is "Поиск"; while a search runs the button is off, and so is Enter.
+    connect(Edit1, &QLineEdit::returnPressed, BitBtn11, &QAbstractButton::click);
     connect(RadioButton3, &QRadioButton::clicked, this, &TForm1::RadioButton3Click);
     connect(RadioButton4, &QRadioButton::clicked, this, &TForm1::RadioButton4Click);
     connect(ListBox4, &QListWidget::itemDoubleClicked, this, &TForm1::ListBox4DblClick);

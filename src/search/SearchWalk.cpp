@@ -68,6 +68,37 @@ bool OccursInLines(std::string_view text, std::size_t from, std::string_view fol
     return false;
 }
 
+// Whether a word of the lines of text[from, from + folded.size()) (folded in `folded`) begins with
+// one of the key's stems and with none of its excluded stems. Like a needle, a stem must lie inside
+// one line as the reader returns it.
+bool HoldsIngredient(std::string_view text, std::size_t from, std::string_view folded,
+                     const IngredientKey& key) {
+    auto excluded = [&](std::size_t rel) {
+        for (const std::string& other : key.excluded)
+            if (folded.substr(rel, other.size()) == other && IsInLine(text, from + rel, other.size()))
+                return true;
+        return false;
+    };
+    for (const std::string& stem : key.stems) {
+        if (stem.empty() || stem.size() > kMaxLineLength)
+            continue;
+        std::size_t at = 0;
+        while (at < folded.size()) {
+            const void* hit = ::memmem(folded.data() + at, folded.size() - at, stem.data(), stem.size());
+            if (!hit)
+                break;
+            const std::size_t rel = static_cast<const char*>(hit) - folded.data();
+            const std::size_t pos = from + rel;
+            at = rel + 1;
+            if (pos > 0 && IsWordByte(static_cast<unsigned char>(text[pos - 1])))
+                continue; // inside a word: "ОВЕС" is not in "ДОВЕСТИ"
+            if (IsInLine(text, pos, stem.size()) && !excluded(rel))
+                return true;
+        }
+    }
+    return false;
+}
+
 // One database's records, handed to `onRecord(title, from, to)` with the bytes of the lines that
 // belong to the record: from the title up to the end of the stop line, or to the end of the text.
 template <class OnRecord> void WalkRecords(LineReader& reader, const WalkTick& tick, OnRecord&& onRecord) {
@@ -171,7 +202,7 @@ void FullTextInDatabase(std::string bytes, const std::string& text, std::vector<
     });
 }
 
-void IngredientsInDatabase(std::string bytes, const std::vector<std::string>& keys,
+void IngredientsInDatabase(std::string bytes, const std::vector<IngredientKey>& keys,
                            std::vector<std::string>& found, const WalkTick& tick) {
     LineReader reader = LineReader::FromBytes(std::move(bytes));
     FoldBuffer fold;
@@ -181,8 +212,8 @@ void IngredientsInDatabase(std::string bytes, const std::vector<std::string>& ke
             return;
         }
         std::string_view folded = fold.Fold(reader.Text().substr(from, to - from));
-        for (const std::string& key : keys)
-            if (!OccursInLines(reader.Text(), from, folded, key))
+        for (const IngredientKey& key : keys)
+            if (!HoldsIngredient(reader.Text(), from, folded, key))
                 return;
         found.emplace_back(title);
     });
@@ -196,8 +227,14 @@ std::vector<std::string> SearchFullText(const std::string& dataRoot, const std::
     return found;
 }
 
-std::vector<std::string> SearchIngredients(const std::string& dataRoot, const std::vector<std::string>& keys,
+std::vector<std::string> SearchIngredients(const std::string& dataRoot, const std::vector<std::string>& items,
                                            const WalkTick& tick) {
+    std::vector<IngredientKey> keys;
+    if (!items.empty()) {
+        const auto table = ReadIngredientTable(dataRoot);
+        for (const std::string& item : items)
+            keys.push_back(KeyOfIngredient(FormsOfIngredient(table, item)));
+    }
     std::vector<std::string> found;
     for (const std::string& name : SearchDatabases())
         IngredientsInDatabase(ReadFileBytes(DatabaseName(dataRoot, name)), keys, found, tick);

@@ -7,10 +7,13 @@
 // test on one line (a line as LineReader reads it, so its first 255 characters). An empty needle
 // occurs nowhere.
 //
-// The full-text and ingredient walks read the databases of kSearchBaseList, each whole file once.
+// The full-text, ingredient and picture walks read every recipe database of the cookbook, the five of
+// the contents' own table and the three that only their indexes name, each whole file once.
 // A record begins at a line "@@@@@-START-@@@@@"; its title is the next line, and every line from
 // the title up to and including "@@@@@-STOP-@@@@@@" (or to the end of the file) belongs to it and
 // is tested; the start line is not. Lines outside records are ignored.
+#include "search/IngredientTable.h"
+
 #include <array>
 #include <functional>
 #include <string>
@@ -20,9 +23,9 @@
 namespace snedaria {
 
 // The databases of the search, inside DataRoot + "db\": ten slots, read in order up to the first
-// empty one.
-inline constexpr std::array<std::string_view, 10> kSearchBaseList = {"Cupi.Dba", "Garnir.Dba", "Couci.Dba",
-                                                                     "Maco.Dba", "Base.Dba"};
+// empty one. Salads, starters and the recipes of Hide.Dba live in the last three.
+inline constexpr std::array<std::string_view, 10> kSearchBaseList = {
+    "Cupi.Dba", "Garnir.Dba", "Couci.Dba", "Maco.Dba", "Base.Dba", "Salaty.Dba", "Zakuski.Dba", "Hide.Dba"};
 
 // The names the walk takes from kSearchBaseList.
 std::vector<std::string> SearchDatabases();
@@ -32,8 +35,8 @@ extern const std::array<const char*, 61> kIngredientNames;
 
 inline constexpr int kMaxSelectedIngredients = 10;
 
-// An ingredient as it is searched: "Яблоко" becomes "ЯБЛОК" so that it also finds "яблоки"; "Лук",
-// "Чай" and "Кофе" keep their last letter. CP1251 in, CP1251 out.
+// The stem of an ingredient that the word-form table does not know: "Яблоко" becomes "ЯБЛОК" so that
+// it also finds "яблоки"; "Лук", "Чай" and "Кофе" keep their last letter. CP1251 in, CP1251 out.
 std::string IngredientSearchKey(const std::string& listItem);
 
 // The bytes of `text` with UpperCaseCyrillic's rule, written to `out` (same length).
@@ -53,9 +56,10 @@ int ContentsProgress(int item, int count);
 std::vector<std::string> SearchFullText(const std::string& dataRoot, const std::string& text,
                                         const WalkTick& tick = {});
 
-// Records in which every one of `keys` (IngredientSearchKey's) occurs, each in some line; with no key,
-// every record.
-std::vector<std::string> SearchIngredients(const std::string& dataRoot, const std::vector<std::string>& keys,
+// Records that hold every one of `items` (ingredients as the panel lists them, CP1251), each in some
+// line, by the word forms of DataRoot + "inf\ingred.tab" (read only when an item is chosen); with no
+// item, every record.
+std::vector<std::string> SearchIngredients(const std::string& dataRoot, const std::vector<std::string>& items,
                                            const WalkTick& tick = {});
 
 // Records whose picture mark (the third line after the start line) is not blank. Here a record is
@@ -69,7 +73,7 @@ std::vector<std::string> SearchFolders(const std::string& dataRoot);
 // The same walks over one database's bytes, for callers that hold them already.
 void FullTextInDatabase(std::string bytes, const std::string& text, std::vector<std::string>& found,
                         const WalkTick& tick = {});
-void IngredientsInDatabase(std::string bytes, const std::vector<std::string>& keys,
+void IngredientsInDatabase(std::string bytes, const std::vector<IngredientKey>& keys,
                            std::vector<std::string>& found, const WalkTick& tick = {});
 void PicturesInDatabase(std::string bytes, std::vector<std::string>& found);
 

@@ -11,6 +11,7 @@
 #include "library/ContentsList.h"
 #include "library/RecipeFiles.h"
 #include "reference/BarCode.h"
+#include "tools/IngredientTableCheck.h"
 
 #include <algorithm>
 #include <fstream>
@@ -131,6 +132,7 @@ public:
         CheckTips();
         CheckFilms();
         CheckBarCodes();
+        CheckIngredientTable(problems_, seen_);
         for (const char* table : {"inf\\old.tab", "inf\\crav.tab"})
             Required(table, "the page of tables shows \"Cannot open file\" for it");
 
@@ -346,6 +348,8 @@ private:
                 CheckPicture(fixed->picture, here, "");
                 continue;
             }
+            if (text == Cp(kSlideFilmsEntry))
+                continue; // the slide-film window: its catalogue is checked with the films
             if (!lookups)
                 continue;
             try {

@@ -1,6 +1,6 @@
 // snedaria-data search: the titles a search of the panel would put into the contents tree, one a
 // line, in UTF-8. An ingredient is named as the panel lists it ("Рыба") and is searched as the panel
-// searches it ("РЫБ").
+// searches it, by its word forms in inf\ingred.tab.
 #include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "library/ContentsList.h"
@@ -73,7 +73,7 @@ int SearchCommand(const std::vector<std::string>& args) {
                 return Refuse("'" + value + "' is not an ingredient of the panel");
             if (static_cast<int>(keys.size()) == kMaxSelectedIngredients)
                 return Refuse("at most 10 ingredients can be chosen, '" + value + "' is one more");
-            keys.push_back(IngredientSearchKey(Utf8ToCp1251(value)));
+            keys.push_back(Utf8ToCp1251(value));
         }
     }
     if (!mode)

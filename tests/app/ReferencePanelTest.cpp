@@ -52,17 +52,17 @@ TEST_F(ReferencePanelTest, TypedDigitsFindTheLastMatchingCountry) {
     EXPECT_TRUE(answers.Texts().empty());
 }
 
-TEST_F(ReferencePanelTest, ANumberBeyondThirtyTwoBitsIsReportedAndThePanelStays) {
+TEST_F(ReferencePanelTest, AWholeCodeIsLookedUpByItsLeadingDigitsWithoutAMessage) {
     Form1->Edit2->setText("46");
-    Form1->Edit2->setText("4600000000001");
-    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"'4600000000001' is not a valid integer value"});
-    EXPECT_EQ(Country(), Cp(" Снова 46"));
+    Form1->Edit2->setText("4600000000008");
+    EXPECT_TRUE(answers.Texts().empty());
+    EXPECT_EQ(Country(), Cp(" Россия (ЕАН)\nКонтрольная цифра верна"));
 }
 
 TEST_F(ReferencePanelTest, CodesAndMeaningsAreHighlightedTogether) {
     ASSERT_EQ(Form1->ListBox1->count(), 41);
     ASSERT_EQ(Form1->ListBox2->count(), 41);
-    EXPECT_EQ(Form1->ListBox1->ItemText(11), "    E 601 "); // written with a Latin E
+    EXPECT_EQ(Form1->ListBox1->ItemText(11), Cp("    Е 261"));
     EXPECT_EQ(Form1->ListBox1->ItemText(13), Cp("    Е 263"));
     Form1->ListBox1->setCurrentRow(6);
     Form1->ListBox1Click();

@@ -384,11 +384,11 @@ TEST(FontsTest, RefusedFontsAreEachReportedWithTheFamilyInQuotes) {
     MessageAnswerer answers;
     snedaria::RegisterFonts();
     EXPECT_EQ(answers.Texts(), (std::vector<std::string>{
-                                   "Немогу зарегестрировать шрифт \"Academy\"",
-                                   "Немогу зарегестрировать шрифт \"Ag_Helvetica\"",
-                                   "Немогу зарегестрировать шрифт \"Ag_Futuria Bold\"",
-                                   "Немогу зарегестрировать шрифт \"Torhok\"",
-                                   "Немогу зарегестрировать шрифт \"ArtScript\"",
+                                   "Не могу зарегистрировать шрифт \"Academy\"",
+                                   "Не могу зарегистрировать шрифт \"Ag_Helvetica\"",
+                                   "Не могу зарегистрировать шрифт \"Ag_Futuria Bold\"",
+                                   "Не могу зарегистрировать шрифт \"Torhok\"",
+                                   "Не могу зарегистрировать шрифт \"ArtScript\"",
                                }));
     EXPECT_EQ(answers.Asked()[0].type, TMsgDlgType::mtError);
 }

@@ -13,6 +13,8 @@
 
 #include <QLabel>
 
+#include <QScrollBar>
+
 #include <fstream>
 #include <iterator>
 
@@ -129,6 +131,41 @@ TEST_F(ArticleWindowsTest, AMissingArticleFileIsReported) {
     App().ActiveCollection = {"db\\none.db", "gif\\pizza.gif", snedaria::kYellow, snedaria::kBlack, false};
     Form2->FormActive();
     EXPECT_EQ(answers.Texts(), std::vector<std::string>{"File not found"});
+}
+
+TEST_F(ArticleWindowsTest, AnUnreadableArticleFileLeavesNoStaleListAndIsTriedAgain) {
+    App().ActiveCollection = {"db\\pizza.db", "gif\\pizza.gif", snedaria::kYellow, snedaria::kBlack, false};
+    Form2->FormActive();
+    ASSERT_EQ(ListedTitles(), CpAll({"Тесто"}));
+    App().ActiveCollection = {"db\\none.db", "gif\\secret.gif", snedaria::kGreen, snedaria::kYellow, false};
+    Form2->FormActive();
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"File not found"});
+    EXPECT_TRUE(ListedTitles().empty()) << "the pizza titles under the secrets' picture";
+    data.Write("db/none.db", Lines({"####", "Секрет", "####"}));
+    Form2->FormActive();
+    EXPECT_EQ(ListedTitles(), CpAll({"Секрет"}));
+    // Once read, the list stays while the picture does.
+    data.Remove("db/none.db");
+    answers.Clear();
+    Form2->FormActive();
+    EXPECT_EQ(ListedTitles(), CpAll({"Секрет"}));
+    EXPECT_TRUE(answers.Texts().empty());
+}
+
+TEST_F(ArticleWindowsTest, EveryOpeningShowsTheListFromItsTop) {
+    std::vector<std::string> help = {"####"};
+    for (int i = 1; i <= 40; ++i)
+        help.insert(help.end(), {"Статья " + std::to_string(i), "текст", "####"});
+    data.Write("db/Help.db", Lines(help));
+    for (int opening = 0; opening < 2; ++opening) {
+        Form1->Image8Click(); // the help: shows the window
+        Form2->FormActive();
+        ASSERT_EQ(Form2->Outline1->ItemCount(), 40);
+        EXPECT_EQ(Form2->Outline1->verticalScrollBar()->value(), 0) << "opening " << opening;
+        Form2->Outline1->scrollToBottom();
+        ASSERT_GT(Form2->Outline1->verticalScrollBar()->value(), 0);
+        Form2->BitBtn1Click(); // "Ok"
+    }
 }
 
 TEST_F(ArticleWindowsTest, ATitleOpensItsTextInTheCollectionsColours) {

@@ -4,14 +4,25 @@
 #include "app/Viewun.h"
 #include "controls/GifImg.h"
 #include "core/AppState.h"
+#include "core/Cp1251.h"
+#include "films/Film.h"
 #include "library/Unit2.h"
+#include "library/Unit5.h"
 #include "platform/Controls.h"
 #include "platform/Outline.h"
 #include "support/FormsFixture.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolTip>
+#include <QTreeWidgetItem>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +46,28 @@ std::vector<std::string> Concat(std::vector<std::vector<std::string>> parts) {
     for (auto& p : parts)
         all.insert(all.end(), p.begin(), p.end());
     return all;
+}
+
+// Whether every line of the recipe's text is in view without scrolling down.
+bool EveryLineShown() {
+    QApplication::processEvents();
+    TMemo* memo = Form1->Memo1;
+    if (memo->verticalScrollBar()->maximum() != 0)
+        return false;
+    QTextCursor last(memo->document()->lastBlock());
+    last.movePosition(QTextCursor::EndOfBlock);
+    return memo->cursorRect(last).bottom() < memo->viewport()->height();
+}
+
+// The title stands whole in the strip above the text.
+void ExpectTitleShown(const std::string& utf8Title) {
+    const QString title = QString::fromStdString(utf8Title);
+    const QLabel* label = Form1->Panel7->CaptionLabel();
+    EXPECT_EQ(Form1->Panel7->Caption(), title);
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(title), label->width());
+    EXPECT_GE(Form1->Memo1->y(), label->fontMetrics().height());
+    EXPECT_EQ(Form1->Panel7->toolTip(), title);
 }
 
 class RecipeDisplayTest : public FormsTest {
@@ -83,25 +116,31 @@ protected:
 };
 
 TEST_F(RecipeDisplayTest, PanelFollowsTheTextOfShortRecipes) {
+    Form1->show();
     struct Case {
         const char* entry;
-        QSize panel, memo;
+        bool standardWidth, standardHeight;
         bool viewButton;
     } cases[] = {
         // Five body lines, the longest 30 characters: a picture mark keeps the standard width.
-        {"Борщ", {359, 95}, {349, 85}, true},
+        {"Борщ", true, false, true},
         // The same with a blank mark: the width follows the text too.
-        {"Щи", {260, 95}, {250, 85}, false},
+        {"Щи", false, false, false},
         // Twenty-three lines or more: the standard size, whatever the line lengths.
-        {"Уха", {359, 417}, {349, 407}, false},
+        {"Уха", true, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
         Open(c.entry);
         EXPECT_TRUE(answers.Texts().empty());
         EXPECT_TRUE(RecipeShown());
-        EXPECT_EQ(PanelSize(), c.panel);
-        EXPECT_EQ(MemoSize(), c.memo);
+        EXPECT_EQ(PanelSize().width() == 359, c.standardWidth) << PanelSize().width();
+        EXPECT_EQ(PanelSize().height() == 417, c.standardHeight) << PanelSize().height();
+        EXPECT_LE(PanelSize().height(), 417);
+        EXPECT_EQ(MemoSize().width(), PanelSize().width() - 10);
+        EXPECT_TRUE(EveryLineShown());
+        EXPECT_EQ(Form1->Memo1->horizontalScrollBar()->maximum(), 0) << "the widest line shows whole";
+        ExpectTitleShown(c.entry);
         EXPECT_EQ(!Form1->BitBtn23->isHidden(), c.viewButton);
         EXPECT_TRUE(Form1->Outline1->isEnabled());
         EXPECT_FALSE(Form1->Outline1->testAttribute(Qt::WA_SetCursor));
@@ -176,6 +215,36 @@ TEST_F(RecipeDisplayTest, CollectionEntriesOpenTheCollectionWindow) {
     EXPECT_TRUE(answers.Texts().empty());
 }
 
+TEST_F(RecipeDisplayTest, TheSlideFilmEntryOpensTheFilmWindow) {
+    data.Write("base.lst", Lines({"Тематические подборки", " Слайд-фильмы"}));
+    Form1->LoadContents("base.lst");
+    App().CurrentRecipeBase = "Cupi.Dba";
+    Open("Слайд-фильмы");
+    EXPECT_TRUE(Film_f->isVisible());
+    EXPECT_TRUE(answers.Texts().empty()) << "no index nor database is read for it";
+    EXPECT_EQ(App().CurrentRecipeBase, "Cupi.Dba");
+    EXPECT_TRUE(Form1->Panel7->isHidden());
+    EXPECT_TRUE(Form1->Outline1->isEnabled());
+}
+
+TEST_F(RecipeDisplayTest, AnEntryTooLongForTheTreeShowsWholeInItsTooltip) {
+    const std::string longTitle = "Салат из помидоров и огурцов со сметаной, зеленью и жареными гренками";
+    data.Write("base.lst", Lines({"Салаты", " " + longTitle, " Щи"}));
+    Form1->LoadContents("base.lst");
+    Form1->show();
+    Form1->Outline1->expandAll();
+    QApplication::processEvents();
+    auto tipOver = [](int index) {
+        QTreeWidgetItem* item = Form1->Outline1->topLevelItem(0)->child(index);
+        const QPoint at = Form1->Outline1->visualItemRect(item).center();
+        QHelpEvent help(QEvent::ToolTip, at, Form1->Outline1->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(Form1->Outline1->viewport(), &help);
+        return QToolTip::text().toStdString();
+    };
+    EXPECT_EQ(tipOver(0), longTitle);
+    EXPECT_EQ(tipOver(1), "Содержание, нажми здесь") << "an entry that shows whole keeps the tree's own tip";
+}
+
 TEST_F(RecipeDisplayTest, AFailureGivesTheTreeBackAndShowsTheError) {
     data.Remove("inf/Maco.inf");
     Open("Уха");
@@ -191,6 +260,53 @@ TEST_F(RecipeDisplayTest, ViewingAMissingPictureOpensAnEmptyWindow) {
     EXPECT_TRUE(ViewF->isVisible());
     EXPECT_TRUE(answers.Texts().empty());
     EXPECT_EQ(ViewF->GifImage1->GifFileName(), "");
+}
+
+// The shipped cookbook: every recipe of fewer than 23 lines shows all its lines, and its title.
+class ShippedRecipesTest : public FormsTest {
+protected:
+    void SetUp() override {
+        FormsTest::SetUp();
+        data.WriteStartupFiles();
+        namespace fs = std::filesystem;
+        const fs::path shipped(SNEDARIA_SHIPPED_DATA);
+        for (const char* part : {"db", "inf"})
+            fs::copy(shipped / part, data.Root() / part,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        for (const char* file : {"base.lst", "list.lst"})
+            fs::copy_file(shipped / file, data.Root() / file, fs::copy_options::overwrite_existing);
+        Start();
+        Form5->Timer1->stop(); // its pictures are not in this folder, and the walk takes a while
+        answers.Clear();
+    }
+};
+
+TEST_F(ShippedRecipesTest, EveryShortRecipeShowsWhole) {
+    Form1->show();
+    int shown = 0;
+    std::vector<std::string> cut;
+    for (int i = 1; i <= Form1->Outline1->ItemCount(); ++i) {
+        // The entries that open windows of their own are left out: only recipes are looked at.
+        static const std::set<std::string> kWindows = {"Клубничный пир",
+                                                       "Рецепты для микроволновой печи",
+                                                       "ПИЦЦА",
+                                                       "Деликатесы из яиц",
+                                                       "Праздничный стол",
+                                                       "Постный стол",
+                                                       "Слайд-фильмы"};
+        if (kWindows.contains(snedaria::Cp1251ToUtf8(Form1->Outline1->ItemText(i))))
+            continue;
+        Form1->Outline1->SelectItem(i);
+        Form1->Outline1Click();
+        if (Form1->Panel7->isHidden() || Form1->Memo1->Lines().size() >= 23)
+            continue;
+        ++shown;
+        if (!EveryLineShown())
+            cut.push_back(snedaria::Cp1251ToUtf8(Form1->Outline1->ItemText(i)));
+    }
+    EXPECT_TRUE(answers.Texts().empty()) << answers.Texts().front();
+    EXPECT_GT(shown, 150);
+    EXPECT_TRUE(cut.empty()) << cut.size() << " of " << shown << ", the first " << cut.front();
 }
 
 } // namespace

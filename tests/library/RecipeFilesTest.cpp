@@ -107,27 +107,54 @@ TEST_F(RecipeFilesTest, ALongRecordIsCutAt151Lines) {
 
 struct SizeCase {
     const char* name;
-    int lines, width;
+    std::vector<int> lineWidths;
+    int titleWidth;
     bool markBlank;
+    MemoMetrics metrics;
     PanelSize expected;
 };
 
-TEST(RecipePanelSizeTest, FollowsTheTextUnderTwentyThreeLines) {
+std::vector<int> Widths(int lines, int first, int others = 10) {
+    std::vector<int> widths(lines, others);
+    widths[0] = first;
+    return widths;
+}
+
+TEST(RecipePanelSizeTest, FitsEveryLineOfAShortTextAndItsTitle) {
+    // A line 16 pixels high, frame and margins of 13 across and 12 down, scroll bars 15 thick, a title
+    // strip of 20.
+    const MemoMetrics m{16, 13, 12, 15, 20};
+    const MemoMetrics tall{20, 13, 12, 15, 20};
     const SizeCase cases[] = {
-        {"FiveLinesNoPicture", 5, 30, true, {260, 95, 250, 85}},
-        {"FiveLinesWithPicture", 5, 30, false, {359, 95, 349, 85}},
-        {"TwentyTwoLines", 22, 10, true, {100, 350, 90, 340}},
-        {"TwentyThreeLines", 23, 10, true, {359, 417, 349, 407}},
-        {"ManyLongLines", 40, 200, true, {359, 417, 349, 407}},
+        {"FiveLinesNoPicture", Widths(5, 240), 100, true, m, {263, 122, 253, 92, 26, false, false}},
+        {"FiveLinesWithPicture", Widths(5, 240), 100, false, m, {359, 122, 349, 92, 26, false, false}},
+        {"LongTitleWidensANarrowPanel", Widths(1, 50), 300, true, m, {306, 58, 296, 28, 26, false, false}},
+        {"LineWiderThanTheMemoScrollsAcross",
+         Widths(2, 400),
+         100,
+         false,
+         m,
+         {359, 89, 349, 59, 26, false, true}},
+        {"WideTextEndsAtTheWindowEdge", Widths(1, 700), 100, true, m, {624, 73, 614, 43, 26, false, true}},
+        {"TwentyTwoLines", Widths(22, 10), 30, true, m, {36, 394, 26, 364, 26, false, false}},
+        {"TwentyTwoTallLinesScroll", Widths(22, 10), 30, false, tall, {359, 417, 349, 387, 26, true, false}},
+        {"TwentyThreeLinesGetTheStandardSize",
+         Widths(23, 10),
+         30,
+         true,
+         m,
+         {359, 417, 349, 387, 26, true, true}},
+        {"NoLines", {}, 30, true, m, {36, 42, 26, 12, 26, false, false}},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> body(c.lines, "x");
-        body[0] = std::string(c.width, 'w');
-        PanelSize size = RecipePanelSize(body, c.markBlank);
+        const PanelSize size = RecipePanelSize(c.lineWidths, c.titleWidth, c.markBlank, c.metrics);
         EXPECT_EQ(size.panelWidth, c.expected.panelWidth) << c.name;
         EXPECT_EQ(size.panelHeight, c.expected.panelHeight) << c.name;
         EXPECT_EQ(size.memoWidth, c.expected.memoWidth) << c.name;
         EXPECT_EQ(size.memoHeight, c.expected.memoHeight) << c.name;
+        EXPECT_EQ(size.memoTop, c.expected.memoTop) << c.name;
+        EXPECT_EQ(size.scrollsDown, c.expected.scrollsDown) << c.name;
+        EXPECT_EQ(size.scrollsAcross, c.expected.scrollsAcross) << c.name;
     }
 }
 

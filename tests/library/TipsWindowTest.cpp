@@ -94,6 +94,25 @@ TEST_F(TipsWindowTest, AMissingPictureIsReportedAndThePreviousStays) {
     EXPECT_EQ(Form5->Image1->Picture(), before);
 }
 
+TEST_F(TipsWindowTest, AMissingPictureIsReportedOnceAndTheTicksGoOn) {
+    data.Remove("gif/3.bmp");
+    Start();
+    Form5->Timer1->stop();
+    answers.Clear();
+    Form5->TipPictureTick = 0;
+    std::vector<int> ticks;
+    for (int tick = 1; tick <= 200; ++tick) {
+        Form5->Timer1Timer();
+        ticks.push_back(Form5->TipPictureTick);
+    }
+    // The count goes 1, 2, 1, 2, ... whatever the pictures drawn.
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+        ASSERT_EQ(ticks[i], i % 2 == 0 ? 1 : 2) << "tick " << i + 1;
+    // A hundred draws from eight pictures come upon the missing one; it is said once.
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(Form5->MissingPictures, std::set<int>{3});
+}
+
 TEST_F(TipsWindowTest, ShownOnceAfterTheOpeningWindow) {
     Start();
     Form20->BitBtn1Click();

@@ -65,8 +65,8 @@ TEST_F(RatingsWindowTest, FieldChecksRejectWithTheirMessagesAndEmptyTheField) {
     } cases[] = {
         {FormOZ->Edit1, "4", {}, "4"},
         {FormOZ->Edit1, "x", {"Здесь должно быть число"}, ""},
-        {FormOZ->Edit1, "6", {"Число должео быть в диапазоне (1-5)"}, ""},
-        {FormOZ->Edit2, "45", {"Число должео быть в диапазоне (1-31)"}, ""},
+        {FormOZ->Edit1, "6", {"Число должно быть в диапазоне (1-5)"}, ""},
+        {FormOZ->Edit2, "45", {"Число должно быть в диапазоне (1-31)"}, ""},
         {FormOZ->Edit2, "99999999999", {"'99999999999' is not a valid integer value"}, "99999999999"},
         {FormOZ->Edit2, "", {}, ""},
     };
@@ -82,7 +82,7 @@ TEST_F(RatingsWindowTest, FieldChecksRejectWithTheirMessagesAndEmptyTheField) {
     FormOZ->Edit2->clear();
     FormOZ->Edit2->setText("4");
     FormOZ->Edit2->setText("45");
-    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Число должео быть в диапазоне (1-31)"});
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Число должно быть в диапазоне (1-31)"});
     EXPECT_EQ(FormOZ->Edit2->text(), "");
 
     answers.Clear();
@@ -211,7 +211,7 @@ TEST_F(RatingsWindowTest, ARatingWithoutADateOrWithAnUnreadableMarkIsRefused) {
         const char *mark, *day, *month;
         const char* message;
     } cases[] = {
-        {"99999999999", "7", "Сентябрь", "Число должео быть в диапазоне (1-5)"},
+        {"99999999999", "7", "Сентябрь", "Число должно быть в диапазоне (1-5)"},
         {"4", "", "Сентябрь", kDate},
         {"4", "7", "", kDate},
     };
@@ -335,7 +335,7 @@ TEST_F(RatingsWindowTest, SortingTakesTwoClicks) {
     data.Remove("w/Ozenka.inf");
     FormOZ->BitBtn5Click();
     FormOZ->BitBtn5Click();
-    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Сортировка не возможна,нет данных"});
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Сортировка невозможна, нет данных"});
     EXPECT_EQ(Listed(), (std::vector<std::string>{Cp("Щи"), Cp("Борщ")}));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A small cookbook for the search: the five databases of the search list, one database the search
-// does not read, and a collections list. Each record shows one rule of the search.
+// A small cookbook for the search: the eight databases of the search list, the word forms of a few
+// ingredients and a collections list. Each record shows one rule of the search.
 #include "support/DataFolder.h"
 
 #include <string>
@@ -36,15 +36,33 @@ inline void WriteSearchCookbook(const testing_support::DataFolder& data) {
     data.Write("db/Base.Dba",
                Lines({kStart, "Суп рыбный", "", "", kList, "Рыба морская", kStop, kStart, "Шарлотка",
                       "p7.gif", "*", kList, "Яблоки 5 шт.", "Мука 1 стакан", kStop}));
-    // Not in the search list: never read.
+    // The databases that only their indexes name: salads, starters and the hidden recipes.
+    data.Write("db/Salaty.Dba", Lines({kStart, "Винегрет", "p9.gif", "*", kList, "Свекла 2 шт.",
+                                       "Масло сливочное не нужно", kStop}));
+    data.Write("db/Zakuski.Dba", Lines({kStart, "Свинина с черносливом", "", "", kList, "Свинина 500 г",
+                                        "Чернослив 100 г", "Довести до готовности", kStop}));
     data.Write("db/Hide.Dba", Lines({kStart, "Скрытая рыба", "p8.gif", "*", kList, "Рыба и лук", kStop}));
+    // The word forms of a few ingredients; the others are looked for by the panel's cut.
+    data.Write("inf/ingred.tab", Lines({"Рыба|рыб|рыбак", "Лук|лук|лукав", "Картошка|картош картоф|",
+                                        "Яблоко|яблок яблоч|", "Мука|мук|", "Вино|вин|виноград винегрет",
+                                        "Слива|слив чернослив|сливк сливоч", "Овес|овес овс|"}));
     data.Write("list.lst", Lines({"Праздничный стол", "prazd.db", "gif\\prazd.gif", " ", "x.db", "gif\\x.gif",
                                   "Пост", "post.db", "gif\\post.gif"}));
 }
 
-// Every record of the five databases, in the order of the search list.
-inline const std::vector<std::string> kAllRecords = {
-    "ПИЦЦА",        "Суп рыбный",          "Пирог PIZZA",         "Картофель с укропом", "Торт",
-    "Соус длинный", "Макароны по-флотски", "Запеканка без конца", "Суп рыбный",          "Шарлотка"};
+// Every record of the eight databases, in the order of the search list.
+inline const std::vector<std::string> kAllRecords = {"ПИЦЦА",
+                                                     "Суп рыбный",
+                                                     "Пирог PIZZA",
+                                                     "Картофель с укропом",
+                                                     "Торт",
+                                                     "Соус длинный",
+                                                     "Макароны по-флотски",
+                                                     "Запеканка без конца",
+                                                     "Суп рыбный",
+                                                     "Шарлотка",
+                                                     "Винегрет",
+                                                     "Свинина с черносливом",
+                                                     "Скрытая рыба"};
 
 } // namespace search_test

@@ -51,9 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
         ToolCase{"FullTextTwice", "--mode fulltext --text 'суп рыб'", 0, "Суп рыбный\nСуп рыбный\n"},
         ToolCase{"Contents", "--mode contents --text щ", 0, "Борщ\nЩи\n"},
         ToolCase{"IngredientsAsTheyAreListed", "--mode ingredients --ingredient Рыба --ingredient Лук", 0,
-                 "Суп рыбный\n"},
+                 "Суп рыбный\nСкрытая рыба\n"},
+        ToolCase{"IngredientsByTheirWordForms", "--mode ingredients --ingredient Слива", 0,
+                 "Свинина с черносливом\n"},
         ToolCase{"Pictures", "--mode pictures", 0,
-                 "ПИЦЦА\nКартофель с укропом\nТорт\nМакароны по-флотски\nЗапеканка без конца\nШарлотка\n"},
+                 "ПИЦЦА\nКартофель с укропом\nТорт\nМакароны по-флотски\nЗапеканка без конца\nШарлотка\n"
+                 "Винегрет\nСкрытая рыба\n"},
         ToolCase{
             "Folders", "--mode folders", 0,
             "Клубничный пир\nРецепты для микроволновой печи\nДеликатесы из яиц\nПИЦЦА\nПраздничный стол\n"

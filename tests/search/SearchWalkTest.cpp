@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 using namespace snedaria;
@@ -51,6 +52,7 @@ void PrintTo(const KeyCase& c, std::ostream* os) {
 
 class IngredientKeyTest : public ::testing::TestWithParam<KeyCase> {};
 
+// The cut of an ingredient that the word-form table does not know.
 TEST_P(IngredientKeyTest, DropsTheLastLetterUnlessTheWordIsShort) {
     EXPECT_EQ(Cp1251ToUtf8(IngredientSearchKey(Cp(GetParam().item))), GetParam().key);
 }
@@ -68,9 +70,10 @@ TEST(IngredientNamesTest, TheListIsThePanelsSixtyOne) {
     EXPECT_STREQ(kIngredientNames.back(), "Кофе");
 }
 
-TEST(SearchDatabasesTest, ReadsTheFiveOfTheListInOrder) {
+TEST(SearchDatabasesTest, ReadsEveryRecipeDatabaseInOrder) {
     EXPECT_EQ(SearchDatabases(),
-              (std::vector<std::string>{"Cupi.Dba", "Garnir.Dba", "Couci.Dba", "Maco.Dba", "Base.Dba"}));
+              (std::vector<std::string>{"Cupi.Dba", "Garnir.Dba", "Couci.Dba", "Maco.Dba", "Base.Dba",
+                                        "Salaty.Dba", "Zakuski.Dba", "Hide.Dba"}));
 }
 
 // The walks over the small cookbook, as the panel runs them.
@@ -100,13 +103,9 @@ TEST_P(CookbookWalkTest, ListsTheTitlesInTheOrderFound) {
     case Mode::FullText:
         found = SearchFullText("", Cp(c.text));
         break;
-    case Mode::Ingredients: {
-        std::vector<std::string> keys;
-        for (const auto& item : c.items)
-            keys.push_back(IngredientSearchKey(Cp(item)));
-        found = SearchIngredients("", keys);
+    case Mode::Ingredients:
+        found = SearchIngredients("", CpAll(c.items));
         break;
-    }
     case Mode::Pictures:
         found = SearchPictures("");
         break;
@@ -134,7 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"LatinCapitalsFindThemselves", Mode::FullText, "PIZZA", {}, {"Пирог PIZZA"}},
         WalkCase{"TitleAloneIsEnough", Mode::FullText, "торт", {}, {"Торт"}},
         WalkCase{
-            "RecipeInTwoDatabasesIsListedTwice", Mode::FullText, "рыб", {}, {"Суп рыбный", "Суп рыбный"}},
+            "RecipeInTwoDatabasesIsListedTwice", Mode::FullText, "суп рыб", {}, {"Суп рыбный", "Суп рыбный"}},
+        WalkCase{"SaladsStartersAndHiddenRecipesAreSearched",
+                 Mode::FullText,
+                 "рыб",
+                 {},
+                 {"Суп рыбный", "Суп рыбный", "Скрытая рыба"}},
+        WalkCase{"StartersAreSearched", Mode::FullText, "чернослив", {}, {"Свинина с черносливом"}},
         WalkCase{"HyphenOfTheEndMarkerListsEveryRecord", Mode::FullText, "-", {}, kAll},
         // "@" occurs in the start line, which is not tested, and in the stop line, which is: the
         // record that runs to the end of its file has none.
@@ -145,9 +150,27 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"OnlyTheFirst255CharactersOfALineCount", Mode::FullText, "шафран", {}, {}},
         WalkCase{"EmptySearchStringFindsNothing", Mode::FullText, "", {}, {}},
         WalkCase{"NoIngredientListsEveryRecord", Mode::Ingredients, "", {}, kAll},
-        WalkCase{"FishKeyFindsTheAdjective", Mode::Ingredients, "", {"Рыба"}, {"Суп рыбный", "Суп рыбный"}},
-        WalkCase{
-            "EveryIngredientMustOccurInSomeLine", Mode::Ingredients, "", {"Рыба", "Лук"}, {"Суп рыбный"}},
+        WalkCase{"FishKeyFindsTheAdjective",
+                 Mode::Ingredients,
+                 "",
+                 {"Рыба"},
+                 {"Суп рыбный", "Суп рыбный", "Скрытая рыба"}},
+        WalkCase{"EveryIngredientMustOccurInSomeLine",
+                 Mode::Ingredients,
+                 "",
+                 {"Рыба", "Лук"},
+                 {"Суп рыбный", "Скрытая рыба"}},
+        // By the word forms: a stem counts at the start of a word only, an excluded stem not at all,
+        // and a stem of its own finds another word ("чернослив" for "Слива").
+        WalkCase{"WineIsNotInPorkNorInVinegret", Mode::Ingredients, "", {"Вино"}, {}},
+        WalkCase{"PlumFindsPrunesNotButter", Mode::Ingredients, "", {"Слива"}, {"Свинина с черносливом"}},
+        WalkCase{"OatsAreNotInDovesti", Mode::Ingredients, "", {"Овес"}, {}},
+        WalkCase{"PotatoFindsKartofel", Mode::Ingredients, "", {"Картошка"}, {"Картофель с укропом"}},
+        WalkCase{"ItemWithoutFormsIsCutAsThePanelCutsIt",
+                 Mode::Ingredients,
+                 "",
+                 {"Укроп"},
+                 {"Картофель с укропом"}},
         WalkCase{"IngredientsInDifferentLines",
                  Mode::Ingredients,
                  "",
@@ -159,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  {},
                  {"ПИЦЦА", "Картофель с укропом", "Торт", "Макароны по-флотски", "Запеканка без конца",
-                  "Шарлотка"}},
+                  "Шарлотка", "Винегрет", "Скрытая рыба"}},
         WalkCase{"FoldersFixedNamesFirst",
                  Mode::Folders,
                  "",
@@ -171,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CookbookFailureTest, AMissingDatabaseIsFileNotFound) {
     testing_support::DataFolder data;
     search_test::WriteSearchCookbook(data);
-    data.Remove("db/Maco.Dba");
+    data.Remove("db/Hide.Dba");
     for (int walk = 0; walk < 3; ++walk) {
         try {
             if (walk == 0)
@@ -188,6 +211,61 @@ TEST(CookbookFailureTest, AMissingDatabaseIsFileNotFound) {
     data.Remove("list.lst");
     EXPECT_THROW(SearchFolders(""), IoError);
 }
+
+TEST(CookbookFailureTest, AMissingWordFormTableIsFileNotFoundOnceAnItemIsChosen) {
+    testing_support::DataFolder data;
+    search_test::WriteSearchCookbook(data);
+    data.Remove("inf/ingred.tab");
+    EXPECT_EQ(SearchIngredients("", {}).size(), search_test::kAllRecords.size());
+    try {
+        SearchIngredients("", {Cp("Рыба")});
+        ADD_FAILURE() << "searched without the word forms";
+    } catch (const IoError& e) {
+        EXPECT_STREQ(e.what(), "File not found");
+    }
+}
+
+// The shipped word forms, each troublesome ingredient with a word of a recipe that it must find and
+// one that it must not.
+struct FormsCase {
+    const char* item;
+    const char* finds;
+    const char* misses;
+};
+void PrintTo(const FormsCase& c, std::ostream* os) {
+    *os << c.item;
+}
+
+class ShippedFormsTest : public ::testing::TestWithParam<FormsCase> {
+protected:
+    static bool Holds(const char* item, const std::string& line) {
+        static const auto table = ReadIngredientTable(std::string(SNEDARIA_SHIPPED_DATA) + "/");
+        std::vector<std::string> found;
+        IngredientsInDatabase(Lines({kStart, "Блюдо", "", "", kList, line, kStop}),
+                              {KeyOfIngredient(FormsOfIngredient(table, Cp(item)))}, found);
+        return !found.empty();
+    }
+};
+
+TEST_P(ShippedFormsTest, FindsTheIngredientAndNotItsLookAlike) {
+    const FormsCase& c = GetParam();
+    EXPECT_TRUE(Holds(c.item, std::string("Взять ") + c.finds + ", 2 шт.")) << c.finds;
+    EXPECT_FALSE(Holds(c.item, std::string("Взять ") + c.misses + ", 2 шт.")) << c.misses;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Troublesome, ShippedFormsTest,
+    ::testing::Values(FormsCase{"Вино", "вино", "свинина"}, FormsCase{"Вино", "вином", "виноград"},
+                      FormsCase{"Вино", "вина", "винегрет"}, FormsCase{"Слива", "сливы", "сливочное"},
+                      FormsCase{"Слива", "чернослив", "сливки"}, FormsCase{"Овес", "овсяные", "довести"},
+                      FormsCase{"Репа", "репу", "репчатый"}, FormsCase{"Репа", "репа", "крепкий"},
+                      FormsCase{"Картошка", "картофель", "картон"}, FormsCase{"Сало", "сало", "салат"},
+                      FormsCase{"Масло", "масла", "маслины"}, FormsCase{"Лук", "луком", "полукольцами"},
+                      FormsCase{"Чай", "чая", "чайная"}, FormsCase{"Лимон", "лимона", "лимонад"},
+                      FormsCase{"Пиво", "пиво", "крапива"}, FormsCase{"Мороженое", "мороженое", "мороженой"},
+                      FormsCase{"Баранина", "баранину", "баранки"}, FormsCase{"Свинина", "свиной", "свинец"},
+                      FormsCase{"Рыба", "рыбный", "рыбаки"}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 // The line rules inside one database's bytes.
 struct BytesCase {
@@ -290,7 +368,10 @@ TEST(ContentsProgressTest, MovesInStepsOfTen) {
 
 // The walks read whole files at once; these readers go line by line, by the rules as they are
 // stated, and must agree with them on every database.
-std::vector<std::string> LineByLine(const std::string& bytes, const std::vector<std::string>& needles) {
+// The records in which, for every k below `count`, some line (upper-cased) `holds` k.
+std::vector<std::string>
+RecordsLineByLine(const std::string& bytes, std::size_t count,
+                  const std::function<bool(std::size_t, const std::string&)>& holds) {
     LineReader reader = LineReader::FromBytes(bytes);
     std::vector<std::string> found;
     while (!reader.Eof()) {
@@ -298,14 +379,13 @@ std::vector<std::string> LineByLine(const std::string& bytes, const std::vector<
             continue;
         const std::string title = reader.ReadLine();
         std::string line = title;
-        std::vector<bool> seen(needles.size(), false);
+        std::vector<bool> seen(count, false);
         bool written = false;
         for (;;) {
             if (!written) {
                 const std::string upper = UpperCaseCyrillic(line);
-                for (std::size_t k = 0; k < needles.size(); ++k)
-                    if (!needles[k].empty() && upper.find(needles[k]) != std::string::npos)
-                        seen[k] = true;
+                for (std::size_t k = 0; k < count; ++k)
+                    seen[k] = seen[k] || holds(k, upper);
                 if (std::all_of(seen.begin(), seen.end(), [](bool b) { return b; })) {
                     found.push_back(title);
                     written = true;
@@ -317,6 +397,33 @@ std::vector<std::string> LineByLine(const std::string& bytes, const std::vector<
         }
     }
     return found;
+}
+
+std::vector<std::string> LineByLine(const std::string& bytes, const std::vector<std::string>& needles) {
+    return RecordsLineByLine(bytes, needles.size(), [&](std::size_t k, const std::string& upper) {
+        return !needles[k].empty() && upper.find(needles[k]) != std::string::npos;
+    });
+}
+
+// The ingredient rule on one line: a stem at the start of a word, and no excluded stem there.
+bool LineHolds(const std::string& upper, const IngredientKey& key) {
+    for (const std::string& stem : key.stems)
+        for (std::size_t p = upper.find(stem); !stem.empty() && p != std::string::npos;
+             p = upper.find(stem, p + 1)) {
+            const bool wordStart = p == 0 || !IsWordByte(static_cast<unsigned char>(upper[p - 1]));
+            if (wordStart &&
+                std::none_of(key.excluded.begin(), key.excluded.end(),
+                             [&](const std::string& e) { return upper.compare(p, e.size(), e) == 0; }))
+                return true;
+        }
+    return false;
+}
+
+std::vector<std::string> IngredientsLineByLine(const std::string& bytes,
+                                               const std::vector<IngredientKey>& keys) {
+    return RecordsLineByLine(bytes, keys.size(), [&](std::size_t k, const std::string& upper) {
+        return LineHolds(upper, keys[k]);
+    });
 }
 
 std::vector<std::string> PicturesLineByLine(const std::string& bytes) {
@@ -352,6 +459,8 @@ std::string RandomDatabase(std::mt19937& random) {
                                              "pizza",
                                              "PIZZA",
                                              Cp("лук и рыба"),
+                                             Cp("полукольца рыбака, лукавый лук"),
+                                             Cp("ЛУКЛУК Лук-порей"),
                                              "a\nb",
                                              "-",
                                              "@",
@@ -385,12 +494,14 @@ TEST(WalkAgreementTest, WholeFileWalksAgreeWithALineByLineReading) {
         std::vector<std::string> pictures;
         PicturesInDatabase(bytes, pictures);
         ASSERT_EQ(pictures, PicturesLineByLine(bytes)) << "round " << round;
-        const std::vector<std::string> keys = {needles[random() % 4], needles[random() % needles.size()]};
+        const std::vector<IngredientKey> keys = {
+            {{needles[random() % 4]}, {Cp("РЫБАК"), Cp("ЛУКАВ")}},
+            {{needles[random() % needles.size()], Cp("ЛУК")}, {needles[random() % needles.size()]}}};
         for (std::size_t count = 0; count <= keys.size(); ++count) {
-            const std::vector<std::string> chosen(keys.begin(), keys.begin() + count);
+            const std::vector<IngredientKey> chosen(keys.begin(), keys.begin() + count);
             std::vector<std::string> found;
             IngredientsInDatabase(bytes, chosen, found);
-            ASSERT_EQ(found, LineByLine(bytes, chosen)) << "round " << round << " keys " << count;
+            ASSERT_EQ(found, IngredientsLineByLine(bytes, chosen)) << "round " << round << " keys " << count;
         }
     }
 }

@@ -13,7 +13,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QApplication>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTimer>
 
 using snedaria::App;
 using snedaria::Cp;
@@ -111,6 +115,7 @@ struct ModeCase {
     const char* text;
     std::vector<const char*> ingredients;
     std::vector<std::string> tree;
+    std::vector<std::string> messages = {};
 };
 void PrintTo(const ModeCase& c, std::ostream* os) {
     *os << c.name;
@@ -128,7 +133,7 @@ TEST_P(SearchModeTest, FillsTheTreeWithTheResultsAndGivesTheWindowBack) {
         Choose(name);
     Search(radios[c.radio - 1], c.text);
     EXPECT_EQ(Tree(), c.tree);
-    EXPECT_TRUE(answers.Texts().empty());
+    EXPECT_EQ(answers.Texts(), c.messages);
     EXPECT_FALSE(PanelShown());
     EXPECT_FALSE(Form1->Outline1->isHidden());
     EXPECT_TRUE(Form1->BitBtn11->isEnabled());
@@ -142,17 +147,20 @@ TEST_P(SearchModeTest, FillsTheTreeWithTheResultsAndGivesTheWindowBack) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, SearchModeTest,
     ::testing::Values(ModeCase{"Contents", 1, "щ", {}, {"Борщ", "Щи"}},
-                      ModeCase{"ContentsNothing", 1, "", {}, {}},
+                      ModeCase{"ContentsNothing", 1, "", {}, {}, {"Ничего не найдено"}},
                       ModeCase{"FullText", 2, "пицца", {}, {"ПИЦЦА"}},
                       ModeCase{"FullTextTwice", 2, "рыбн", {}, {"Суп рыбный", "Суп рыбный"}},
-                      ModeCase{"Ingredients", 3, "пицца", {"Рыба", "Лук"}, {"Суп рыбный"}},
+                      ModeCase{"FullTextOfASalad", 2, "свекла", {}, {"Винегрет"}},
+                      ModeCase{"FullTextNothing", 2, "шафран", {}, {}, {"Ничего не найдено"}},
+                      ModeCase{"Ingredients", 3, "пицца", {"Рыба", "Лук"}, {"Суп рыбный", "Скрытая рыба"}},
+                      ModeCase{"IngredientsNothing", 3, "", {"Вино"}, {}, {"Ничего не найдено"}},
                       ModeCase{"NoIngredientIsEveryRecord", 3, "", {}, search_test::kAllRecords},
                       ModeCase{"Pictures",
                                4,
                                "",
                                {},
                                {"ПИЦЦА", "Картофель с укропом", "Торт", "Макароны по-флотски",
-                                "Запеканка без конца", "Шарлотка"}}),
+                                "Запеканка без конца", "Шарлотка", "Винегрет", "Скрытая рыба"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SearchWindowTest, LongWalksKeepTheMusicGoing) {
@@ -173,14 +181,14 @@ TEST_F(SearchWindowTest, LongWalksKeepTheMusicGoing) {
     EXPECT_EQ(Form1->MediaPlayer1->Mode(), TMPModes::Stopped);
 }
 
-TEST_F(SearchWindowTest, ChosenIngredientsAreStoredAsSearched) {
+TEST_F(SearchWindowTest, ChosenIngredientsAreKeptAsListed) {
     Form1->BitBtn4Click();
     Form1->RadioButton3->setChecked(true);
     Choose("Рыба");
     Choose("Лук");
     Choose("Яблоко");
     EXPECT_EQ(Chosen(), (std::vector<std::string>{"Рыба", "Лук", "Яблоко"}));
-    EXPECT_EQ(Keys(), (std::vector<std::string>{"РЫБ", "ЛУК", "ЯБЛОК"}));
+    EXPECT_EQ(Keys(), Chosen());
 }
 
 TEST_F(SearchWindowTest, EleventhIngredientIsRefusedAgainAfterOk) {
@@ -208,7 +216,7 @@ TEST_F(SearchWindowTest, EleventhIngredientIsRefusedAgainAfterOk) {
         EXPECT_TRUE(Form1->BitBtn22->isHidden());
         EXPECT_TRUE(Form1->ListBox4->isEnabled());
     }
-    EXPECT_EQ(Keys().back(), "ПЕРСИ"); // the tenth, "Персик"
+    EXPECT_EQ(Keys().back(), "Персик"); // the tenth
 }
 
 TEST_F(SearchWindowTest, RemovingTheSecondOfThreeKeepsTheFirstAndTheThird) {
@@ -220,9 +228,10 @@ TEST_F(SearchWindowTest, RemovingTheSecondOfThreeKeepsTheFirstAndTheThird) {
     Form1->ListBox5->setCurrentRow(1);
     Form1->ListBox5DblClick();
     EXPECT_EQ(Chosen(), (std::vector<std::string>{"Рыба", "Лук"}));
-    EXPECT_EQ(Keys(), (std::vector<std::string>{"РЫБ", "ЛУК"}));
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"Рыба", "Лук"}));
     Search(Form1->RadioButton3);
-    EXPECT_EQ(Tree(), (std::vector<std::string>{"Суп рыбный"})) << "fish and onion, not fish and apple";
+    EXPECT_EQ(Tree(), (std::vector<std::string>{"Суп рыбный", "Скрытая рыба"}))
+        << "fish and onion, not fish and apple";
 }
 
 TEST_F(SearchWindowTest, OpeningAndReturningClearTheChosenIngredients) {
@@ -290,6 +299,74 @@ TEST_F(SearchWindowTest, AMissingDatabaseIsReportedAndTheWindowGoesOn) {
     Form1->BitBtn4Click();
     Search(Form1->RadioButton2, "изюм");
     EXPECT_EQ(Tree(), (std::vector<std::string>{"Запеканка без конца"}));
+}
+
+TEST_F(SearchWindowTest, EnterInTheSearchFieldStartsTheSearch) {
+    Form1->show();
+    QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+    QTest::mouseClick(Form1->RadioButton2, Qt::LeftButton);
+    Form1->Edit1->setText(QString::fromUtf8("изюм"));
+    QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+    EXPECT_EQ(Tree(), (std::vector<std::string>{"Запеканка без конца"}));
+    EXPECT_FALSE(PanelShown());
+}
+
+// During the pause before a walk window messages are handled: the ticks go on and the user can
+// click. The wait panel stays, and the buttons that would change the panel's state are off.
+TEST_F(SearchWindowTest, ThePauseBeforeAWalkKeepsTheWaitPanelAndTheButtonsOff) {
+    Form1->show();
+    Form1->SearchPauseMs = 300;
+    for (QRadioButton* mode : {Form1->RadioButton1, Form1->RadioButton2}) {
+        const std::string name = mode->text().toStdString();
+        QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+        ASSERT_TRUE(PanelShown());
+        mode->setChecked(true);
+        Form1->Edit1->setText(QString::fromUtf8("щ"));
+        bool waitPanelShown = false, searchOn = true, exitOn = true, returnOn = true;
+        QTimer::singleShot(100, [&] {
+            Form1->Timer1Timer();
+            waitPanelShown = !Form1->Panel17->isHidden();
+            searchOn = Form1->BitBtn11->isEnabled();
+            exitOn = Form1->BitBtn10->isEnabled();
+            returnOn = Form1->BitBtn4->isEnabled();
+            QTest::mouseClick(Form1->BitBtn10, Qt::LeftButton); // "Выход"
+            QTest::mouseClick(Form1->BitBtn11, Qt::LeftButton); // "Поиск" again
+            QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        });
+        QTest::mouseClick(Form1->BitBtn11, Qt::LeftButton);
+        EXPECT_TRUE(waitPanelShown) << name;
+        EXPECT_FALSE(searchOn) << name;
+        EXPECT_FALSE(exitOn) << name;
+        EXPECT_FALSE(returnOn) << name;
+        EXPECT_EQ(Caption(), "Вернуть") << name << ": the search ended in its results state";
+        EXPECT_TRUE(Form1->BitBtn11->isEnabled() && Form1->BitBtn10->isEnabled() &&
+                    Form1->BitBtn4->isEnabled());
+        QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton); // "Вернуть"
+        EXPECT_EQ(Tree(), kFullContents) << name;
+    }
+}
+
+TEST_F(SearchWindowTest, TheWarningsShowWhole) {
+    Form1->show();
+    QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+    QTest::mouseClick(Form1->RadioButton2, Qt::LeftButton);
+    Form1->Timer1Timer();
+    ASSERT_FALSE(Form1->Memo3->isHidden());
+    for (int row = 0; row <= 10; ++row) {
+        Form1->ListBox4->setCurrentRow(row);
+        Form1->ListBox4DblClick();
+    }
+    ASSERT_FALSE(Form1->Memo4->isHidden());
+    QApplication::processEvents();
+    for (TMemo* memo : {Form1->Memo3, Form1->Memo4}) {
+        EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0) << memo->toPlainText().toStdString();
+        EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0) << memo->toPlainText().toStdString();
+        QTextCursor end(memo->document()->lastBlock());
+        end.movePosition(QTextCursor::EndOfBlock);
+        EXPECT_LT(memo->cursorRect(end).bottom(), memo->viewport()->height()) << memo->toPlainText().toStdString();
+    }
+    EXPECT_EQ(Form1->Memo3->Lines()[1], Cp("  Это зависит от мощности вашего компьютера"));
+    EXPECT_EQ(Form1->Panel14->Caption().toStdString(), "Ингредиенты");
 }
 
 TEST_F(SearchWindowTest, ContentsModeWalksAsManyItemsAsTheStartUpCounted) {

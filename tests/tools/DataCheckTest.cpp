@@ -3,6 +3,7 @@
 #include "tools/DataCheck.h"
 
 #include "core/Cp1251.h"
+#include "search/SearchWalk.h"
 #include "support/DataFolder.h"
 #include "support/DataTool.h"
 
@@ -94,6 +95,10 @@ void WriteCleanFolder(const DataFolder& data) {
     data.Write("inf/kod.inf", Lines(kBarCodes));
     data.Write("inf/old.tab", Lines(kOldTable));
     data.Write("inf/crav.tab", Lines({"1 фунт = 3 стакана", "1 штоф - 6 стаканов"}));
+    std::string forms;
+    for (const char* item : snedaria::kIngredientNames)
+        forms += Cp(item) + "|" + Cp(item) + "|\r\n";
+    data.Write("inf/ingred.tab", forms);
 }
 
 struct Expected {
@@ -140,6 +145,9 @@ TEST(DataCheckTest, EachBrokenThingIsReportedWithFileAndLine) {
          [](auto& d) { d.Write("base.lst", Lines(Join(kContents, {"   Глубоко"}))); },
          {{"base.lst", 6, "File load error"}}},
         {"index file missing", [](auto& d) { d.Remove("inf/Maco.inf"); }, {{"inf/Maco.inf", 0, "missing"}}},
+        {"ingredient word forms missing",
+         [](auto& d) { d.Remove("inf/ingred.tab"); },
+         {{"inf/ingred.tab", 0, "missing: the ingredient search"}}},
         // Recipe records.
         {"record without a stop line",
          [](auto& d) { d.Write("db/base.dba", Lines(Record("Щи", "", " ", {"Капуста"}, false))); },
