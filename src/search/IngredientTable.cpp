@@ -25,7 +25,7 @@ std::vector<std::string> SplitStems(std::string_view field) {
 std::vector<std::string> Upper(const std::vector<std::string>& stems) {
     std::vector<std::string> upper;
     for (const auto& stem : stems)
-        upper.push_back(UpperCaseCyrillic(stem));
+        upper.push_back(SearchCase(stem));
     return upper;
 }
 

@@ -5,6 +5,7 @@
 #include "core/TextLines.h"
 #include "library/RecipeFiles.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace snedaria {
@@ -156,18 +157,24 @@ std::string IngredientSearchKey(const std::string& listItem) {
     std::string key = listItem;
     if (!key.empty() && key != kWhole[0] && key != kWhole[1] && key != kWhole[2])
         key.pop_back();
-    return UpperCaseCyrillic(key);
+    return SearchCase(key);
+}
+
+std::string SearchCase(std::string_view cp1251) {
+    std::string out = UpperCaseCyrillic(cp1251);
+    std::replace(out.begin(), out.end(), '\xA8', '\xC5');
+    return out;
 }
 
 void FoldCyrillic(std::string_view text, char* out) {
-    // The same rule as UpperCaseCyrillic, written without branches so that the compiler folds many
-    // bytes at a time: а..я (0xE0..0xFF) lose 0x20, ё (0xB8) becomes Ё (0xA8).
+    // SearchCase's rule, written without branches so that the compiler folds many bytes at a time:
+    // а..я (0xE0..0xFF) lose 0x20, ё (0xB8) and Ё (0xA8) become Е (0xC5).
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
     auto* to = reinterpret_cast<unsigned char*>(out);
     for (std::size_t i = 0, n = text.size(); i < n; ++i) {
         unsigned char c = in[i];
         unsigned char upper = static_cast<unsigned char>(c - (c >= 0xE0 ? 0x20 : 0));
-        to[i] = c == 0xB8 ? 0xA8 : upper;
+        to[i] = (c | 0x10) == 0xB8 ? 0xC5 : upper;
     }
 }
 
@@ -177,14 +184,14 @@ int ContentsProgress(int item, int count) {
 
 std::vector<std::string> SearchContents(const std::vector<std::string>& itemTexts, const std::string& text,
                                         const std::function<void(int percent)>& progress) {
-    const std::string needle = UpperCaseCyrillic(text);
+    const std::string needle = SearchCase(text);
     const int count = static_cast<int>(itemTexts.size());
     std::vector<std::string> found;
     for (int i = 1; i <= count; ++i) {
         if (progress)
             progress(ContentsProgress(i, count));
         const std::string& item = itemTexts[i - 1];
-        if (!needle.empty() && UpperCaseCyrillic(item).find(needle) != std::string::npos)
+        if (!needle.empty() && SearchCase(item).find(needle) != std::string::npos)
             found.push_back(item);
     }
     return found;
@@ -192,7 +199,7 @@ std::vector<std::string> SearchContents(const std::vector<std::string>& itemText
 
 void FullTextInDatabase(std::string bytes, const std::string& text, std::vector<std::string>& found,
                         const WalkTick& tick) {
-    const std::string needle = UpperCaseCyrillic(text);
+    const std::string needle = SearchCase(text);
     LineReader reader = LineReader::FromBytes(std::move(bytes));
     FoldBuffer fold;
     WalkRecords(reader, tick, [&](std::string_view title, std::size_t from, std::size_t to) {

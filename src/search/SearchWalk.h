@@ -39,7 +39,11 @@ inline constexpr int kMaxSelectedIngredients = 10;
 // it also finds "яблоки"; "Лук", "Чай" and "Кофе" keep their last letter. CP1251 in, CP1251 out.
 std::string IngredientSearchKey(const std::string& listItem);
 
-// The bytes of `text` with UpperCaseCyrillic's rule, written to `out` (same length).
+// What the search compares: the text upper-cased by UpperCaseCyrillic, with Ё read as Е, since
+// Russian is mostly written and typed without ё ("свекла" finds "Свёкла" and the other way round).
+std::string SearchCase(std::string_view cp1251);
+
+// The bytes of `text` with SearchCase's rule, written to `out` (same length).
 void FoldCyrillic(std::string_view text, char* out);
 
 // Called after each line read outside a record and after each whole record, so that a long walk

@@ -26,7 +26,7 @@ std::string Quoted(const std::string& cp1251) {
 }
 
 bool Begins(const std::string& text, const std::string& prefix) {
-    return UpperCaseCyrillic(text).starts_with(UpperCaseCyrillic(prefix));
+    return SearchCase(text).starts_with(SearchCase(prefix));
 }
 
 class TableCheck {

@@ -31,7 +31,7 @@ std::vector<std::string> Utf8All(const std::vector<std::string>& cp) {
     return out;
 }
 
-TEST(FoldCyrillicTest, AgreesWithUpperCaseCyrillicOnEveryByte) {
+TEST(FoldCyrillicTest, AgreesWithSearchCaseOnEveryByte) {
     std::string all;
     for (int b = 0; b < 256; ++b)
         all += static_cast<char>(b);
@@ -39,7 +39,13 @@ TEST(FoldCyrillicTest, AgreesWithUpperCaseCyrillicOnEveryByte) {
     std::string text = all + all + all.substr(0, 77);
     std::string folded(text.size(), '\0');
     FoldCyrillic(text, folded.data());
-    EXPECT_EQ(folded, UpperCaseCyrillic(text));
+    EXPECT_EQ(folded, SearchCase(text));
+}
+
+TEST(SearchCaseTest, ReadsYoAsYe) {
+    EXPECT_EQ(SearchCase(Cp("свёкла Ёж")), Cp("СВЕКЛА ЕЖ"));
+    EXPECT_EQ(SearchCase(Cp("свекла")), SearchCase(Cp("СВЁКЛА")));
+    EXPECT_EQ(SearchCase(Cp("ії№ pizza")), Cp("ії№ pizza"));
 }
 
 struct KeyCase {
@@ -264,7 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormsCase{"Чай", "чая", "чайная"}, FormsCase{"Лимон", "лимона", "лимонад"},
                       FormsCase{"Пиво", "пиво", "крапива"}, FormsCase{"Мороженое", "мороженое", "мороженой"},
                       FormsCase{"Баранина", "баранину", "баранки"}, FormsCase{"Свинина", "свиной", "свинец"},
-                      FormsCase{"Рыба", "рыбный", "рыбаки"}),
+                      FormsCase{"Рыба", "рыбный", "рыбаки"}, FormsCase{"Свекла", "свёклу", "свет"},
+                      FormsCase{"Овес", "овёс", "довести"}, FormsCase{"Ликер", "ликёр", "лик"}),
     [](const auto& info) { return std::to_string(info.index); });
 
 // The line rules inside one database's bytes.
@@ -383,7 +390,7 @@ RecordsLineByLine(const std::string& bytes, std::size_t count,
         bool written = false;
         for (;;) {
             if (!written) {
-                const std::string upper = UpperCaseCyrillic(line);
+                const std::string upper = SearchCase(line);
                 for (std::size_t k = 0; k < count; ++k)
                     seen[k] = seen[k] || holds(k, upper);
                 if (std::all_of(seen.begin(), seen.end(), [](bool b) { return b; })) {
