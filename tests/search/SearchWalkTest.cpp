@@ -406,9 +406,10 @@ RecordsLineByLine(const std::string& bytes, std::size_t count,
     return found;
 }
 
+// The needles as the user typed them: the walk folds them as it folds the lines.
 std::vector<std::string> LineByLine(const std::string& bytes, const std::vector<std::string>& needles) {
     return RecordsLineByLine(bytes, needles.size(), [&](std::size_t k, const std::string& upper) {
-        return !needles[k].empty() && upper.find(needles[k]) != std::string::npos;
+        return !needles[k].empty() && upper.find(SearchCase(needles[k])) != std::string::npos;
     });
 }
 
