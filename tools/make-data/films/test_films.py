@@ -2,18 +2,17 @@
     /usr/bin/python3 -m unittest discover -s tools/make-data/films
 """
 
-import importlib.machinery
-import importlib.util
 import shutil
 import tempfile
+import types
 import unittest
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-_loader = importlib.machinery.SourceFileLoader('make_films', str(HERE.parent / 'make-films'))
-_spec = importlib.util.spec_from_loader('make_films', _loader)
-mf = importlib.util.module_from_spec(_spec)
-_loader.exec_module(mf)
+_SCRIPT = HERE.parent / 'make-films'
+mf = types.ModuleType('make_films')
+mf.__file__ = str(_SCRIPT)
+exec(compile(_SCRIPT.read_text(encoding='utf-8'), str(_SCRIPT), 'exec'), mf.__dict__)
 
 A = '\u0301'
 HAS_ESPEAK = shutil.which('espeak-ng') is not None
