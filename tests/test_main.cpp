@@ -10,14 +10,37 @@
 #include <QApplication>
 #endif
 
+namespace {
+
+// The binary's home, in the temporary folder (TMPDIR), removed when the tests end.
+class TemporaryHome {
+public:
+    TemporaryHome() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "snedaria-test-XXXXXX").string();
+        if (char* home = mkdtemp(tmpl.data())) {
+            path_ = home;
+            setenv("HOME", home, 1);
+            setenv("XDG_DATA_HOME", (path_ / ".local" / "share").c_str(), 1);
+        }
+    }
+    ~TemporaryHome() {
+        std::error_code ec;
+        if (!path_.empty())
+            std::filesystem::remove_all(path_, ec);
+    }
+    TemporaryHome(const TemporaryHome&) = delete;
+    TemporaryHome& operator=(const TemporaryHome&) = delete;
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::string tmpl = (std::filesystem::temp_directory_path() / "snedaria-test-XXXXXX").string();
-    if (char* home = mkdtemp(tmpl.data())) {
-        setenv("HOME", home, 1);
-        setenv("XDG_DATA_HOME", (std::string(home) + "/.local/share").c_str(), 1);
-    }
+    TemporaryHome home;
     ::testing::InitGoogleTest(&argc, argv);
 #ifdef SNEDARIA_TEST_QT
     QApplication app(argc, argv);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 using namespace snedaria;
@@ -56,9 +57,8 @@ TEST(LineReaderTest, ReadingPastTheEndGivesEmptyLines) {
 }
 
 TEST(LineWriterTest, EndsEveryLineWithCrLfAndRoundTrips) {
-    auto dir = std::filesystem::temp_directory_path() / "snedaria-lines";
-    std::filesystem::create_directories(dir);
-    std::string name = (dir / "out.txt").string();
+    // The binary's own home (tests/test_main.cpp), removed with it.
+    std::string name = (std::filesystem::path(std::getenv("HOME")) / "lines.txt").string();
     {
         LineWriter writer(name);
         writer.WriteLine("first");
