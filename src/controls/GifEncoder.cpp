@@ -137,7 +137,8 @@ std::string EncodeGif87a(const IndexedPicture& picture) {
     out += '\0'; // aspect ratio: not given
     for (int i = 0; i < (1 << bits); ++i)
         for (int c = 0; c < 3; ++c)
-            out += static_cast<char>(i < static_cast<int>(picture.colours.size()) ? picture.colours[i][c] : 0);
+            out +=
+                static_cast<char>(i < static_cast<int>(picture.colours.size()) ? picture.colours[i][c] : 0);
     out += ',';
     Put16(out, 0);
     Put16(out, 0);

@@ -22,7 +22,7 @@ struct IndexedPicture {
     int width = 0;
     int height = 0;
     std::vector<std::array<std::uint8_t, 3>> colours; // RGB, 1 to 256 entries
-    std::vector<std::uint8_t> pixels;                 // width * height indices into colours, rows from the top
+    std::vector<std::uint8_t> pixels; // width * height indices into colours, rows from the top
 };
 
 // The GIF87a file of the picture. Throws std::invalid_argument for a picture it cannot write: a side

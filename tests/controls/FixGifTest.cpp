@@ -1,10 +1,10 @@
 // Any GIF rewritten for the picture control (snedaria-data fix-gif): GIFs as other programs write
 // them (tests/fixtures/gif, made by tools/make-data/make-gif-fixtures) against giflib's reading of
 // their first frame, laid on white at its place on the screen with its transparent colour white.
+#include "GifTestSupport.h"
 #include "controls/GifDecoder.h"
 #include "controls/GifEncoder.h"
 #include "controls/GifFirstFrame.h"
-#include "GifTestSupport.h"
 
 #include "support/DataTool.h"
 
@@ -78,7 +78,8 @@ Colours GiflibFirstFrameOnWhite(const std::string& bytes, bool nearestWhite = fa
                 if (index == gcb.TransparentColor)
                     continue;
                 const GifColorType& c = map->Colors[index];
-                out.at[static_cast<std::size_t>(d.Top + y) * out.width + d.Left + x] = {c.Red, c.Green, c.Blue};
+                out.at[static_cast<std::size_t>(d.Top + y) * out.width + d.Left + x] = {c.Red, c.Green,
+                                                                                        c.Blue};
             }
     }
     DGifCloseFile(gif, &error);
@@ -122,19 +123,19 @@ std::string ControlsMessage(const std::string& gif) {
 
 struct Fixture {
     const char* name;
-    const char* refusedAs; // what the control says of the file as it is; "" when it shows it
+    const char* refusedAs;       // what the control says of the file as it is; "" when it shows it
     bool allColoursUsed = false; // a 256-colour frame using every entry: the screen gets the nearest to white
 };
 
 // Each file holds something the control cannot take, or that it takes differently from the format.
 constexpr Fixture kFixtures[] = {
-    {"extension-89a.gif", "Bad data"},           // ImageMagick's graphic control before the image
-    {"fix-frames-local.gif", "Bad data"},        // a looping extension, two frames, local tables only,
-                                                 // the first frame interlaced and smaller than the screen
-    {"fix-transparent.gif", "Bad data"},         // a comment and a transparent colour, at an offset
-    {"local-only.gif", "Missing color table"},   // the image's own table and no screen table
+    {"extension-89a.gif", "Bad data"},         // ImageMagick's graphic control before the image
+    {"fix-frames-local.gif", "Bad data"},      // a looping extension, two frames, local tables only,
+                                               // the first frame interlaced and smaller than the screen
+    {"fix-transparent.gif", "Bad data"},       // a comment and a transparent colour, at an offset
+    {"local-only.gif", "Missing color table"}, // the image's own table and no screen table
     {"full-table-no-clear-64x64.gif", "Bad bit size"}, // a full table used on without a clear code
-    {"fix-full-table-offset.gif", "", true},     // 256 colours at an offset on a larger screen
+    {"fix-full-table-offset.gif", "", true},           // 256 colours at an offset on a larger screen
     {"interlaced-11x19.gif", ""},
     {"noise-80x60.gif", ""},
 };
@@ -201,14 +202,15 @@ protected:
 
 TEST_F(FixGifCommandTest, WritesWhatTheControlShowsAndDecodeGifAccepts) {
     const fs::path out = dir_ / "рамка 1.gif";
-    const ToolRun run =
-        Run("fix-gif " + ShellQuote(giftest::FixturePath("fix-frames-local.gif")) + " " + ShellQuote(out.string()));
+    const ToolRun run = Run("fix-gif " + ShellQuote(giftest::FixturePath("fix-frames-local.gif")) + " " +
+                            ShellQuote(out.string()));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out, "");
     std::ifstream file(out, std::ios::binary);
     const std::string written{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     EXPECT_EQ(written, snedaria::EncodeGif87a(snedaria::ReadFirstFrame(ReadFixture("fix-frames-local.gif"))));
-    const ToolRun decoded = Run("decode-gif " + ShellQuote(out.string()) + " " + ShellQuote((dir_ / "x.bmp").string()));
+    const ToolRun decoded =
+        Run("decode-gif " + ShellQuote(out.string()) + " " + ShellQuote((dir_ / "x.bmp").string()));
     EXPECT_EQ(decoded.status, 0) << decoded.out;
 }
 
@@ -234,8 +236,8 @@ TEST_F(FixGifCommandTest, FailuresNameTheFileAndExitOne) {
 }
 
 TEST_F(FixGifCommandTest, WrongCallsPrintTheUsageAndExitTwo) {
-    for (const std::string& arguments : {std::string("fix-gif"), std::string("fix-gif a.gif"),
-                                         std::string("fix-gif a.gif b.gif c.gif")}) {
+    for (const std::string& arguments :
+         {std::string("fix-gif"), std::string("fix-gif a.gif"), std::string("fix-gif a.gif b.gif c.gif")}) {
         const ToolRun run = Run(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_NE(run.out.find("fix-gif IN.gif OUT.gif"), std::string::npos) << run.out;

@@ -1,8 +1,8 @@
 // The GIF87a writer: what it writes must be read back, pixel for pixel and colour for colour, by the
 // picture control's decoder and by giflib, and be the one form the control accepts.
-#include "controls/GifDecoder.h"
 #include "controls/GifEncoder.h"
 #include "GifTestSupport.h"
+#include "controls/GifDecoder.h"
 
 #include <gtest/gtest.h>
 
@@ -45,19 +45,20 @@ struct Case {
 std::vector<Case> Cases() {
     return {
         {"one pixel, one colour", Make(1, 1, 1, [](int, int, int) -> std::uint8_t { return 0; })},
-        {"two colours (code size 2)", Make(3, 2, 2, [](int x, int y, int) -> std::uint8_t { return (x + y) % 2; })},
-        {"five colours in an 8-entry table", Make(7, 5, 5, [](int x, int y, int) -> std::uint8_t {
-             return static_cast<std::uint8_t>((x + 2 * y) % 5);
-         })},
+        {"two colours (code size 2)",
+         Make(3, 2, 2, [](int x, int y, int) -> std::uint8_t { return (x + y) % 2; })},
+        {"five colours in an 8-entry table",
+         Make(7, 5, 5,
+              [](int x, int y, int) -> std::uint8_t { return static_cast<std::uint8_t>((x + 2 * y) % 5); })},
         {"one column", Make(1, 40, 3, [](int, int y, int) -> std::uint8_t { return y % 3; })},
         // Long runs make long strings: the codes widen to 12 bits over few codes.
         {"runs across rows", Make(3, 900, 4, [](int, int y, int) -> std::uint8_t { return y / 300; })},
         // Noise fills the table many times over: it is cleared at 4096 entries again and again.
         {"256 colours of noise", Make(200, 150, 256, Noise)},
         {"17 colours of noise (a 32-entry table)", Make(120, 90, 17, Noise)},
-        {"the widest the control takes", Make(2049, 3, 9, [](int x, int y, int) -> std::uint8_t {
-             return static_cast<std::uint8_t>((x / 7 + y) % 9);
-         })},
+        {"the widest the control takes",
+         Make(2049, 3, 9,
+              [](int x, int y, int) -> std::uint8_t { return static_cast<std::uint8_t>((x / 7 + y) % 9); })},
     };
 }
 
