@@ -26,8 +26,9 @@ class Picture:
     """One file to make. kind is gif, bmp, png (opaque) or png-alpha;
     frames is (count, frame width) for an animation strip, else None."""
 
-    def __init__(self, name, folder, kind, width, height, draw, frames=None):
+    def __init__(self, name, folder, kind, width, height, draw, frames=None, recipe=False):
         self.name = name
+        self.recipe = recipe  # a recipe picture of pictures.tsv
         self.folder = folder
         self.kind = kind
         self.width = width
@@ -80,7 +81,8 @@ def AllPictures(pictureList):
             plan = dishes.Plan(title, description)
         except dishes.NoDish as e:
             raise CatalogueError('%s (%s): %s' % (name, title, e))
-        pictures.append(Picture(name, 'data/gif', 'gif', *RECIPE_SIZE, draw=_Bind(dishes.Draw, plan, *RECIPE_SIZE)))
+        pictures.append(Picture(name, 'data/gif', 'gif', *RECIPE_SIZE, draw=_Bind(dishes.Draw, plan, *RECIPE_SIZE),
+                                recipe=True))
 
     for stem, draw in scenes.COLLECTIONS:
         pictures.append(Picture(stem + '.gif', 'data/gif', 'gif', *COLLECTION_SIZE, draw=draw))
