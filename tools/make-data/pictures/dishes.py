@@ -47,6 +47,9 @@ class Plan:
         else:
             raise NoDish('no dish of the drawing vocabulary is named in "%s"' % description)
         self.used = set()
+        # which of the layouts below: the catalogue numbers the rows that one painter draws, so
+        # that the dishes it draws alike stand in different places
+        self.variant = 0
 
     def Has(self, *phrases):
         """Whether the text names any of the phrases; those it names are
@@ -194,15 +197,20 @@ def PotOnFire(s, p):
 
 def StewPot(s, p):
     """An open clay pot heaped with its stew or kasha."""
-    ex = food.ClayPot(s, CX, 186, 170)
+    ex = food.ClayPot(s, CX, 186, 170, p.Colour('#b8683a', [('dark pot', '#7a4a2a'), ('glazed', '#8a5a2a'), ('red pot', '#a8442a'),
+                                                            ('green pot', '#6a7a3a'), ('pale pot', '#d8a070')]))
     cx, cy, rx, ry = ex
     if p.Has('buckwheat'):
         food.Mound(s, cx, cy, rx * 0.95, ry, '#8a5a34', speckles=('#5e3a1e', '#a87448', '#6e4424'), seed=p.seed, height=ry * 2.2)
         if p.Has('butter'):
             food.Butter(s, cx + rx * 0.05, cy - ry * 2.0, rx * 0.45)
     else:
-        food.Mound(s, cx, cy, rx * 0.95, ry, '#a8442a', speckles=('#5e2a7a', '#e8c26a', '#d6392b', '#6e9e2e'), seed=p.seed,
-                   height=ry * 2.0)
+        colour = p.Colour('#a8442a', [('red bean', '#8a2a1a'), ('bean', '#8a3a2a'), ('cabbage', '#d8d49a'), ('turnip', '#f0e0a0'),
+                                      ('dumplings', '#f1deb0'), ('aubergine', '#6a3a5a'), ('lamb', '#9a5a3a'),
+                                      ('chicken', '#d8904a'), ('vegetable', '#d87a3a'), ('quince', '#d8a040'),
+                                      ('meat and mushrooms', '#7a4a2a'), ('potato', '#e0b060')])
+        food.Mound(s, cx, cy, rx * 0.95, ry, colour, speckles=('#5e2a7a', '#e8c26a', '#d6392b', '#6e9e2e', Dark(colour, 0.3)),
+                   seed=p.seed, height=ry * (1.4 + (p.seed % 5) * 0.2))
         Greens(s, p, (cx, cy - ry * 1.2, rx * 0.7, ry * 0.6), 6)
     objects.Steam(s, CX - 10, 158, 55, opacity=0.55)
 
@@ -403,17 +411,17 @@ def Spread(s, p):
     colour = p.Colour('#e8882a', [('zucchini', '#e08a32'), ('aubergine', '#8a5a3a'), ('eggplant', '#8a5a3a'),
                                   ('pepper', '#c8402a'), ('beetroot', '#8a1c3a'), ('mushroom', '#8a6a4a'), ('herring', '#d8b8a0'),
                                   ('liver', '#a86a4a')])
-    food.GlassJar(s, CX + 110, 250, 90, 96, colour, lid=p.Colour(TERRACOTTA, [('steel lid', STEEL_DARK), ('red lid', DEEP_RED)]))
-    ex = food.BowlBack(s, CX - 40, 262, 220, p.Colour(WHITE, [('clay', '#b8683a'), ('blue', '#3a5a8a'), ('green bowl', OLIVE)]),
+    food.GlassJar(s, CX + 100, 232, 84, 90, colour, lid=p.Colour(TERRACOTTA, [('steel lid', STEEL_DARK), ('red lid', DEEP_RED)]))
+    ex = food.BowlBack(s, CX - 40, 232, 200, p.Colour(WHITE, [('clay', '#b8683a'), ('blue', '#3a5a8a'), ('green bowl', OLIVE)]),
                        inside=colour)
     cx, cy, rx, ry = ex
     food.Mound(s, cx, cy, rx * 0.9, ry * 0.85, colour, speckles=(Dark(colour, 0.2), Light(colour, 0.25)), seed=p.seed, height=ry * 1.6)
     Greens(s, p, (cx, cy - ry, rx * 0.5, ry * 0.4), 6)
-    food.BowlFront(s, CX - 40, 262, 220, p.Colour(WHITE, [('clay', '#b8683a'), ('blue', '#3a5a8a'), ('green bowl', OLIVE)]),
+    food.BowlFront(s, CX - 40, 232, 200, p.Colour(WHITE, [('clay', '#b8683a'), ('blue', '#3a5a8a'), ('green bowl', OLIVE)]),
                    band=p.Colour(TERRACOTTA, [('blue', WHITE)]))
     for i, dx in enumerate((-20, 30)):
-        objects.BreadSlice(s, CX + 120 + dx, 326 + i * 4, 60, -10 + i * 20, rye=p.Has('rye', 'black bread'))
-        s.Ellipse(CX + 120 + dx, 312 + i * 4, 18, 8, colour, opacity=0.9)
+        objects.BreadSlice(s, CX + 96 + dx, 306 + i * 4, 56, -10 + i * 20, rye=p.Has('rye', 'black bread'))
+        s.Ellipse(CX + 96 + dx, 292 + i * 4, 16, 7, colour, opacity=0.9)
     p.Has('rye', 'black bread', 'bread')
 
 
@@ -1294,7 +1302,7 @@ def Casserole(s, p):
         for i in range(5):
             food.OrangeSlice(s, cx - rx * 0.7 + i * rx * 0.35, cy + (i % 2) * 14 - 7, 14, '#d6392b')
     # the piece taken out
-    ex2 = food.Plate(s, CX + 140, 318, 130, rim=p.Colour(DEEP_RED, [('blue', '#3a5a8a'), ('olive', OLIVE)]))
+    ex2 = food.Plate(s, CX + 112, 314, 110, rim=p.Colour(DEEP_RED, [('blue', '#3a5a8a'), ('olive', OLIVE)]))
     s.Polygon([(ex2[0] - 24, ex2[1] - 4), (ex2[0] + 22, ex2[1] - 4), (ex2[0] + 30, ex2[1] - 14), (ex2[0] - 16, ex2[1] - 14)],
               Light(top, 0.25), OUT, 1)
     s.Rect(ex2[0] - 24, ex2[1] - 4, 46, 14, Light(top, 0.45), OUT, 1)
@@ -1387,7 +1395,7 @@ def Fritters(s, p):
 
 
 def EggsInPan(s, p):
-    ex = food.Pan(s, CX - 30, 250, 260)
+    ex = food.Pan(s, CX - 44, 250, 220)
     cx, cy, rx, ry = ex
     if p.Has('omelette', 'omelet'):
         s.Ellipse(cx, cy, rx * 0.85, ry * 0.8, s.Radial([(0, '#fbe28a'), (0.8, '#f4c84a'), (1, '#d8a03a')]), OUT, 1)
@@ -1418,10 +1426,16 @@ def MainOnPlate(s, p):
     """A main dish on a plate: its pieces by their shape (meatballs, chops, chunks in sauce, slices,
     drumsticks, small fish, rolls, stuffed peppers, shells, rings, dumplings), a sauce under them and a
     garnish beside them, the dish to one side or the other."""
-    platter = p.Has('platter', 'oval dish')
+    platter = p.Has('platter', 'oval dish') or (p.variant // len(LAYOUTS)) % 3 == 1
+    deep = (p.variant // len(LAYOUTS)) % 3 == 2
     rim = p.Colour(TERRACOTTA, [('blue rim', '#3a5a8a'), ('green rim', OLIVE), ('red rim', DEEP_RED), ('gold rim', HONEY),
                                 ('teal', TEAL), ('white plate', CREAM_DARK)])
-    ex = food.Platter(s, CX, 262, 340, 130, rim=rim) if platter else food.Plate(s, CX, 262, 310, rim=rim)
+    if platter:
+        ex = food.Platter(s, CX, 262, 340, 130, rim=rim)
+    elif deep:
+        ex = food.Plate(s, CX - 30, 250, 250, rim=rim, deep=True)
+    else:
+        ex = food.Plate(s, CX, 262, 284, rim=rim)
     cx, cy, rx, ry = ex
     colour = p.Colour('#a8643a', MAIN_COLOURS)
     sauce = p.Colour(None, SAUCE_COLOURS)
@@ -1430,14 +1444,14 @@ def MainOnPlate(s, p):
     mx = cx - side * rx * 0.2
     gx = cx + side * rx * 0.52
     if sauce:
-        s.Ellipse(mx, cy + ry * 0.05, rx * 0.5, ry * 0.6, s.Radial([(0, Light(sauce, 0.2)), (1, sauce)]), Dark(sauce, 0.25), 0.8)
-    spots = sorted(((mx + rnd.uniform(-0.32, 0.32) * rx, cy + rnd.uniform(-0.35, 0.3) * ry) for _ in range(7)), key=lambda t: t[1])
+        s.Ellipse(mx, cy + ry * 0.05, rx * 0.62, ry * 0.7, s.Radial([(0, Light(sauce, 0.2)), (1, sauce)]), Dark(sauce, 0.25), 0.8)
+    spots = sorted(((mx + rnd.uniform(-0.36, 0.36) * rx, cy + rnd.uniform(-0.4, 0.32) * ry) for _ in range(8)), key=lambda t: t[1])
     if p.Has('meatballs', 'balls'):
         for x, y in spots:
-            s.Circle(x, y, rx * 0.13, Ball(s, colour), OUT, 1)
+            s.Circle(x, y, rx * 0.16, Ball(s, colour), OUT, 1)
     elif p.Has('chops', 'schnitzel', 'escalope', 'steak', 'fillet'):
         for i in range(2 if not p.Has('one') else 1):
-            s.Path('M %s %s c 30 -24 80 -20 96 6 c 10 22 -20 36 -54 34 c -30 -2 -58 -16 -42 -40 Z' % (F(mx - 50 + i * 24), F(cy - 10 + i * 14)),
+            s.Path('M %s %s c 40 -32 108 -27 130 8 c 14 30 -27 49 -73 46 c -40 -3 -78 -22 -57 -54 Z' % (F(mx - 66 + i * 30), F(cy - 12 + i * 16)),
                    s.Radial([(0, Light(colour, 0.3)), (1, Dark(colour, 0.15))]), OUT, 1.2)
             if p.Has('breaded', 'crumbs', 'batter'):
                 for _ in range(14):
@@ -1470,12 +1484,12 @@ def MainOnPlate(s, p):
             food.Ring(s, x, y, rx * 0.12, colour)
     elif p.Has('dumplings', 'khinkali', 'manti'):
         for x, y in spots:
-            food.Bun(s, x, y, rx * 0.3, color=colour, shape='round', angle=rnd.uniform(-20, 20))
+            food.Bun(s, x, y, rx * 0.4, color=colour, shape='round', angle=rnd.uniform(-20, 20))
     elif p.Has('whole bird', 'whole'):
         objects.RoastChicken(s, mx, cy + ry * 0.1, rx * 0.9, colour=colour)
     else:  # chunks in their sauce
-        for x, y in spots + spots[:4]:
-            food.Cube(s, x + rnd.uniform(-8, 8), y + rnd.uniform(-6, 6), rx * 0.14, colour, rnd.randint(0, 9))
+        for x, y in sorted(spots + spots[:6], key=lambda t: t[1]):
+            food.Cube(s, x + rnd.uniform(-10, 10), y + rnd.uniform(-6, 6), rx * 0.26, colour, rnd.randint(0, 9))
     if p.Has('prunes'):
         for x, y in spots[:4]:
             s.Ellipse(x + 12, y + 6, 8, 6, '#2a1a20', OUT, 0.6)
@@ -1832,7 +1846,7 @@ SIDES = [
 ]
 
 # the places of the sides: two at the back corners, two at the front
-SLOTS = {'tall': [(56, 196), (384, 196)], 'low': [(64, 330), (378, 332), (58, 226), (384, 226)]}
+SLOTS = {'tall': [(62, 196), (378, 196)], 'low': [(70, 330), (372, 332), (64, 226), (378, 226)]}
 
 
 def Sides(p):
@@ -1853,13 +1867,18 @@ def Sides(p):
 # The painters draw at one common size; most dishes are then enlarged about
 # the front edge of the table to fill the picture, the wide ones less.
 ANCHOR_Y = 335
-SCALE = {'PanDish': 1.0, 'Glasses': 1.05, 'Skewers': 1.05, 'Tureen': 1.1, 'PotOnFire': 1.0, 'JugAndMug': 1.0, 'Cezve': 1.1,
+SCALE = {'PanDish': 1.0, 'EggsInPan': 1.0, 'Spread': 1.05, 'Casserole': 1.05, 'Sauce': 1.05, 'Drinks': 1.05, 'TeaTable': 1.05, 'Glasses': 1.05, 'Skewers': 1.05, 'Tureen': 1.1, 'PotOnFire': 1.0, 'JugAndMug': 1.0, 'Cezve': 1.1,
          'LongFish': 1.1, 'RoastOnPlatter': 1.08, 'Tub': 1.05, 'JarOfPreserve': 1.05, 'BottleAndBowl': 1.05, 'StewPot': 1.1,
          'VaseOfBerries': 1.1, 'OnTray': 1.1, 'PotOfRice': 1.08, 'HamOnBoard': 1.1, 'Melon': 1.12, 'Pears': 1.1}
 
 WALLS = [(CREAM, 'tiles', TERRACOTTA), ('#f2e4c6', 'dots', DEEP_RED), ('#efe0c0', 'flowers', TERRACOTTA),
          ('#f4ead2', 'stripes', OLIVE), ('#e9dcc0', 'tiles', TEAL)]
 CLOTHS = [DEEP_RED, TEAL, OLIVE, TERRACOTTA, None]
+
+
+# Where the dish stands: (shift to the right, scale, mirrored). The sides take the room it leaves.
+LAYOUTS = [(0, 1.0, False), (-46, 0.84, False), (46, 0.84, True), (0, 1.0, True), (46, 0.84, False), (-46, 0.84, True),
+           (-22, 0.93, True), (22, 0.93, False), (0, 0.9, True), (-58, 0.76, True), (58, 0.76, False), (0, 0.9, False)]
 
 
 def FitTitle(text, width, largest=28):
@@ -1881,8 +1900,10 @@ def Draw(plan, width=W, height=H):
     # chosen from what is left and drawn around it, the tall ones behind.
     main = Svg(width, height)
     main.nextId = 1000
-    k = SCALE.get(plan.painter.__name__, 1.18)
-    main.Add('<g transform="translate(%s %s) scale(%s) translate(%s %s)">' % (F(CX), F(ANCHOR_Y), F(k), F(-CX), F(-ANCHOR_Y)))
+    shift, scale, mirrored = LAYOUTS[plan.variant % len(LAYOUTS)]
+    k = SCALE.get(plan.painter.__name__, 1.18) * scale
+    main.Add('<g transform="translate(%s %s) scale(%s %s) translate(%s %s)">' % (
+        F(CX + shift), F(ANCHOR_Y), F(-k if mirrored else k), F(k), F(-CX), F(-ANCHOR_Y)))
     plan.painter(main, plan)
     main.Add('</g>')
     sides = Sides(plan)
@@ -1890,11 +1911,17 @@ def Draw(plan, width=W, height=H):
     low = [sd for sd in sides if sd[1] == 'low']
     for phrase, kind, painter in [sd for sd in sides if sd[1] == 'wall']:
         painter(s, 372, 0, 1)
-    for (phrase, kind, painter), (x, foot) in zip(tall, SLOTS['tall'] if len(tall) != 1 else [SLOTS['tall'][1]]):
+    # a dish moved to one side leaves the other side's places first
+    order = [1, 0] if shift < 0 else [0, 1]
+    tallSlots = [SLOTS['tall'][i] for i in order]
+    for (phrase, kind, painter), (x, foot) in zip(tall, tallSlots if len(tall) != 1 or shift else [SLOTS['tall'][1]]):
         painter(s, x, foot, 1)
     s.defs += main.defs
     s.body += main.body
-    free = SLOTS['low'] if not tall else [SLOTS['low'][0], SLOTS['low'][1]] + ([SLOTS['low'][2]] if len(tall) == 1 else [])
+    places = SLOTS['low']
+    lowSlots = ([places[1], places[3], places[0], places[2]] if shift < 0 else
+                [places[0], places[2], places[1], places[3]] if shift > 0 else places)
+    free = lowSlots if not tall else lowSlots[:2] + ([lowSlots[2]] if len(tall) == 1 else [])
     for (phrase, kind, painter), (x, foot) in zip(low, free):
         painter(s, x, foot, 0.9)
     # the title on the wall, as on the page of a book
