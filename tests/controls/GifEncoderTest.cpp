@@ -31,7 +31,7 @@ IndexedPicture Make(int width, int height, int colours, std::uint8_t (*pixel)(in
 }
 
 std::uint8_t Noise(int x, int y, int n) {
-    std::uint32_t h = static_cast<std::uint32_t>(x * 73856093) ^ static_cast<std::uint32_t>(y * 19349663);
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
     h ^= h >> 13;
     h *= 0x5bd1e995;
     return static_cast<std::uint8_t>((h ^ (h >> 15)) % static_cast<std::uint32_t>(n));
