@@ -1171,7 +1171,7 @@ def TeaTable(s, p):
 def Liqueur(s, p):
     colour = p.Colour('#7a1020', DRINK_COLOURS)
     shape = p.Colour('#5d6b2e', [('clear bottle', '#dcecf0'), ('decanter', '#dcecf0'), ('dark bottle', '#2e3a1e')])
-    objects.Bottle(s, CX - 80, 312, 220, shape if shape != '#dcecf0' else Mix(colour, '#ffffff', 0.2), label=CREAM)
+    objects.Bottle(s, CX - 80, 312, 170, shape if shape != '#dcecf0' else Mix(colour, '#ffffff', 0.2), label=CREAM)
     for i, dx in enumerate((40, 110)):
         objects.WineGlass(s, CX + dx, 320 - i * 6, 90, wine=colour, level=0.5)
     fruit = p.Colour(colour, FRUIT_COLOURS)
@@ -1445,10 +1445,30 @@ def MainOnPlate(s, p):
     gx = cx + side * rx * 0.52
     if sauce:
         s.Ellipse(mx, cy + ry * 0.05, rx * 0.62, ry * 0.7, s.Radial([(0, Light(sauce, 0.2)), (1, sauce)]), Dark(sauce, 0.25), 0.8)
-    spots = sorted(((mx + rnd.uniform(-0.36, 0.36) * rx, cy + rnd.uniform(-0.4, 0.32) * ry) for _ in range(8)), key=lambda t: t[1])
-    if p.Has('meatballs', 'balls'):
+    spots = sorted(((mx + rnd.uniform(-0.4, 0.4) * rx, cy + rnd.uniform(-0.42, 0.34) * ry) for _ in range(8)), key=lambda t: t[1])
+    if p.Has('tartlets'):
+        for x, y in spots[:6]:
+            s.Path('M %s %s l 6 14 l 28 0 l 6 -14 Z' % (F(x - 20), F(y - 8)), '#e0a050', OUT, 1)
+            s.Ellipse(x, y - 8, 20, 6, '#f25a2a', OUT, 0.8)
+            for k in range(5):
+                s.Circle(x - 10 + k * 5, y - 9 + (k % 2) * 2, 2.4, '#ff7a3a')
+    elif p.Has('toasts', 'sprat toasts'):
+        for i, (x, y) in enumerate(spots[:4]):
+            objects.BreadSlice(s, x, y + 14, 64, -15 + i * 10, rye=p.Has('rye'))
+            s.Ellipse(x, y, 22, 9, p.Colour('#f4d070', [('tomato', '#d6392b'), ('sprat', '#b8783a')]), OUT, 0.8)
+    elif p.Has('egg halves'):
+        for x, y in spots[:6]:
+            food.EggSlice(s, x, y, rx * 0.14)
+            s.Circle(x, y - 2, rx * 0.06, colour if p.Has('mushrooms') else '#e8b880')
+    elif p.Has('spaghetti', 'noodles'):
+        for i in range(40):
+            a = rnd.uniform(0, 6.28)
+            r = rnd.uniform(0, 0.38)
+            x, y = mx + math.cos(a) * r * rx, cy + math.sin(a) * r * ry * 1.2 - ry * 0.1
+            s.Path('M %s %s q 10 -8 20 0 t 20 0' % (F(x - 20), F(y)), 'none', '#f2d68a', 3)
+    elif p.Has('meatballs', 'balls'):
         for x, y in spots:
-            s.Circle(x, y, rx * 0.16, Ball(s, colour), OUT, 1)
+            s.Circle(x, y, rx * 0.2, Ball(s, colour), OUT, 1)
     elif p.Has('chops', 'schnitzel', 'escalope', 'steak', 'fillet'):
         for i in range(2 if not p.Has('one') else 1):
             s.Path('M %s %s c 40 -32 108 -27 130 8 c 14 30 -27 49 -73 46 c -40 -3 -78 -22 -57 -54 Z' % (F(mx - 66 + i * 30), F(cy - 12 + i * 16)),
@@ -1464,14 +1484,14 @@ def MainOnPlate(s, p):
     elif p.Has('drumsticks', 'wings', 'legs'):
         for i, (x, y) in enumerate(spots[:4]):
             a = rnd.uniform(-40, 40)
-            s.Ellipse(x, y, rx * 0.16, ry * 0.26, Ball(s, colour), OUT, 1, extra=' transform="rotate(%d %s %s)"' % (a, F(x), F(y)))
-            s.Circle(x + rx * 0.13, y - ry * 0.2, 5, '#f8f0dc', OUT, 0.8)
+            s.Ellipse(x, y, rx * 0.22, ry * 0.36, Ball(s, colour), OUT, 1, extra=' transform="rotate(%d %s %s)"' % (a, F(x), F(y)))
+            s.Circle(x + rx * 0.18, y - ry * 0.28, 6, '#f8f0dc', OUT, 0.8)
     elif p.Has('small fish', 'fishes'):
         for i in range(4):
-            objects.Fish(s, mx, cy - ry * 0.35 + i * ry * 0.24, rx * 0.55, (-1) ** i * 6, colour)
+            objects.Fish(s, mx + (i % 2) * 14, cy - ry * 0.42 + i * ry * 0.28, rx * 0.85, (-1) ** i * 6, colour)
     elif p.Has('rolls', 'roulades'):
-        for x, y in spots[:5]:
-            s.Rect(x - rx * 0.14, y - ry * 0.16, rx * 0.28, ry * 0.32, Shade(s, colour, 'h'), OUT, 1, rx=ry * 0.15)
+        for x, y in spots[:6]:
+            s.Rect(x - rx * 0.2, y - ry * 0.22, rx * 0.4, ry * 0.44, Shade(s, colour, 'h'), OUT, 1, rx=ry * 0.2)
     elif p.Has('stuffed peppers', 'peppers', 'tomatoes stuffed'):
         for i, x in enumerate((mx - rx * 0.2, mx + rx * 0.15, mx - rx * 0.02)):
             objects.Pepper(s, x, cy - (i == 2) * ry * 0.3 + 10, rx * 0.34, colour)
@@ -1484,7 +1504,7 @@ def MainOnPlate(s, p):
             food.Ring(s, x, y, rx * 0.12, colour)
     elif p.Has('dumplings', 'khinkali', 'manti'):
         for x, y in spots:
-            food.Bun(s, x, y, rx * 0.4, color=colour, shape='round', angle=rnd.uniform(-20, 20))
+            food.Bun(s, x, y, rx * 0.55, color=colour, shape='round', angle=rnd.uniform(-20, 20))
     elif p.Has('whole bird', 'whole'):
         objects.RoastChicken(s, mx, cy + ry * 0.1, rx * 0.9, colour=colour)
     else:  # chunks in their sauce
@@ -1581,7 +1601,7 @@ def Jars(s, p):
             objects.Dill(s, x0 + w * 0.6, y0 + h * 0.95, h * 0.5, 10)
 
     sizes = {1: [(CX - 40, 150, 200)], 2: [(CX - 80, 140, 190), (CX + 70, 110, 140)],
-             3: [(CX - 110, 120, 170), (CX + 20, 130, 200), (CX + 140, 100, 130)]}[count]
+             3: [(CX - 92, 100, 150), (CX + 14, 110, 180), (CX + 112, 86, 120)]}[count]
     if p.Has('tall jar'):
         sizes = [(x, w * 0.8, h * 1.1) for x, w, h in sizes]
     elif p.Has('squat jar', 'wide jar'):
@@ -1867,7 +1887,7 @@ def Sides(p):
 # The painters draw at one common size; most dishes are then enlarged about
 # the front edge of the table to fill the picture, the wide ones less.
 ANCHOR_Y = 335
-SCALE = {'PanDish': 1.0, 'EggsInPan': 1.0, 'Spread': 1.05, 'Casserole': 1.05, 'Sauce': 1.05, 'Drinks': 1.05, 'TeaTable': 1.05, 'Glasses': 1.05, 'Skewers': 1.05, 'Tureen': 1.1, 'PotOnFire': 1.0, 'JugAndMug': 1.0, 'Cezve': 1.1,
+SCALE = {'PanDish': 1.0, 'EggsInPan': 1.0, 'Jars': 0.98, 'Liqueur': 1.0, 'Spread': 1.05, 'Casserole': 1.05, 'Sauce': 1.05, 'Drinks': 1.05, 'TeaTable': 1.05, 'Glasses': 1.05, 'Skewers': 1.05, 'Tureen': 1.1, 'PotOnFire': 1.0, 'JugAndMug': 1.0, 'Cezve': 1.1,
          'LongFish': 1.1, 'RoastOnPlatter': 1.08, 'Tub': 1.05, 'JarOfPreserve': 1.05, 'BottleAndBowl': 1.05, 'StewPot': 1.1,
          'VaseOfBerries': 1.1, 'OnTray': 1.1, 'PotOfRice': 1.08, 'HamOnBoard': 1.1, 'Melon': 1.12, 'Pears': 1.1}
 
