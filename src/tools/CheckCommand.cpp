@@ -1,6 +1,7 @@
 #include "tools/Commands.h"
 #include "tools/DataCheck.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -8,9 +9,11 @@ namespace snedaria::tools {
 namespace {
 
 int CheckCommand(const std::vector<std::string>& args) {
-    if (args.size() != 1)
+    // "--editorial" makes the editor's findings problems; without it they are warnings.
+    const bool editorial = !args.empty() && args[0] == "--editorial";
+    if (args.size() != (editorial ? 2u : 1u))
         return kExitUsage;
-    const std::filesystem::path folder = args[0];
+    const std::filesystem::path folder = args.back();
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
         std::fprintf(stderr, "%s: not a folder\n", folder.c_str());
@@ -23,15 +26,32 @@ int CheckCommand(const std::vector<std::string>& args) {
         std::fprintf(stderr, "%s: %s\n", folder.c_str(), e.code().message().c_str());
         return kExitFailed;
     }
+    std::vector<DataProblem> warnings;
+    if (editorial) {
+        report.problems.insert(report.problems.end(), report.editorial.begin(), report.editorial.end());
+        std::stable_sort(report.problems.begin(), report.problems.end(),
+                         [](const DataProblem& a, const DataProblem& b) {
+                             return a.file != b.file ? a.file < b.file : a.line < b.line;
+                         });
+    } else {
+        warnings = report.editorial;
+    }
     for (const DataProblem& problem : report.problems)
         std::printf("%s\n", FormatProblem(problem).c_str());
+    for (const DataProblem& warning : warnings)
+        std::printf("%s\n", FormatProblem({warning.file, warning.line, "warning: " + warning.text}).c_str());
     std::printf("%s\n", FormatSummary(report).c_str());
+    if (!warnings.empty())
+        std::printf("%zu editorial %s (problems with --editorial)\n", warnings.size(),
+                    warnings.size() == 1 ? "warning" : "warnings");
     return report.problems.empty() ? kExitOk : kExitFailed;
 }
 
-const RegisterCommand kCheck{{"check", "DATADIR",
+const RegisterCommand kCheck{{"check", "[--editorial] DATADIR",
                               "check every file of a data folder as the program reads it; one line "
-                              "\"FILE:LINE: problem\" each (line 0: the file as a whole)",
+                              "\"FILE:LINE: problem\" each (line 0: the file as a whole); what an editor "
+                              "would mend (servings and time lines, numbers split from their units, "
+                              "titles and pictures used twice) is a warning, a problem with --editorial",
                               CheckCommand}};
 
 } // namespace

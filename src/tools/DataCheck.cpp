@@ -11,6 +11,7 @@
 #include "library/ContentsList.h"
 #include "library/RecipeFiles.h"
 #include "reference/BarCode.h"
+#include "tools/EditorialCheck.h"
 #include "tools/IngredientTableCheck.h"
 
 #include <algorithm>
@@ -262,7 +263,9 @@ private:
             }
         }
         if (!it->second.empty())
-            AddFor(name, ref, "the picture decoder refuses it (\"" + it->second + "\"), so nothing is shown");
+            AddFor(name, ref,
+                   "the picture decoder refuses it (\"" + it->second + "\"), so nothing is shown; " +
+                       "\"snedaria-data fix-gif IN OUT\" rewrites it as the decoder reads it");
     }
 
     void CheckMedia(const std::string& name, const Ref& ref, FileKind kind, const std::string& why) {
@@ -611,7 +614,7 @@ private:
 
 DataCheckReport CheckDataFolder(const fs::path& folder) {
     CurrentFolder inside(folder);
-    return Checker().Run();
+    return WithEditorialReports(Checker().Run());
 }
 
 std::string FormatProblem(const DataProblem& problem) {

@@ -21,6 +21,9 @@ struct DataProblem {
 struct DataCheckReport {
     std::vector<DataProblem> problems; // ordered by file, then line
     int filesChecked = 0;              // distinct files read or looked at
+    // What an editor would mend, though the program reads it well (EditorialCheck.h); ordered as
+    // `problems`.
+    std::vector<DataProblem> editorial = {};
 };
 
 // Checks the data folder. The program runs in its data folder, so the folder is the current folder

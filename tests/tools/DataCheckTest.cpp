@@ -80,8 +80,10 @@ void WriteCleanFolder(const DataFolder& data) {
         data.Write(std::string("inf/") + index + ".inf", "");
     data.Write("inf/Free.inf", Lines({"Супы"}));
     data.Write("inf/Cupi.inf", Lines({"Борщ"}));
-    data.Write("db/Cupi.Dba", Lines(Record("Борщ", "borsch.gif", "*", {"Свекла", "Капуста"})));
-    data.Write("db/base.dba", Lines(Record("Щи", "", " ", {"Капуста", "Вода"})));
+    // Each recipe as an editor wants it too: servings first, the time last.
+    data.Write("db/Cupi.Dba",
+               Lines(Record("Борщ", "borsch.gif", "*", {"На 4 порции:", "Свекла", "Время: всего 2 ч"})));
+    data.Write("db/base.dba", Lines(Record("Щи", "", " ", {"На 6 порций:", "Капуста", "Время: всего 1 ч"})));
 
     data.Write("db/Secret.db", Lines({"####", "Совет", "текст", "####", "Ещё совет", "текст", "####"}));
     for (const char* articles : {"Help", "klub", "prazd"})
@@ -187,7 +189,9 @@ TEST(DataCheckTest, EachBrokenThingIsReportedWithFileAndLine) {
          {{"db/Cupi.Dba", 3, "gif/borsch.gif: missing"}}},
         {"recipe picture the decoder refuses",
          [](auto& d) { d.Write("gif/borsch.gif", Fixture("extension-89a.gif")); },
-         {{"db/Cupi.Dba", 3, "gif/borsch.gif: the picture decoder refuses it (\"Bad data\")"}}},
+         {{"db/Cupi.Dba", 3,
+           "gif/borsch.gif: the picture decoder refuses it (\"Bad data\"), so nothing is shown; "
+           "\"snedaria-data fix-gif IN OUT\" rewrites it"}}},
         // Collections and articles.
         {"collection's article file missing",
          [](auto& d) { d.Remove("db/prazd.db"); },
@@ -389,7 +393,7 @@ TEST(DataCheckCommandTest, WrongCallsExitTwo) {
         const ToolRun run = RunTool(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "") << arguments;
-        EXPECT_NE(run.err.find("check DATADIR"), std::string::npos) << arguments << ": " << run.err;
+        EXPECT_NE(run.err.find("check [--editorial] DATADIR"), std::string::npos) << arguments << ": " << run.err;
     }
 }
 

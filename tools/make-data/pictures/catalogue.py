@@ -11,6 +11,7 @@ frames side by side, each as wide as its control.
 """
 
 import csv
+import zlib
 
 import animations
 import dishes
@@ -26,8 +27,10 @@ class Picture:
     """One file to make. kind is gif, bmp, png (opaque) or png-alpha;
     frames is (count, frame width) for an animation strip, else None."""
 
-    def __init__(self, name, folder, kind, width, height, draw, frames=None):
+    def __init__(self, name, folder, kind, width, height, draw, frames=None, plan=None):
         self.name = name
+        self.plan = plan  # a recipe picture's plan (dishes.Plan), None for the others
+        self.recipe = plan is not None
         self.folder = folder
         self.kind = kind
         self.width = width
@@ -75,12 +78,18 @@ def ReadPictureList(path):
 
 def AllPictures(pictureList):
     pictures = []
+    drawn = {}  # painter -> rows it has drawn so far
     for name, title, description in ReadPictureList(pictureList):
         try:
             plan = dishes.Plan(title, description)
         except dishes.NoDish as e:
             raise CatalogueError('%s (%s): %s' % (name, title, e))
-        pictures.append(Picture(name, 'data/gif', 'gif', *RECIPE_SIZE, draw=_Bind(dishes.Draw, plan, *RECIPE_SIZE)))
+        # each painter starts at a layout of its own, so that two painters' first dishes differ too
+        ordinal = drawn.get(plan.painter, 0)
+        drawn[plan.painter] = ordinal + 1
+        plan.variant = ordinal + zlib.crc32(plan.painter.__name__.encode('ascii')) % len(dishes.LAYOUTS)
+        pictures.append(Picture(name, 'data/gif', 'gif', *RECIPE_SIZE, draw=_Bind(dishes.Draw, plan, *RECIPE_SIZE),
+                                plan=plan))
 
     for stem, draw in scenes.COLLECTIONS:
         pictures.append(Picture(stem + '.gif', 'data/gif', 'gif', *COLLECTION_SIZE, draw=draw))

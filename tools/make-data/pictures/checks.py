@@ -286,3 +286,48 @@ def CompareWithTheProgram(path, indices, palette, size, run):
         for x in range(width):
             if rows[y][x] != palette[indices[y * width + x]]:
                 raise CheckError("pixel (%d, %d) shows differently in the program's decoder" % (x, y))
+
+
+# ---------------------------------------------------------------- near-identical pictures
+
+# The hash leaves out the band at the top where every recipe picture carries its title: the words
+# differ on every picture and would hide two drawings that are the same.
+HASH_TOP = 70
+HASH_COLUMNS, HASH_ROWS = 17, 16
+
+
+def PictureHash(indices, palette, size, top=HASH_TOP):
+    """A 256-bit difference hash of the decoded picture below its title band: the grey picture
+    averaged into 17 x 16 cells, one bit a cell pair, set where a cell is brighter than its right
+    neighbour. Two drawings of the same composition differ in few bits whatever their colours."""
+    width, height = size
+    grey = [(299 * r + 587 * g + 114 * b) // 1000 for r, g, b in palette]
+    sums = [[0] * HASH_COLUMNS for _ in range(HASH_ROWS)]
+    counts = [[0] * HASH_COLUMNS for _ in range(HASH_ROWS)]
+    band = height - top
+    columnOf = [x * HASH_COLUMNS // width for x in range(width)]
+    for y in range(top, height, 2):
+        row = (y - top) * HASH_ROWS // band
+        sumRow, countRow = sums[row], counts[row]
+        line = indices[y * width:(y + 1) * width]
+        for x in range(0, width, 2):
+            c = columnOf[x]
+            sumRow[c] += grey[line[x]]
+            countRow[c] += 1
+    value = 0
+    for row in range(HASH_ROWS):
+        means = [sums[row][c] / max(1, counts[row][c]) for c in range(HASH_COLUMNS)]
+        for c in range(HASH_COLUMNS - 1):
+            value = value << 1 | (means[c] > means[c + 1])
+    return value
+
+
+def HashDistance(a, b):
+    return bin(a ^ b).count('1')
+
+
+def ClosestPairs(hashes):
+    """Every pair of named hashes with its distance, closest first."""
+    names = sorted(hashes)
+    pairs = [(HashDistance(hashes[a], hashes[b]), a, b) for i, a in enumerate(names) for b in names[i + 1:]]
+    return sorted(pairs)

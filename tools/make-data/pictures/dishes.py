@@ -47,6 +47,9 @@ class Plan:
         else:
             raise NoDish('no dish of the drawing vocabulary is named in "%s"' % description)
         self.used = set()
+        # which of the layouts below: the catalogue numbers the rows that one painter draws, so
+        # that the dishes it draws alike stand in different places
+        self.variant = 0
 
     def Has(self, *phrases):
         """Whether the text names any of the phrases; those it names are
@@ -71,7 +74,11 @@ TABLE_Y = 128
 CX = 220
 
 SOUP_COLOURS = [('ruby-red', '#9c1c2a'), ('borscht', '#9c1c2a'), ('orange-red', '#c4522a'), ('kharcho', '#a8442a'),
-                ('golden', '#e0b04a'), ('orange', '#f08a22'), ('kvass', '#d8c69a'), ('okroshka', '#e2d8b4')]
+                ('golden', '#e0b04a'), ('orange', '#f08a22'), ('kvass', '#d8c69a'), ('okroshka', '#e2d8b4'),
+                ('sorrel', '#8a9a3a'), ('pea soup', '#c8a84a'), ('bean', '#b8704a'), ('lentil', '#c88a3a'), ('pink', '#e890a8'),
+                ('milky', '#fbf6ea'), ('cherry', '#8a1830'), ('pale green', '#c8d08a'), ('mushroom', '#b89a70'),
+                ('cheese', '#f0d890'), ('clear broth', '#e8c060'), ('cabbage soup', '#e0c890'), ('tomato', '#c8402a'),
+                ('yogurt', '#f4f0e0'), ('creamy white', '#f4ecd8')]
 
 
 # ---------------------------------------------------------------- toppings
@@ -111,6 +118,19 @@ def SoupToppings(s, p, ex):
     if p.Has('diced', 'cucumber', 'egg', 'potato'):
         colours = ['#8ab84a', '#f6e7b0', '#f4c13a', '#e8a0a0', '#fff6df']
         Scatter(s, p, ex, 16, lambda x, y, i, r: food.Cube(s, x, y, rx * 0.12, colours[i % len(colours)], i), 3, 0.8)
+    if p.Has('noodles', 'vermicelli'):
+        Scatter(s, p, ex, 14, lambda x, y, i, r: s.Path('M %s %s q 8 -6 16 0 t 16 0' % (F(x - 16), F(y)), 'none', '#f4e2a0', 2.4), 7)
+    if p.Has('meatballs', 'dumplings', 'kidneys'):
+        Scatter(s, p, ex, 7, lambda x, y, i, r: s.Circle(x, y, rx * 0.09, Ball(s, '#b8845a' if i % 2 else '#a8744a'), OUT, 0.8), 8, 0.7)
+    if p.Has('croutons'):
+        Scatter(s, p, ex, 9, lambda x, y, i, r: food.Cube(s, x, y, rx * 0.1, '#e0a850', i), 9, 0.75)
+    if p.Has('beans', 'lentils', 'peas'):
+        Scatter(s, p, ex, 26, lambda x, y, i, r: s.Ellipse(x, y, rx * 0.035, rx * 0.025, '#8a4a2a' if i % 3 else '#f0e0c0', OUT, 0.4), 10)
+    if p.Has('mushrooms'):
+        Scatter(s, p, ex, 6, lambda x, y, i, r: objects.Mushroom(s, x, y + 8, rx * 0.16), 11, 0.7)
+    if p.Has('half an egg', 'egg halves'):
+        food.EggSlice(s, cx - rx * 0.3, cy - ry * 0.1, rx * 0.16)
+        food.EggSlice(s, cx + rx * 0.05, cy + ry * 0.2, rx * 0.16)
     if p.Has('lemon'):
         food.OrangeSlice(s, cx + rx * 0.3, cy - ry * 0.1, rx * 0.2, '#f1cd3d')
     if p.Has('olives'):
@@ -177,26 +197,41 @@ def PotOnFire(s, p):
 
 def StewPot(s, p):
     """An open clay pot heaped with its stew or kasha."""
-    ex = food.ClayPot(s, CX, 186, 170)
+    ex = food.ClayPot(s, CX, 186, 170, p.Colour('#b8683a', [('dark pot', '#7a4a2a'), ('glazed', '#8a5a2a'), ('red pot', '#a8442a'),
+                                                            ('green pot', '#6a7a3a'), ('pale pot', '#d8a070')]))
     cx, cy, rx, ry = ex
     if p.Has('buckwheat'):
         food.Mound(s, cx, cy, rx * 0.95, ry, '#8a5a34', speckles=('#5e3a1e', '#a87448', '#6e4424'), seed=p.seed, height=ry * 2.2)
         if p.Has('butter'):
             food.Butter(s, cx + rx * 0.05, cy - ry * 2.0, rx * 0.45)
     else:
-        food.Mound(s, cx, cy, rx * 0.95, ry, '#a8442a', speckles=('#5e2a7a', '#e8c26a', '#d6392b', '#6e9e2e'), seed=p.seed,
-                   height=ry * 2.0)
+        colour = p.Colour('#a8442a', [('red bean', '#8a2a1a'), ('bean', '#8a3a2a'), ('cabbage', '#d8d49a'), ('turnip', '#f0e0a0'),
+                                      ('dumplings', '#f1deb0'), ('aubergine', '#6a3a5a'), ('lamb', '#9a5a3a'),
+                                      ('chicken', '#d8904a'), ('vegetable', '#d87a3a'), ('quince', '#d8a040'),
+                                      ('meat and mushrooms', '#7a4a2a'), ('potato', '#e0b060')])
+        food.Mound(s, cx, cy, rx * 0.95, ry, colour, speckles=('#5e2a7a', '#e8c26a', '#d6392b', '#6e9e2e', Dark(colour, 0.3)),
+                   seed=p.seed, height=ry * (1.4 + (p.seed % 5) * 0.2))
         Greens(s, p, (cx, cy - ry * 1.2, rx * 0.7, ry * 0.6), 6)
     objects.Steam(s, CX - 10, 158, 55, opacity=0.55)
 
 
 def DicedSalad(s, p):
     glass = p.Has('glass')
-    ex = food.BowlBack(s, CX, 212, 230, TERRACOTTA if not glass else '#d8e6e2', inside='#7a2030')
+    bowlColour = p.Colour(TERRACOTTA, [('white bowl', WHITE), ('blue bowl', '#3a5a8a'), ('wooden bowl', WOOD),
+                                       ('green bowl', OLIVE), ('red bowl', DEEP_RED), ('teal bowl', TEAL)])
+    ex = food.BowlBack(s, CX, 212, 230, bowlColour if not glass else '#d8e6e2', inside='#7a2030')
     cx, cy, rx, ry = ex
     colours = []
     for word, colour in (('beetroot', '#8a1c3a'), ('potato', '#f2e2b0'), ('carrot', '#ee8a2a'), ('cucumber', '#6e9e2e'),
-                         ('sauerkraut', '#f0ecc8'), ('egg', '#f6d24a'), ('meat', '#d89a8a')):
+                         ('sauerkraut', '#f0ecc8'), ('egg', '#f6d24a'), ('meat', '#d89a8a'), ('tomato', '#d6392b'),
+                         ('radish', '#e85a7a'), ('cabbage', '#e2eab8'), ('feta', '#fbfaf2'), ('olives', '#2d2a26'),
+                         ('pepper', '#e8a020'), ('apple', '#e8e0a0'), ('raisins', '#4a2430'), ('celery', '#b8d08a'),
+                         ('beans', '#8a3a2a'), ('chicken', '#f0d8b0'), ('squid', '#f8f0e8'), ('crab', '#f4a08a'),
+                         ('rice', '#f8f4e8'), ('corn', '#f4c83a'), ('peas', '#7ab83a'), ('prunes', '#3a2030'),
+                         ('walnuts', '#b88a4a'), ('mushrooms', '#8a6a4a'), ('mozzarella', '#fbfaf2'), ('noodles', '#f0ecd8'),
+                         ('croutons', '#e0a850'), ('tongue', '#c88a7a'), ('cheese', '#f4d070'), ('cod liver', '#e0b880'),
+                         ('fish', '#e8d0b8'), ('cranberr', '#b0142a'), ('onion', '#e8d8e8'), ('krill', '#f4a08a'),
+                         ('greens', '#5c8a2a'), ('lettuce', '#8ab84a')):
         if p.Has(word):
             colours.append(colour)
     colours = colours or ['#8a1c3a', '#ee8a2a', '#6e9e2e']
@@ -207,7 +242,9 @@ def DicedSalad(s, p):
         if ((x - cx) / rx) ** 2 + ((y - cy + ry * 0.8) / (ry * 1.8)) ** 2 <= 1.05:
             food.Cube(s, x, y, rx * 0.13, colours[i % len(colours)], i)
     Greens(s, p, (cx, cy - ry * 1.2, rx * 0.7, ry * 0.6), 6)
-    food.BowlFront(s, CX, 212, 230, TERRACOTTA, glass=glass)
+    if p.Has('mayonnaise', 'dressing', 'sour cream'):
+        food.Dollop(s, cx, cy - ry * 1.3, rx * 0.3, p.Colour(WHITE, [('mayonnaise', '#fbf4d8')]))
+    food.BowlFront(s, CX, 212, 230, bowlColour, glass=glass)
 
 
 def DomeSalad(s, p):
@@ -255,6 +292,15 @@ def LayeredSlice(s, p):
         layers = ['#e8c07a', '#fbf0c8', '#e0b46a', '#fbf0c8', '#e8c07a', '#fbf0c8', '#e0b46a', '#fbf0c8', '#e8c07a']
     else:
         layers = ['#8a5a34', '#f8f0dc', '#7a4a2a', '#f8f0dc', '#5a3a24']
+    if p.Has('wedge'):
+        _Wedge(s, p, cx, cy, rx, ry, layers)
+        return
+    if p.Has('glass dish'):
+        _GlassDish(s, p, cx, cy, layers)
+        return
+    if p.Has('long block', 'oval dish'):
+        _LongBlock(s, p, layers)
+        return
     # the slice: a box seen from in front and a little to the side
     w, d, h = 150, 60, 110
     x0, y0 = cx - w * 0.55, cy + 10
@@ -287,6 +333,96 @@ def LayeredSlice(s, p):
     Greens(s, p, (x0 + w * 0.5 + d * 0.3, top - d * 0.22, w * 0.35, d * 0.15), 5)
     if cake:
         objects.Fork(s, cx + rx * 0.55, cy + ry * 0.4, 90, -80)
+
+
+def _Wedge(s, p, cx, cy, rx, ry, layers):
+    """A triangular slice of a round layered cake, its point to the back, the cut face to the front."""
+    n = len(layers)
+    h = 96
+    x0, x1, y0 = cx - 90, cx + 70, cy + 12
+    apex = (cx + 40, cy - 40)
+    for i, colour in enumerate(layers):
+        yb, yt = y0 - i * h / n, y0 - (i + 1) * h / n
+        s.Polygon([(x0, yb), (x1, yb), (x1, yt), (x0, yt)], Shade(s, colour, 'h'), OUT, 0.8)
+    s.Polygon([(x1, y0), (apex[0] + 30, apex[1] + 30), (apex[0] + 30, apex[1] + 30 - h), (x1, y0 - h)],
+              Dark(layers[0], 0.2), OUT, 1)
+    top = Light(layers[-1], 0.1) if not p.Has('crumbs', 'crumb') else '#d8a060'
+    s.Polygon([(x0, y0 - h), (x1, y0 - h), (apex[0] + 30, apex[1] + 30 - h)], top, OUT, 1.2)
+    rnd = random.Random(p.seed)
+    if p.Has('crumbs', 'crumb', 'nuts'):
+        for _ in range(50):
+            t, u = rnd.uniform(0, 1), rnd.uniform(0, 1)
+            if t + u > 1:
+                t, u = 1 - t, 1 - u
+            x = x0 + t * (x1 - x0) + u * (apex[0] + 30 - x0)
+            y = y0 - h + u * (apex[1] + 30 - y0)
+            s.Circle(x, y, rnd.uniform(1.2, 2.6), rnd.choice(['#b8783a', '#f0c880', '#8a5a2a']))
+    if p.Has('honey'):
+        s.Path('M %s %s c 10 8 20 -4 30 6 c 8 8 20 0 26 6' % (F(x0 + 10), F(y0 - h + 4)), 'none', HONEY, 4)
+    objects.Fork(s, cx + rx * 0.6, cy + ry * 0.45, 90, -70)
+    if p.Has('walnut', 'walnuts'):
+        _Walnuts(s, cx - rx * 0.8, cy + ry * 0.7, 1)
+
+
+def _GlassDish(s, p, cx, cy, layers):
+    """A square glass dish with the layers seen through its side and a spoon's cut taken out."""
+    w, h, d = 230, 92, 70
+    x0, y0 = CX - w / 2, cy + 18
+    n = len(layers)
+    for i, colour in enumerate(layers):
+        yb, yt = y0 - i * h / n, y0 - (i + 1) * h / n
+        s.Rect(x0, yt, w, h / n, Shade(s, colour, 'h'), OUT, 0.6)
+    s.Polygon([(x0, y0 - h), (x0 + w, y0 - h), (x0 + w + d * 0.5, y0 - h - d * 0.4), (x0 + d * 0.5, y0 - h - d * 0.4)],
+              '#6a3a1e' if p.Has('cocoa') else Light(layers[-1], 0.2), OUT, 1)
+    rnd = random.Random(p.seed)
+    for _ in range(90):
+        t, u = rnd.uniform(0, 1), rnd.uniform(0, 1)
+        s.Circle(x0 + t * w + u * d * 0.5, y0 - h - u * d * 0.4, rnd.uniform(0.8, 2), '#4a2814')
+    # the glass itself: a pale pane over the front, its rim and its shine
+    s.Rect(x0 - 6, y0 - h - 6, w + 12, h + 14, '#dcecf0', '#8aa8b0', 2, rx=8, opacity=0.35)
+    s.Line(x0 + 12, y0 - h + 8, x0 + 12, y0 - 8, '#ffffff', 4, opacity=0.6)
+    s.Polygon([(x0 + w, y0 + 8), (x0 + w + d * 0.5 + 6, y0 - d * 0.4), (x0 + w + d * 0.5 + 6, y0 - h - d * 0.4 - 6),
+               (x0 + w + 6, y0 - h - 6)], '#dcecf0', '#8aa8b0', 1.5, opacity=0.3)
+    objects.Spoon(s, CX + 60, cy + 60, 100, -20, STEEL)
+
+
+def _LongBlock(s, p, layers):
+    """A long layered block on an oval dish, its near end cut to show the layers."""
+    ex = food.Platter(s, CX, 272, 360, 120, rim=p.Colour(TEAL, [('herring', '#3a5a8a')]))
+    cx, cy = ex[0], ex[1]
+    n = len(layers)
+    h, w = 70, 200
+    x0, y0 = cx - w / 2, cy + 8
+    for i, colour in enumerate(layers):
+        yb, yt = y0 - i * h / n, y0 - (i + 1) * h / n
+        s.Rect(x0, yt, 40, h / n, Shade(s, colour, 'h'), OUT, 0.6)
+    top = layers[-1]
+    s.Path('M %s %s L %s %s C %s %s %s %s %s %s L %s %s Z' % (
+        F(x0 + 40), F(y0), F(x0 + 40), F(y0 - h), F(x0 + 90), F(y0 - h - 26), F(x0 + w - 30), F(y0 - h - 20), F(x0 + w), F(y0 - h + 10),
+        F(x0 + w), F(y0)), s.Linear([(0, Light(top, 0.2)), (1, Dark(top, 0.2))]), OUT, 1.2)
+    if p.Has('mayonnaise', 'net'):
+        for i in range(6):
+            s.Path('M %s %s l 20 -16' % (F(x0 + 50 + i * 26), F(y0 - h + 6)), 'none', '#fbf6ea', 2.4)
+    Greens(s, p, (x0 + w * 0.6, y0 - h - 8, w * 0.3, 10), 6)
+
+
+def Spread(s, p):
+    """A vegetable spread heaped in a bowl, rye bread spread with it and a squat jar behind."""
+    colour = p.Colour('#e8882a', [('zucchini', '#e08a32'), ('aubergine', '#8a5a3a'), ('eggplant', '#8a5a3a'),
+                                  ('pepper', '#c8402a'), ('beetroot', '#8a1c3a'), ('mushroom', '#8a6a4a'), ('herring', '#d8b8a0'),
+                                  ('liver', '#a86a4a')])
+    food.GlassJar(s, CX + 100, 232, 84, 90, colour, lid=p.Colour(TERRACOTTA, [('steel lid', STEEL_DARK), ('red lid', DEEP_RED)]))
+    ex = food.BowlBack(s, CX - 40, 232, 200, p.Colour(WHITE, [('clay', '#b8683a'), ('blue', '#3a5a8a'), ('green bowl', OLIVE)]),
+                       inside=colour)
+    cx, cy, rx, ry = ex
+    food.Mound(s, cx, cy, rx * 0.9, ry * 0.85, colour, speckles=(Dark(colour, 0.2), Light(colour, 0.25)), seed=p.seed, height=ry * 1.6)
+    Greens(s, p, (cx, cy - ry, rx * 0.5, ry * 0.4), 6)
+    food.BowlFront(s, CX - 40, 232, 200, p.Colour(WHITE, [('clay', '#b8683a'), ('blue', '#3a5a8a'), ('green bowl', OLIVE)]),
+                   band=p.Colour(TERRACOTTA, [('blue', WHITE)]))
+    for i, dx in enumerate((-20, 30)):
+        objects.BreadSlice(s, CX + 96 + dx, 306 + i * 4, 56, -10 + i * 20, rye=p.Has('rye', 'black bread'))
+        s.Ellipse(CX + 96 + dx, 292 + i * 4, 16, 7, colour, opacity=0.9)
+    p.Has('rye', 'black bread', 'bread')
 
 
 def HeapOnPlate(s, p):
@@ -629,7 +765,7 @@ def Basket(s, p):
         food.Bun(s, x, y, rx * 0.5, color='#d8903a', shape='long', angle=rnd.uniform(-25, 25))
     food.BasketFront(s, CX, 222, 250, body)
     if p.Has('broken', 'cabbage filling'):
-        bx, by = CX + 150, 300
+        bx, by = CX + 104, 306
         food.Bun(s, bx - 16, by, 56, filling='#c8c880', color='#d8903a', shape='long', angle=-10)
         food.Bun(s, bx + 22, by + 6, 40, color='#d8903a', shape='long', angle=20)
 
@@ -689,8 +825,9 @@ def Pancakes(s, p):
     if p.Has('red caviar', 'caviar'):
         sides.append(('#f25a2a', 'caviar'))
     for i, (colour, kind) in enumerate(sides):
-        x = (CX - 150, CX + 160, CX + 165)[i]
-        y = (318, 320, 230)[i]
+        # inside the picture once the dish is enlarged about the table's front edge
+        x = (CX - 118, CX + 122, CX + 128)[i]
+        y = (322, 324, 238)[i]
         food.BowlBack(s, x, y, 70, TEAL, inside=colour)
         if kind == 'caviar':
             for k in range(30):
@@ -877,7 +1014,635 @@ def BottleAndBowl(s, p):
             food.Berry(s, CX + dx, dy, 13, '#d8c23a')
 
 
+# ---------------------------------------------------------------- more painters: sauces, drinks, baking,
+# porridges, casseroles, desserts in glasses, fritters, eggs. Each takes its colours and garnish from the
+# words of its row, so two rows of one painter still differ.
+
+SAUCE_COLOURS = [('béchamel', '#f4ecd8'), ('white sauce', '#f4ecd8'), ('tomato', '#c8402a'), ('mushroom', '#a8825a'),
+                 ('horseradish', '#efe6cc'), ('mayonnaise', '#f6eab8'), ('walnut', '#d8c8a0'), ('gooseberry', '#b8c86a'),
+                 ('apricot', '#f0a040'), ('raspberry', '#c02a4a'), ('chocolate', '#5a2e1a'), ('vanilla', '#f6e2a8'),
+                 ('egg and butter', '#f4d47a'), ('sour cream', '#f8f2e2'), ('cranberry', '#a8142a'), ('plum', '#6a2040'),
+                 ('mustard', '#d8a82a'), ('green', '#7a9a3a'), ('cherry', '#8a1830'), ('caramel', '#c8782a')]
+DRINK_COLOURS = [('cranberry', '#b0142a'), ('lemonade', '#f4e88a'), ('lemon', '#f4e88a'), ('milkshake', '#f4c0c8'),
+                 ('strawberry', '#f4a0b0'), ('cocoa', '#8a5434'), ('coffee', '#6a3a1e'), ('tea', '#b8601e'),
+                 ('dried fruit', '#b87a3a'), ('apple', '#e8c870'), ('cherry', '#7a1020'), ('blackcurrant', '#3a0c28'),
+                 ('pineapple', '#f4d860'), ('oat', '#e8d8a8'), ('honey', '#e8b048'), ('sbiten', '#a8602a'),
+                 ('mint', '#b8d890'), ('birch', '#f4f0d8'), ('milk', '#fbf6ea'), ('kefir', '#fbf8f0'), ('serviceberry', '#5a2a4a'),
+                 ('sea buckthorn', '#f0961e'), ('rosehip', '#c0502a'), ('plum', '#6a2040'), ('raspberry', '#c02a4a')]
+PORRIDGE_COLOURS = [('millet', '#f2c84a'), ('oat', '#e2cca0'), ('rice', '#f8f4e8'), ('semolina', '#faf4e0'),
+                    ('wheat', '#e8c888'), ('buckwheat', '#8a5a34'), ('pearl barley', '#e0d0b0'), ('corn', '#f4c83a'),
+                    ('pumpkin', '#f0a040')]
+FRUIT_COLOURS = [('cherr', '#a8142a'), ('apricot', '#f0a040'), ('plum', '#6a2a5a'), ('sea buckthorn', '#f0961e'),
+                 ('apple', '#f0d070'), ('strawberr', '#d8302e'), ('raspberr', '#c8284a'), ('blackcurrant', '#2a1030'),
+                 ('cranberr', '#b0142a'), ('peach', '#f4a860'), ('lingonberr', '#c0202a'), ('bilberr', '#3a2a5a'),
+                 ('sorrel', '#6a8a2a'), ('cabbage', '#e8e0a8'), ('meat', '#8a4a2a'), ('curd', '#fbf6ea'), ('poppy', '#3a3440'),
+                 ('jam', '#b8142a'), ('lemon', '#f1cd3d'), ('orange', '#ee8a22'), ('chocolate', '#5a2e1a')]
+
+
+def _Vessel(s, p, x, foot, w, colour):
+    """The vessel a sauce or spread is served in, by the words: a sauce boat, a small jug, a jar or a bowl."""
+    if p.Has('sauce boat', 'gravy boat'):
+        h = w * 0.34
+        s.Ellipse(x, foot - 2, w * 0.3, w * 0.05, '#00000022')
+        s.Path('M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s Z' % (
+            F(x - w * 0.5), F(foot - h), F(x - w * 0.4), F(foot - h * 0.1), F(x + w * 0.3), F(foot), F(x + w * 0.42), F(foot - h),
+            F(x + w * 0.2), F(foot - h * 1.05), F(x - w * 0.2), F(foot - h * 1.1), F(x - w * 0.5), F(foot - h)),
+            Shade(s, WHITE, 'h'), OUT, 1.3)
+        s.Ellipse(x - w * 0.02, foot - h * 1.02, w * 0.42, h * 0.22, s.Linear([(0, Light(colour, 0.2)), (1, colour)]), OUT, 1)
+        s.Path('M %s %s c 14 -14 26 -4 24 12' % (F(x + w * 0.42), F(foot - h * 0.9)), 'none', OUT, 5)
+        s.Path('M %s %s c 14 -14 26 -4 24 12' % (F(x + w * 0.42), F(foot - h * 0.9)), 'none', WHITE, 2.6)
+        s.Ellipse(x, foot + 2, w * 0.36, w * 0.07, s.Linear([(0, WHITE), (1, CREAM_DARK)]), OUT, 1)
+        return
+    if p.Has('small jug', 'creamer'):
+        objects.Jug(s, x, foot, w * 0.7, WHITE, band=p.Colour(TEAL, [('blue', '#3a5a8a'), ('red', DEEP_RED)]), milk=False)
+        s.Ellipse(x, foot - w * 0.62, w * 0.16, w * 0.04, colour)
+        return
+    if p.Has('jar'):
+        food.GlassJar(s, x, foot, w * 0.62, w * 0.8, colour, lid=p.Colour(STEEL_DARK, [('red lid', DEEP_RED), ('cloth', TERRACOTTA)]))
+        return
+    band = p.Colour(OLIVE, [('blue', '#3a5a8a'), ('teal', TEAL), ('red', DEEP_RED), ('yellow', HONEY)])
+    food.BowlBack(s, x, foot - w * 0.3, w, WHITE, inside=colour)
+    food.BowlFront(s, x, foot - w * 0.3, w, WHITE, band=band)
+
+
+def Sauce(s, p):
+    colour = p.Colour('#f4ecd8', SAUCE_COLOURS)
+    left = p.seed % 2 == 0
+    vx = CX - 70 if left else CX + 70
+    _Vessel(s, p, vx, 300, 170, colour)
+    # what the sauce goes with, beside it
+    ox = CX + 80 if left else CX - 80
+    if p.Has('fish'):
+        ex = food.Plate(s, ox, 292, 170, rim=TEAL)
+        objects.Fish(s, ex[0], ex[1] - 6, 110, 0, '#e8c8a0')
+    elif p.Has('meat', 'cutlet'):
+        ex = food.Plate(s, ox, 292, 170, rim=DEEP_RED)
+        food.Cutlet(s, ex[0], ex[1] - 6, 60)
+    elif p.Has('pancakes', 'syrniki'):
+        objects.Pancakes(s, ox, 300, 120, topping=colour)
+    elif p.Has('ice cream', 'pudding'):
+        food.CrystalVase(s, ox, 318, 120, '#fbf6ea')
+    elif p.Has('pasta', 'spaghetti'):
+        ex = food.Plate(s, ox, 292, 170, rim=OLIVE)
+        food.Mound(s, ex[0], ex[1], ex[2] * 0.7, ex[3] * 0.7, '#f2d68a', seed=p.seed)
+    elif p.Has('boiled tongue', 'jelly', 'ham'):
+        ex = food.Plate(s, ox, 292, 170, rim=HONEY)
+        for i in range(3):
+            s.Ellipse(ex[0] - 30 + i * 28, ex[1] - 4 + i * 2, 26, 14, '#d89a8a', OUT, 1)
+    else:
+        objects.Spoon(s, ox, 318, 110, -20 if left else 200, WOOD_LIGHT)
+    for word, painter in (('garlic', lambda: objects.Garlic(s, CX, 330, 40)), ('walnuts', lambda: _Walnuts(s, CX, 340, 1)),
+                          ('tomatoes', lambda: objects.Tomato(s, CX, 326, 36)),
+                          ('mushrooms', lambda: objects.Mushroom(s, CX, 330, 40)),
+                          ('gooseberries', lambda: [food.Berry(s, CX + d, 330, 9, '#9ac84a') for d in (-12, 4, 18)]),
+                          ('apricots', lambda: [food.Berry(s, CX + d, 326, 14, '#f0a040') for d in (-14, 14)]),
+                          ('raspberries', lambda: [food.Raspberry(s, CX + d, 328, 16) for d in (-14, 10)]),
+                          ('vanilla pod', lambda: s.Path('M %s 334 q 40 -10 80 0' % F(CX - 40), 'none', '#3a2414', 4)),
+                          ('lemon', lambda: objects.LemonSlice(s, CX, 330, 36)),
+                          ('egg', lambda: objects.Egg(s, CX, 330, 34)),
+                          ('dill', lambda: objects.Dill(s, CX, 340, 60, 60)),
+                          ('basil', lambda: objects.HerbSprig(s, CX, 340, 60, 60))):
+        if p.Has(word):
+            painter()
+            break
+
+
+def Drinks(s, p):
+    colour = p.Colour('#b0142a', DRINK_COLOURS)
+    count = 3 if p.Has('three') else 1 if p.Has('one glass', 'a glass') else 2
+    jug = p.Has('jug', 'carafe', 'pitcher')
+    xs = {1: [CX + (40 if jug else 0)], 2: [CX - 20, CX + 70], 3: [CX - 60, CX + 20, CX + 100]}[count]
+    if jug:
+        food.GlassJug(s, CX - 110, 318, 120, 170, colour)
+    for i, x in enumerate(xs):
+        if p.Has('mug'):
+            food.HandleGlass(s, x, 320 - i * 4, 66, 100, colour)
+        elif p.Has('wine glass', 'stemmed'):
+            objects.WineGlass(s, x, 320 - i * 4, 150, wine=colour, level=0.6)
+        else:
+            food.TallGlass(s, x, 322 - i * 4, 66, 150, colour, berries=p.Has('berries', 'cranberries'))
+        if p.Has('straw'):
+            s.Line(x + 8, 322 - 150, x + 30, 322 - 190, '#e8484a', 4)
+        if p.Has('mint'):
+            food.Leaf(s, x - 10, 322 - 148, 22, -40, '#5c8a2a')
+        if p.Has('lemon slice', 'lemon'):
+            food.OrangeSlice(s, x + 22, 322 - 144, 16, '#f1cd3d')
+        if p.Has('ice cream', 'whipped cream', 'foam'):
+            food.Dollop(s, x, 322 - 150, 40)
+    if p.Has('ice'):
+        for i in range(3):
+            s.Rect(CX + 120 + i * 14, 320 - (i % 2) * 10, 14, 14, '#e8f4f8', '#9ab8c8', 0.8, rx=3, opacity=0.9)
+    for word, painter in (('cranberries', lambda: [food.Berry(s, CX + 150 + d, 326 - abs(d) / 3, 7, '#b0142a') for d in (-16, -4, 8, 20)]),
+                          ('strawberries', lambda: [objects.Strawberry(s, CX + 150 + d, 322, 30) for d in (-14, 14)]),
+                          ('pineapple', lambda: [s.Path('M %s 330 l 10 -30 l 10 30 Z' % F(CX + 140 + d), '#f4d860', OUT, 1) for d in (0, 22)]),
+                          ('cherries', lambda: objects.Cherries(s, CX + 150, 330, 50)),
+                          ('blackcurrant', lambda: [food.Berry(s, CX + 150 + d, 326, 7, '#2a1030') for d in (-12, 0, 12)]),
+                          ('dried fruit', lambda: _Raisins(s, CX + 150, 340, 1)),
+                          ('apples', lambda: objects.Apple(s, CX + 150, 326, 40)),
+                          ('oats', lambda: [food.Berry(s, CX + 140 + d, 330, 4, '#e8d8a8') for d in range(0, 40, 6)]),
+                          ('honey', lambda: objects.Jar(s, CX + 150, 330, 50, HONEY, cloth=TERRACOTTA, label=False))):
+        if p.Has(word):
+            painter()
+            break
+
+
+def TeaTable(s, p):
+    colour = p.Colour('#b8601e', DRINK_COLOURS)
+    pot = p.Colour(DEEP_RED, [('blue', '#3a5a8a'), ('white', WHITE), ('green', OLIVE), ('copper', COPPER)])
+    if p.Has('samovar'):
+        objects.Pot(s, CX - 90, 300, 150, COPPER)
+    elif p.Has('saucepan', 'pot'):
+        objects.Pot(s, CX - 90, 300, 150, TERRACOTTA)
+    else:
+        objects.Teapot(s, CX - 90, 300, 150, pot)
+    objects.Cup(s, CX + 60, 316, 120, p.Colour(WHITE, [('red cup', DEEP_RED), ('blue cup', '#3a5a8a'), ('mug', OLIVE)]), drink=colour)
+    objects.Steam(s, CX + 60, 250, 50, opacity=0.5)
+    if p.Has('lemon'):
+        objects.LemonSlice(s, CX + 150, 330, 36)
+    if p.Has('honey'):
+        objects.Jar(s, CX + 150, 300, 50, HONEY, cloth=TERRACOTTA, label=False)
+    if p.Has('cinnamon', 'spices'):
+        food.CinnamonStick(s, CX - 10, 336, 60, -10)
+        food.StarAnise(s, CX + 30, 336, 10)
+    if p.Has('marshmallow', 'whipped cream'):
+        food.Dollop(s, CX + 60, 284, 40)
+
+
+def Liqueur(s, p):
+    colour = p.Colour('#7a1020', DRINK_COLOURS)
+    shape = p.Colour('#5d6b2e', [('clear bottle', '#dcecf0'), ('decanter', '#dcecf0'), ('dark bottle', '#2e3a1e')])
+    objects.Bottle(s, CX - 80, 312, 170, shape if shape != '#dcecf0' else Mix(colour, '#ffffff', 0.2), label=CREAM)
+    for i, dx in enumerate((40, 110)):
+        objects.WineGlass(s, CX + dx, 320 - i * 6, 90, wine=colour, level=0.5)
+    fruit = p.Colour(colour, FRUIT_COLOURS)
+    for i in range(6):
+        food.Berry(s, CX + 10 + i * 16, 336 - (i % 2) * 6, 8, fruit)
+    if p.Has('leaves'):
+        food.Leaf(s, CX - 10, 332, 40, -30, '#4e7a2a')
+
+
+def OpenPie(s, p):
+    """A round pie or tart on a plate: fruit, berries or a filling on top, a lattice or a plain crust,
+    one slice out."""
+    ex = food.Plate(s, CX, 272, 300, rim=p.Colour(OLIVE, [('red', DEEP_RED), ('blue', '#3a5a8a'), ('honey', HONEY)]))
+    cx, cy, rx, ry = ex
+    filling = p.Colour('#a8142a', FRUIT_COLOURS)
+    h = 30
+    top = cy - h
+    s.Path('M %s %s L %s %s A %s %s 0 0 0 %s %s L %s %s Z' % (F(cx - rx * 0.85), F(top), F(cx - rx * 0.85), F(cy), F(rx * 0.85),
+                                                              F(ry * 0.85), F(cx + rx * 0.85), F(cy), F(cx + rx * 0.85), F(top)),
+           s.Linear([(0, '#e8a850'), (1, '#a8642a')], 0, 0, 1, 0), OUT, 1.3)
+    s.Ellipse(cx, top, rx * 0.85, ry * 0.85, '#e0a050', OUT, 1.3)
+    s.Ellipse(cx, top, rx * 0.75, ry * 0.75, s.Radial([(0, Light(filling, 0.2)), (1, filling)]), OUT, 1)
+    rnd = random.Random(p.seed)
+    if p.Has('halves', 'apricot', 'plum', 'peach'):
+        for i in range(14):
+            a, r = i * 137.5, math.sqrt((i + 0.5) / 14) * 0.68
+            x, y = cx + math.cos(math.radians(a)) * r * rx, top + math.sin(math.radians(a)) * r * ry
+            s.Ellipse(x, y, rx * 0.09, ry * 0.13, Ball(s, Light(filling, 0.15)), Dark(filling, 0.4), 0.8)
+    elif p.Has('berries', 'cherries', 'sea buckthorn', 'cranberries', 'lingonberries'):
+        for i in range(70):
+            a, r = rnd.uniform(0, 360), math.sqrt(rnd.uniform(0, 1)) * 0.72
+            food.Berry(s, cx + math.cos(math.radians(a)) * r * rx, top + math.sin(math.radians(a)) * r * ry, 5, filling)
+    if p.Has('lattice'):
+        for i in range(-3, 4):
+            s.Line(cx + i * rx * 0.2 - rx * 0.3, top - ry * 0.7, cx + i * rx * 0.2 + rx * 0.3, top + ry * 0.7, '#e8b060', 7)
+    elif p.Has('closed', 'covered', 'crust on top'):
+        s.Ellipse(cx, top - 4, rx * 0.78, ry * 0.78, s.Radial([(0, '#f0c070'), (1, '#c8803a')]), OUT, 1)
+        for a in (0, 60, 120):
+            s.Path('M %s %s l %s %s' % (F(cx), F(top - 4), F(math.cos(math.radians(a)) * 20), F(math.sin(math.radians(a)) * 10)),
+                   'none', '#8a4a1c', 2)
+    if p.Has('streusel', 'crumble', 'crumbs'):
+        for _ in range(80):
+            a, r = rnd.uniform(0, 360), math.sqrt(rnd.uniform(0, 1)) * 0.72
+            s.Circle(cx + math.cos(math.radians(a)) * r * rx, top + math.sin(math.radians(a)) * r * ry, rnd.uniform(2, 4), '#f0d08a')
+    if p.Has('icing sugar', 'dusted'):
+        for _ in range(120):
+            a, r = rnd.uniform(0, 360), math.sqrt(rnd.uniform(0, 1)) * 0.8
+            s.Circle(cx + math.cos(math.radians(a)) * r * rx, top + math.sin(math.radians(a)) * r * ry, 1.2, '#ffffff', opacity=0.9)
+    objects.Knife(s, cx - rx * 0.3, cy + ry * 1.25, 110, 6)
+
+
+def Cookies(s, p):
+    """Biscuits, cookies or gingerbread on a plate, a few beside it."""
+    ex = food.Plate(s, CX - 20, 270, 280, rim=p.Colour(TEAL, [('red', DEEP_RED), ('honey', HONEY), ('olive', OLIVE)]))
+    cx, cy, rx, ry = ex
+    colour = p.Colour('#e0a860', [('gingerbread', '#9a5a2a'), ('oat', '#c8924a'), ('shortbread', '#f2d08a'),
+                                  ('chocolate', '#5a2e1a'), ('honey', '#b87430'), ('poppy', '#e8c080')])
+    rnd = random.Random(p.seed)
+    star = p.Has('stars', 'star-shaped', 'cut-out')
+    spots = [(cx + dx * rx, cy + dy * ry) for dx, dy in ((-0.45, -0.2), (0, -0.35), (0.45, -0.2), (-0.25, 0.25), (0.25, 0.25),
+                                                          (0, -0.05))]
+    for i, (x, y) in enumerate(spots):
+        r = rx * 0.2
+        if star:
+            objects.Star(s, x, y - 4, r, colour, OUT, 1, rotate=i * 11, inner=0.55)
+        else:
+            s.Ellipse(x, y - 4, r, r * 0.6, Ball(s, colour), OUT, 1.1)
+        if p.Has('glaze', 'glazed', 'iced'):
+            s.Ellipse(x, y - 6, r * 0.8, r * 0.45, '#fbf6ea', opacity=0.85)
+        if p.Has('oat', 'raisins', 'chocolate chips'):
+            for _ in range(6):
+                s.Circle(x + rnd.uniform(-r * 0.6, r * 0.6), y - 4 + rnd.uniform(-r * 0.3, r * 0.3), 2, Dark(colour, 0.4))
+        if p.Has('jam'):
+            s.Circle(x, y - 5, r * 0.3, '#b8142a', OUT, 0.8)
+        if p.Has('pattern', 'ornament'):
+            s.Ellipse(x, y - 4, r * 0.6, r * 0.35, 'none', '#fbf6ea', 1.6)
+    if p.Has('glass of milk', 'milk'):
+        food.TallGlass(s, CX + 150, 322, 60, 130, '#fbf6ea')
+    elif p.Has('cup of tea', 'tea'):
+        objects.Cup(s, CX + 150, 330, 90, WHITE, drink='#b8601e')
+
+
+def PorridgeBowl(s, p):
+    colour = p.Colour('#f2e2b0', PORRIDGE_COLOURS)
+    clay = p.Has('clay', 'earthenware')
+    bowl = p.Colour(TEAL if not clay else '#b8683a', [('white bowl', WHITE), ('red bowl', DEEP_RED), ('blue bowl', '#3a5a8a'),
+                                                      ('wooden bowl', WOOD)])
+    ex = food.BowlBack(s, CX, 226, 240, bowl, inside=colour)
+    cx, cy, rx, ry = ex
+    food.Mound(s, cx, cy, rx * 0.9, ry * 0.85, colour, speckles=(Dark(colour, 0.15), Light(colour, 0.3)), seed=p.seed,
+               height=ry * 1.2)
+    if p.Has('pumpkin'):
+        Scatter(s, p, (cx, cy - ry * 0.4, rx * 0.6, ry * 0.5), 9, lambda x, y, i, r: food.Cube(s, x, y, rx * 0.11, '#f08a22', i), 3)
+    if p.Has('berries', 'jam', 'cranberries', 'lingonberries'):
+        Scatter(s, p, (cx, cy - ry * 0.4, rx * 0.4, ry * 0.4), 12, lambda x, y, i, r: food.Berry(s, x, y, 5, '#b8142a'), 4)
+    if p.Has('raisins', 'dried apricots', 'prunes'):
+        Scatter(s, p, (cx, cy - ry * 0.4, rx * 0.6, ry * 0.5), 14, lambda x, y, i, r: s.Ellipse(x, y, 4, 3, '#4a2430', OUT, 0.5), 5)
+    if p.Has('meat', 'mushrooms', 'onion'):
+        Scatter(s, p, (cx, cy - ry * 0.4, rx * 0.6, ry * 0.5), 10, lambda x, y, i, r: food.Cube(s, x, y, rx * 0.1, '#7a4a2a', i), 6)
+    if p.Has('butter'):
+        food.Butter(s, cx + rx * 0.1, cy - ry * 1.0, rx * 0.32)
+    if p.Has('honey'):
+        s.Path('M %s %s c 20 -10 40 10 60 0' % (F(cx - rx * 0.3), F(cy - ry * 0.7)), 'none', HONEY, 5)
+    food.BowlFront(s, CX, 226, 240, bowl, band=p.Colour(CREAM, [('gold band', HONEY), ('red band', DEEP_RED)]))
+    objects.Spoon(s, CX + 120, 300, 110, -60, p.Colour(WOOD_LIGHT, [('silver', STEEL), ('painted spoon', DEEP_RED)]))
+    if p.Has('milk', 'jug'):
+        objects.Jug(s, CX - 150, 320, 70, WHITE, band=TERRACOTTA)
+
+
+def Casserole(s, p):
+    """A square baking dish with a browned top and a piece cut out on a small plate."""
+    ex = food.Tray(s, CX - 30, 232, 270, 130, ceramic=True)
+    cx, cy, rx, ry = ex
+    top = p.Colour('#e8b060', [('cheese', '#f0b850'), ('golden', '#e8a848'), ('curd', '#f4d89a'), ('noodle', '#ecc070'),
+                               ('potato', '#e8b868'), ('vegetable', '#d87a3a'), ('meat', '#a8643a')])
+    s.Rect(cx - rx, cy - ry, rx * 2, ry * 2, s.Linear([(0, Light(top, 0.2)), (1, Dark(top, 0.15))]), OUT, 1, rx=6)
+    rnd = random.Random(p.seed)
+    for _ in range(50):
+        s.Circle(cx + rnd.uniform(-0.95, 0.95) * rx, cy + rnd.uniform(-0.9, 0.9) * ry, rnd.uniform(2, 5), Dark(top, 0.25), opacity=0.6)
+    if p.Has('macaroni', 'pasta', 'noodle'):
+        for _ in range(16):
+            x, y = cx + rnd.uniform(-0.8, 0.8) * rx, cy + rnd.uniform(-0.7, 0.7) * ry
+            s.Path('M %s %s q 6 -8 12 0' % (F(x), F(y)), 'none', '#f8e0a0', 4)
+    if p.Has('raisins'):
+        for _ in range(14):
+            s.Ellipse(cx + rnd.uniform(-0.8, 0.8) * rx, cy + rnd.uniform(-0.7, 0.7) * ry, 4, 3, '#4a2430')
+    if p.Has('tomato', 'tomatoes'):
+        for i in range(5):
+            food.OrangeSlice(s, cx - rx * 0.7 + i * rx * 0.35, cy + (i % 2) * 14 - 7, 14, '#d6392b')
+    # the piece taken out
+    ex2 = food.Plate(s, CX + 112, 314, 110, rim=p.Colour(DEEP_RED, [('blue', '#3a5a8a'), ('olive', OLIVE)]))
+    s.Polygon([(ex2[0] - 24, ex2[1] - 4), (ex2[0] + 22, ex2[1] - 4), (ex2[0] + 30, ex2[1] - 14), (ex2[0] - 16, ex2[1] - 14)],
+              Light(top, 0.25), OUT, 1)
+    s.Rect(ex2[0] - 24, ex2[1] - 4, 46, 14, Light(top, 0.45), OUT, 1)
+    if p.Has('sour cream'):
+        food.Dollop(s, ex2[0], ex2[1] - 18, 26)
+    if p.Has('jam', 'berry sauce'):
+        s.Circle(ex2[0] + 10, ex2[1] - 16, 7, '#b8142a', OUT, 0.6)
+
+
+def DessertGlass(s, p):
+    """A dessert in stemmed glass bowls: ice cream, mousse, whipped fruit, berries with cream."""
+    colour = p.Colour('#f6e8d0', FRUIT_COLOURS + [('cream', '#fbf6ea'), ('vanilla', '#f8eccc'), ('mousse', '#e8a0b0'),
+                                                  ('semolina', '#f8e8e8'), ('coffee', '#b88a5a')])
+    count = 1 if p.Has('one glass') else 2
+    for i in range(count):
+        x = CX - 60 + i * 130 if count == 2 else CX
+        food.CrystalVase(s, x, 322 - i * 8, 150 - i * 16, colour)
+        top = 322 - i * 8 - (150 - i * 16) * 0.62
+        if p.Has('scoops', 'ice cream'):
+            for k, dx in enumerate((-18, 18, 0)):
+                s.Circle(x + dx, top - 10 - (k == 2) * 16, 22, Ball(s, p.Colour('#fbf4e2', [('chocolate', '#6a3a1e'),
+                                                                                       ('strawberry', '#f4a0b0')]) if k != 1 else '#fbf4e2'), OUT, 1)
+        else:
+            s.Path('M %s %s c 10 -30 50 -30 60 0 Z' % (F(x - 30), F(top)), Ball(s, colour), OUT, 1)
+        if p.Has('whipped cream', 'cream'):
+            food.Dollop(s, x, top - 22, 36)
+        if p.Has('strawberr', 'wild strawberr'):
+            objects.Strawberry(s, x + 6, top - 30, 26)
+        elif p.Has('berries', 'cranberr', 'cherr'):
+            for d in (-8, 6):
+                food.Berry(s, x + d, top - 30, 6, '#b0142a')
+        if p.Has('mint'):
+            food.Leaf(s, x - 12, top - 28, 22, -30, '#5c8a2a')
+        if p.Has('almond', 'nuts', 'caramel'):
+            for d in (-14, 0, 14):
+                s.Ellipse(x + d, top - 20, 5, 3, '#c89a5a', OUT, 0.6)
+    if p.Has('wafer', 'biscuit'):
+        s.Rect(CX + 150, 300, 18, 50, '#e8c07a', OUT, 1, rx=2)
+    if p.Has('berries on the table', 'scattered'):
+        for d in range(4):
+            food.Berry(s, CX - 160 + d * 14, 330 - (d % 2) * 6, 7, colour)
+
+
+def SwissRoll(s, p):
+    """A rolled sponge, cake or meat roll on a board with slices cut off, its spiral showing."""
+    ex = food.Board(s, CX, 266, 330, 110)
+    cx, cy, rx, ry = ex
+    outside = p.Colour('#e8b060', [('sponge', '#e8b868'), ('chocolate', '#5a2e1a'), ('meat', '#a8643a'), ('poppy', '#d8a860'),
+                                   ('pastry', '#e0a050')])
+    inside = p.Colour('#b8142a', FRUIT_COLOURS + [('cream', '#fbf6ea'), ('poppy seed', '#3a3440'), ('egg', '#f6d24a')])
+    s.Path('M %s %s L %s %s A 30 40 0 0 1 %s %s L %s %s A 30 40 0 0 1 %s %s Z' % (
+        F(cx - 130), F(cy - 80), F(cx + 10), F(cy - 80), F(cx + 10), F(cy), F(cx - 130), F(cy), F(cx - 130), F(cy - 80)),
+        s.Linear([(0, Light(outside, 0.2)), (1, Dark(outside, 0.2))]), OUT, 1.3)
+    for i in range(3):
+        x = cx + 40 + i * 42
+        y = cy - 36 + i * 4
+        s.Ellipse(x, y, 24, 38, Light(outside, 0.55), OUT, 1.2)
+        s.Path('M %s %s a 6 9 0 1 1 8 4 a 12 18 0 1 1 -18 6 a 18 26 0 1 1 26 -6' % (F(x - 2), F(y)), 'none', inside, 4)
+    if p.Has('icing sugar', 'dusted'):
+        rnd = random.Random(p.seed)
+        for _ in range(90):
+            s.Circle(cx - 130 + rnd.uniform(0, 140), cy - 80 + rnd.uniform(0, 20), 1.2, '#ffffff', opacity=0.9)
+
+
+def Fritters(s, p):
+    """Flat fritters, pancakes or draniki overlapping on a plate, with a bowl of sour cream."""
+    ex = food.Plate(s, CX - 20, 268, 300, rim=p.Colour(TERRACOTTA, [('blue', '#3a5a8a'), ('olive', OLIVE), ('teal', TEAL)]))
+    cx, cy, rx, ry = ex
+    colour = p.Colour('#d8943a', [('potato', '#b8742a'), ('kefir', '#e0a448'), ('buckwheat', '#9a6a3a'), ('zucchini', '#c8a048'),
+                                  ('liver', '#6a3a24'), ('carrot', '#e0843a'), ('apple', '#e0ac58')])
+    rnd = random.Random(p.seed)
+    spots = [(-0.4, -0.1), (-0.05, -0.25), (0.32, -0.08), (-0.2, 0.22), (0.18, 0.2)]
+    for i, (dx, dy) in enumerate(spots):
+        x, y = cx + dx * rx, cy + dy * ry
+        s.Ellipse(x, y, rx * 0.28, ry * 0.42, s.Radial([(0, Light(colour, 0.3)), (0.8, colour), (1, Dark(colour, 0.35))]), OUT, 1.1)
+        if p.Has('crisp', 'grated'):
+            for _ in range(8):
+                a = rnd.uniform(0, 6.28)
+                s.Path('M %s %s l %s %s' % (F(x + math.cos(a) * rx * 0.2), F(y + math.sin(a) * ry * 0.3), F(6), F(2)), 'none',
+                       Dark(colour, 0.4), 1.2)
+    if p.Has('sour cream'):
+        food.BowlBack(s, CX + 150, 318, 80, TEAL, inside='#fbf6ea')
+        food.BowlFront(s, CX + 150, 318, 80, TEAL)
+    if p.Has('jam', 'honey'):
+        food.Dollop(s, cx + rx * 0.1, cy - ry * 0.3, 30, p.Colour('#b8142a', [('honey', HONEY)]))
+    if p.Has('apple slices'):
+        for d in (-10, 10):
+            s.Ellipse(cx + d, cy - ry * 0.4, 12, 6, '#f4e4a0', OUT, 0.8)
+    Greens(s, p, (cx, cy, rx * 0.5, ry * 0.4), 5)
+
+
+def EggsInPan(s, p):
+    ex = food.Pan(s, CX - 44, 250, 220)
+    cx, cy, rx, ry = ex
+    if p.Has('omelette', 'omelet'):
+        s.Ellipse(cx, cy, rx * 0.85, ry * 0.8, s.Radial([(0, '#fbe28a'), (0.8, '#f4c84a'), (1, '#d8a03a')]), OUT, 1)
+    else:
+        for i, (dx, dy) in enumerate(((-0.4, -0.1), (0.1, -0.25), (0.4, 0.2), (-0.1, 0.3))[:3 if p.Has('three') else 4]):
+            s.Ellipse(cx + dx * rx, cy + dy * ry, rx * 0.3, ry * 0.34, '#fbfaf2', '#e8e0c8', 1)
+            s.Circle(cx + dx * rx + 3, cy + dy * ry - 2, rx * 0.1, Ball(s, '#f4a822'), OUT, 0.8)
+    if p.Has('tomato', 'tomatoes'):
+        for i in range(5):
+            food.OrangeSlice(s, cx - rx * 0.5 + i * rx * 0.25, cy + (i % 2) * 12 - 4, 13, '#d6392b')
+    if p.Has('sausage', 'ham', 'bacon'):
+        for i in range(3):
+            s.Ellipse(cx - rx * 0.3 + i * rx * 0.3, cy + ry * 0.5, 14, 8, '#d88a7a', OUT, 0.8)
+    if p.Has('onion'):
+        for i in range(4):
+            food.OnionRing(s, cx - rx * 0.4 + i * rx * 0.25, cy - ry * 0.4, 10)
+    Greens(s, p, (cx, cy, rx * 0.6, ry * 0.5), 7)
+
+
+MAIN_COLOURS = [('pork', '#c8845a'), ('veal', '#d8a07a'), ('beef', '#8a4a2a'), ('lamb', '#9a5a3a'), ('liver', '#6a3024'),
+                ('chicken', '#e0a860'), ('turkey', '#d8a870'), ('duck', '#a8602a'), ('rabbit', '#d8b088'), ('hare', '#8a5a3a'),
+                ('fish', '#e8c8a0'), ('salmon', '#f0906a'), ('squid', '#f6eee0'), ('krill', '#f4a08a'), ('mussels', '#2a2a34'),
+                ('heart', '#7a3024'), ('tongue', '#c88a7a'), ('cabbage', '#d8dca0'), ('pepper', '#d8402a'), ('mushroom', '#a8825a'),
+                ('potato', '#e8c070'), ('dough', '#f1deb0'), ('curd', '#fbf6ea'), ('golden', '#d89a48'), ('vegetable', '#d87a3a')]
+
+
+def MainOnPlate(s, p):
+    """A main dish on a plate: its pieces by their shape (meatballs, chops, chunks in sauce, slices,
+    drumsticks, small fish, rolls, stuffed peppers, shells, rings, dumplings), a sauce under them and a
+    garnish beside them, the dish to one side or the other."""
+    platter = p.Has('platter', 'oval dish') or (p.variant // len(LAYOUTS)) % 3 == 1
+    deep = (p.variant // len(LAYOUTS)) % 3 == 2
+    rim = p.Colour(TERRACOTTA, [('blue rim', '#3a5a8a'), ('green rim', OLIVE), ('red rim', DEEP_RED), ('gold rim', HONEY),
+                                ('teal', TEAL), ('white plate', CREAM_DARK)])
+    if platter:
+        ex = food.Platter(s, CX, 262, 340, 130, rim=rim)
+    elif deep:
+        ex = food.Plate(s, CX - 30, 250, 250, rim=rim, deep=True)
+    else:
+        ex = food.Plate(s, CX, 262, 284, rim=rim)
+    cx, cy, rx, ry = ex
+    colour = p.Colour('#a8643a', MAIN_COLOURS)
+    sauce = p.Colour(None, SAUCE_COLOURS)
+    rnd = random.Random(p.seed)
+    side = 1 if p.seed % 2 else -1
+    mx = cx - side * rx * 0.2
+    gx = cx + side * rx * 0.52
+    if sauce:
+        s.Ellipse(mx, cy + ry * 0.05, rx * 0.62, ry * 0.7, s.Radial([(0, Light(sauce, 0.2)), (1, sauce)]), Dark(sauce, 0.25), 0.8)
+    spots = sorted(((mx + rnd.uniform(-0.4, 0.4) * rx, cy + rnd.uniform(-0.42, 0.34) * ry) for _ in range(8)), key=lambda t: t[1])
+    if p.Has('tartlets'):
+        for x, y in spots[:6]:
+            s.Path('M %s %s l 6 14 l 28 0 l 6 -14 Z' % (F(x - 20), F(y - 8)), '#e0a050', OUT, 1)
+            s.Ellipse(x, y - 8, 20, 6, '#f25a2a', OUT, 0.8)
+            for k in range(5):
+                s.Circle(x - 10 + k * 5, y - 9 + (k % 2) * 2, 2.4, '#ff7a3a')
+    elif p.Has('toasts', 'sprat toasts'):
+        for i, (x, y) in enumerate(spots[:4]):
+            objects.BreadSlice(s, x, y + 14, 64, -15 + i * 10, rye=p.Has('rye'))
+            s.Ellipse(x, y, 22, 9, p.Colour('#f4d070', [('tomato', '#d6392b'), ('sprat', '#b8783a')]), OUT, 0.8)
+    elif p.Has('egg halves'):
+        for x, y in spots[:6]:
+            food.EggSlice(s, x, y, rx * 0.14)
+            s.Circle(x, y - 2, rx * 0.06, colour if p.Has('mushrooms') else '#e8b880')
+    elif p.Has('spaghetti', 'noodles'):
+        for i in range(40):
+            a = rnd.uniform(0, 6.28)
+            r = rnd.uniform(0, 0.38)
+            x, y = mx + math.cos(a) * r * rx, cy + math.sin(a) * r * ry * 1.2 - ry * 0.1
+            s.Path('M %s %s q 10 -8 20 0 t 20 0' % (F(x - 20), F(y)), 'none', '#f2d68a', 3)
+    elif p.Has('meatballs', 'balls'):
+        for x, y in spots:
+            s.Circle(x, y, rx * 0.2, Ball(s, colour), OUT, 1)
+    elif p.Has('chops', 'schnitzel', 'escalope', 'steak', 'fillet'):
+        for i in range(2 if not p.Has('one') else 1):
+            s.Path('M %s %s c 40 -32 108 -27 130 8 c 14 30 -27 49 -73 46 c -40 -3 -78 -22 -57 -54 Z' % (F(mx - 66 + i * 30), F(cy - 12 + i * 16)),
+                   s.Radial([(0, Light(colour, 0.3)), (1, Dark(colour, 0.15))]), OUT, 1.2)
+            if p.Has('breaded', 'crumbs', 'batter'):
+                for _ in range(14):
+                    s.Circle(mx - 30 + i * 24 + rnd.uniform(0, 70), cy - 6 + i * 14 + rnd.uniform(-10, 14), 1.6, Dark(colour, 0.3))
+    elif p.Has('slices', 'sliced'):
+        for i in range(5):
+            s.Ellipse(mx - rx * 0.3 + i * rx * 0.14, cy - ry * 0.1 + (i % 2) * 6, rx * 0.14, ry * 0.42,
+                      s.Linear([(0, Light(colour, 0.25)), (1, colour)]), OUT, 1)
+            s.Ellipse(mx - rx * 0.3 + i * rx * 0.14, cy - ry * 0.1 + (i % 2) * 6, rx * 0.08, ry * 0.26, Light(colour, 0.4))
+    elif p.Has('drumsticks', 'wings', 'legs'):
+        for i, (x, y) in enumerate(spots[:4]):
+            a = rnd.uniform(-40, 40)
+            s.Ellipse(x, y, rx * 0.22, ry * 0.36, Ball(s, colour), OUT, 1, extra=' transform="rotate(%d %s %s)"' % (a, F(x), F(y)))
+            s.Circle(x + rx * 0.18, y - ry * 0.28, 6, '#f8f0dc', OUT, 0.8)
+    elif p.Has('small fish', 'fishes'):
+        for i in range(4):
+            objects.Fish(s, mx + (i % 2) * 14, cy - ry * 0.42 + i * ry * 0.28, rx * 0.85, (-1) ** i * 6, colour)
+    elif p.Has('rolls', 'roulades'):
+        for x, y in spots[:6]:
+            s.Rect(x - rx * 0.2, y - ry * 0.22, rx * 0.4, ry * 0.44, Shade(s, colour, 'h'), OUT, 1, rx=ry * 0.2)
+    elif p.Has('stuffed peppers', 'peppers', 'tomatoes stuffed'):
+        for i, x in enumerate((mx - rx * 0.2, mx + rx * 0.15, mx - rx * 0.02)):
+            objects.Pepper(s, x, cy - (i == 2) * ry * 0.3 + 10, rx * 0.34, colour)
+    elif p.Has('shells', 'mussels'):
+        for x, y in spots:
+            s.Path('M %s %s c 10 -14 30 -14 34 0 c -6 8 -28 8 -34 0 Z' % (F(x - 17), F(y)), '#2a2a34', OUT, 1)
+            s.Ellipse(x, y - 2, 10, 5, '#f0a050')
+    elif p.Has('rings'):
+        for x, y in spots:
+            food.Ring(s, x, y, rx * 0.12, colour)
+    elif p.Has('dumplings', 'khinkali', 'manti'):
+        for x, y in spots:
+            food.Bun(s, x, y, rx * 0.55, color=colour, shape='round', angle=rnd.uniform(-20, 20))
+    elif p.Has('whole bird', 'whole'):
+        objects.RoastChicken(s, mx, cy + ry * 0.1, rx * 0.9, colour=colour)
+    else:  # chunks in their sauce
+        for x, y in sorted(spots + spots[:6], key=lambda t: t[1]):
+            food.Cube(s, x + rnd.uniform(-10, 10), y + rnd.uniform(-6, 6), rx * 0.26, colour, rnd.randint(0, 9))
+    if p.Has('prunes'):
+        for x, y in spots[:4]:
+            s.Ellipse(x + 12, y + 6, 8, 6, '#2a1a20', OUT, 0.6)
+    if p.Has('mushrooms'):
+        for x, y in spots[:3]:
+            objects.Mushroom(s, x - 10, y + 8, 24)
+    if p.Has('onion rings', 'onion'):
+        for x, y in spots[:4]:
+            food.OnionRing(s, x + 6, y - 6, 9)
+    # the garnish
+    if p.Has('mashed potato', 'mash'):
+        food.Mound(s, gx, cy + ry * 0.1, rx * 0.32, ry * 0.42, '#f6e6b0', height=ry * 0.9)
+    elif p.Has('rice'):
+        food.Mound(s, gx, cy + ry * 0.1, rx * 0.32, ry * 0.42, '#faf6ea', speckles=('#f0e8d0',), seed=p.seed, height=ry * 0.8)
+    elif p.Has('buckwheat'):
+        food.Mound(s, gx, cy + ry * 0.1, rx * 0.32, ry * 0.42, '#8a5a34', speckles=('#5e3a1e', '#a87448'), seed=p.seed, height=ry * 0.8)
+    elif p.Has('boiled potatoes', 'potatoes'):
+        for i in range(4):
+            objects.Potato(s, gx + (i % 2) * 24 - 12, cy + ry * 0.3 - (i // 2) * 20, 30)
+    elif p.Has('cabbage'):
+        food.Mound(s, gx, cy + ry * 0.1, rx * 0.3, ry * 0.4, '#d8d49a', speckles=('#f28a2a', '#f8f4d0'), seed=p.seed, height=ry * 0.7)
+    elif p.Has('green peas', 'peas'):
+        for _ in range(18):
+            food.Pea(s, gx + rnd.uniform(-0.2, 0.2) * rx, cy + ry * 0.2 + rnd.uniform(-0.3, 0.3) * ry, 4.5)
+    elif p.Has('vegetables', 'carrot'):
+        for i in range(8):
+            food.Cube(s, gx + rnd.uniform(-0.2, 0.2) * rx, cy + rnd.uniform(-0.2, 0.4) * ry, rx * 0.09,
+                      rnd.choice(['#ee8a2a', '#6e9e2e', '#d6392b', '#f4c83a']), i)
+    elif p.Has('lingonberries', 'cranberries', 'cherry sauce'):
+        for _ in range(16):
+            food.Berry(s, gx + rnd.uniform(-0.15, 0.15) * rx, cy + ry * 0.2 + rnd.uniform(-0.3, 0.3) * ry, 5, '#b0142a')
+    if p.Has('lemon'):
+        food.OrangeSlice(s, gx - side * rx * 0.05, cy - ry * 0.45, rx * 0.12, '#f1cd3d')
+    if p.Has('sour cream') and not sauce:
+        food.Dollop(s, mx, cy - ry * 0.4, rx * 0.22)
+    if p.Has('pickled cucumber', 'pickles'):
+        objects.Cucumber(s, cx + side * rx * 0.2, cy + ry * 0.62, rx * 0.4, -20)
+    Greens(s, p, (mx, cy - ry * 0.1, rx * 0.32, ry * 0.35), 6)
+    if p.Has('steaming', 'hot'):
+        objects.Steam(s, mx, cy - ry * 0.7, 56, opacity=0.5)
+    if p.Has('fork'):
+        objects.Fork(s, cx + rx * 0.95 * side, cy + ry * 0.5, 90, -80)
+
+
+JAR_PIECES = {
+    'tomatoes': lambda s, x, y, r, rnd: s.Circle(x, y, r * 0.9, Ball(s, '#d6392b'), '#7a1a10', 0.8),
+    'cucumbers': lambda s, x, y, r, rnd: objects.Cucumber(s, x, y, r * 2.4, 80 + rnd.uniform(-15, 15)),
+    'mushrooms': lambda s, x, y, r, rnd: objects.Mushroom(s, x, y + r, r * 1.8),
+    'milk mushrooms': lambda s, x, y, r, rnd: s.Ellipse(x, y, r * 1.1, r * 0.6, '#f0e8d0', '#a89a7a', 0.8),
+    'peppers': lambda s, x, y, r, rnd: s.Rect(x - r * 0.4, y - r, r * 0.8, r * 2, rnd.choice(['#d6392b', '#f4c83a', '#7ab83a']),
+                                            OUT, 0.6, rx=r * 0.3),
+    'apples': lambda s, x, y, r, rnd: objects.Apple(s, x, y + r * 0.8, r * 1.6, rnd.choice(['#c8352e', '#d8c040'])),
+    'watermelon': lambda s, x, y, r, rnd: s.Path('M %s %s l %s 0 l %s %s Z' % (F(x - r), F(y), F(2 * r), F(-r), F(-1.6 * r)),
+                                               '#e8506a', '#2e6e1e', 2),
+    'cabbage': lambda s, x, y, r, rnd: s.Path('M %s %s q %s %s %s 0' % (F(x - r), F(y), F(r), F(-r * 0.6), F(2 * r)), 'none',
+                                            '#f0ecc8', 2.2),
+    'beetroot': lambda s, x, y, r, rnd: food.Cube(s, x, y, r * 1.2, '#8a1c3a', rnd.randint(0, 9)),
+    'berries': lambda s, x, y, r, rnd: food.Berry(s, x, y, r * 0.5, '#b0142a'),
+    'slices': lambda s, x, y, r, rnd: s.Ellipse(x, y, r * 1.2, r * 0.5, '#f8c05a', OUT, 0.6, opacity=0.85),
+    'halves': lambda s, x, y, r, rnd: s.Circle(x, y, r * 0.8, Ball(s, '#f0a040'), OUT, 0.6),
+    'cherries': lambda s, x, y, r, rnd: s.Circle(x, y, r * 0.55, Ball(s, '#7a0c1c'), OUT, 0.5),
+    'peel': lambda s, x, y, r, rnd: s.Rect(x - r, y - r * 0.3, r * 2, r * 0.6, '#f4b040', OUT, 0.5, rx=r * 0.2),
+}
+JAR_COLOURS = [('brine', '#d8dca8'), ('marinade', '#e0d8a0'), ('tomato juice', '#c8301a'), ('lecho', '#d8502a'),
+               ('adjika', '#b8281a'), ('raspberr', '#b0142a'), ('blackcurrant', '#2a0c20'), ('cherr', '#6a0c1c'),
+               ('amber', '#e0902a'), ('apricot', '#f0a030'), ('tangerine', '#f08a1a'), ('orange', '#f08a1a'), ('plum', '#4a1a3a'),
+               ('apple', '#d8a040'), ('serviceberr', '#4a1a3a'), ('redcurrant', '#d8203a'), ('lingonberr', '#b0142a'),
+               ('sea buckthorn', '#f0961e'), ('melon', '#f0c060'), ('green', '#a8c070'), ('mushroom', '#c8b080'),
+               ('beetroot', '#8a1c3a'), ('salad', '#d8602a'), ('compote', '#e8a8a0')]
+
+
+def Jars(s, p):
+    """Jars of preserves: one to three, their contents by the words (pieces in brine or syrup, or smooth),
+    their lids of tin or of cloth."""
+    colour = p.Colour('#c8302a', JAR_COLOURS)
+    count = 3 if p.Has('three jars') else 2 if p.Has('two jars') else 1
+    pieceWord = next((w for w in JAR_PIECES if p.Has(w)), None)
+    rnd = random.Random(p.seed)
+    lid = p.Colour(STEEL_DARK, [('red lid', DEEP_RED), ('cloth', TERRACOTTA), ('checked', DEEP_RED), ('gold lid', HONEY),
+                                ('green lid', OLIVE)])
+
+    def Pieces(x0, y0, w, h):
+        if pieceWord is None:
+            return
+        r = w * 0.11
+        for i in range(int(1.2 * (w / r) * (h / r) / 8)):
+            JAR_PIECES[pieceWord](s, x0 + w * rnd.uniform(0.15, 0.85), y0 + h * rnd.uniform(0.12, 0.9), r, rnd)
+        if p.Has('dill'):
+            objects.Dill(s, x0 + w * 0.6, y0 + h * 0.95, h * 0.5, 10)
+
+    sizes = {1: [(CX - 40, 150, 200)], 2: [(CX - 80, 140, 190), (CX + 70, 110, 140)],
+             3: [(CX - 92, 100, 150), (CX + 14, 110, 180), (CX + 112, 86, 120)]}[count]
+    if p.Has('tall jar'):
+        sizes = [(x, w * 0.8, h * 1.1) for x, w, h in sizes]
+    elif p.Has('squat jar', 'wide jar'):
+        sizes = [(x, w * 1.15, h * 0.7) for x, w, h in sizes]
+    for x, w, h in sizes:
+        food.GlassJar(s, x, 310, w, h, colour, lid=lid, pieces=Pieces)
+    if count == 1:
+        if p.Has('saucer', 'rosette', 'bowl'):
+            food.CrystalVase(s, CX + 120, 320, 120, colour)
+        else:
+            objects.Spoon(s, CX + 110, 322, 110, -15, STEEL)
+    for word, painter in (('dill', lambda: objects.Dill(s, CX + 150, 340, 80, 40)),
+                          ('garlic', lambda: objects.Garlic(s, CX - 160, 330, 44)),
+                          ('bay leaf', lambda: objects.BayLeaf(s, CX - 150, 336, 50, 10)),
+                          ('horseradish leaves', lambda: food.Leaf(s, CX - 150, 330, 60, -20, '#4e7a2a')),
+                          ('tomatoes', lambda: objects.Tomato(s, CX - 160, 326, 40)),
+                          ('apples', lambda: objects.Apple(s, CX - 160, 330, 40)),
+                          ('peppers', lambda: objects.Pepper(s, CX - 160, 326, 40)),
+                          ('berries', lambda: [food.Berry(s, CX - 160 + d, 332, 8, colour) for d in (-12, 0, 12)]),
+                          ('tangerines', lambda: objects.Orange(s, CX - 160, 326, 44)),
+                          ('cinnamon', lambda: food.CinnamonStick(s, CX - 150, 334, 60, -10))):
+        if p.Has(word):
+            painter()
+            break
+
+
 DISHES = [
+    # the composition named outright: these phrases are written into a row to choose it
+    (('sauce boat', 'gravy boat', 'sauce bowl', 'sauce jug', 'sauce jar'), Sauce),
+    (('teapot', 'samovar', 'tea cup'), TeaTable),
+    (('liqueur bottle', 'decanter'), Liqueur),
+    (('tumblers', 'tumbler', 'glass mugs'), Drinks),
+    (('round pie', 'round tart'), OpenPie),
+    (('cookies', 'biscuits', 'gingerbread'), Cookies),
+    (('porridge',), PorridgeBowl),
+    (('casserole', 'square dish'), Casserole),
+    (('dessert glass',), DessertGlass),
+    (('swiss roll', 'roll on a board'), SwissRoll),
+    (('fritters', 'draniki'), Fritters),
+    (('fried eggs', 'omelette'), EggsInPan),
+    (('spread heaped', 'bowl of spread'), Spread),
     # the dish's own name first, then the vessel or the form it is served in
     (('borscht',), SoupInPlate),
     (('tureen',), Tureen),
@@ -889,7 +1654,7 @@ DISHES = [
       'open pies', 'fried fish pieces', 'meat jelly'), HeapOnPlate),
     (('cocottes',), Cocottes),
     (('pâté', 'pate'), SmallDish),
-    (('roast duck', 'roast chicken'), RoastOnPlatter),
+    (('roast duck', 'roast chicken', 'roast goose'), RoastOnPlatter),
     (('potato wedges', 'pineapple', 'baked apples'), OnTray),
     (('pork ham', 'baked pork'), HamOnBoard),
     (('skewers',), Skewers),
@@ -909,9 +1674,13 @@ DISHES = [
     (('cucumbers', 'jam', 'zucchini spread'), JarOfPreserve),
     (('gooseberries',), VaseOfBerries),
     (('sauerkraut',), Tub),
+    (('jar of', 'jars of'), Jars),
     (('melon',), Melon),
     (('pears',), Pears),
     (('bottle',), BottleAndBowl),
+    # the widest forms last, so that a row naming one of the dishes above keeps its own
+    (('salad bowl',), DicedSalad),
+    (('a plate of', 'on a plate', 'on an oval dish'), MainOnPlate),
 ]
 
 
@@ -1097,7 +1866,7 @@ SIDES = [
 ]
 
 # the places of the sides: two at the back corners, two at the front
-SLOTS = {'tall': [(56, 196), (384, 196)], 'low': [(64, 330), (378, 332), (58, 226), (384, 226)]}
+SLOTS = {'tall': [(62, 196), (378, 196)], 'low': [(70, 330), (372, 332), (64, 226), (378, 226)]}
 
 
 def Sides(p):
@@ -1118,13 +1887,18 @@ def Sides(p):
 # The painters draw at one common size; most dishes are then enlarged about
 # the front edge of the table to fill the picture, the wide ones less.
 ANCHOR_Y = 335
-SCALE = {'PanDish': 1.0, 'Glasses': 1.05, 'Skewers': 1.05, 'Tureen': 1.1, 'PotOnFire': 1.0, 'JugAndMug': 1.0, 'Cezve': 1.1,
+SCALE = {'PanDish': 1.0, 'EggsInPan': 1.0, 'Jars': 0.98, 'Liqueur': 1.0, 'Spread': 1.05, 'Casserole': 1.05, 'Sauce': 1.05, 'Drinks': 1.05, 'TeaTable': 1.05, 'Glasses': 1.05, 'Skewers': 1.05, 'Tureen': 1.1, 'PotOnFire': 1.0, 'JugAndMug': 1.0, 'Cezve': 1.1,
          'LongFish': 1.1, 'RoastOnPlatter': 1.08, 'Tub': 1.05, 'JarOfPreserve': 1.05, 'BottleAndBowl': 1.05, 'StewPot': 1.1,
          'VaseOfBerries': 1.1, 'OnTray': 1.1, 'PotOfRice': 1.08, 'HamOnBoard': 1.1, 'Melon': 1.12, 'Pears': 1.1}
 
 WALLS = [(CREAM, 'tiles', TERRACOTTA), ('#f2e4c6', 'dots', DEEP_RED), ('#efe0c0', 'flowers', TERRACOTTA),
          ('#f4ead2', 'stripes', OLIVE), ('#e9dcc0', 'tiles', TEAL)]
 CLOTHS = [DEEP_RED, TEAL, OLIVE, TERRACOTTA, None]
+
+
+# Where the dish stands: (shift to the right, scale, mirrored). The sides take the room it leaves.
+LAYOUTS = [(0, 1.0, False), (-46, 0.84, False), (46, 0.84, True), (0, 1.0, True), (46, 0.84, False), (-46, 0.84, True),
+           (-22, 0.93, True), (22, 0.93, False), (0, 0.9, True), (-58, 0.76, True), (58, 0.76, False), (0, 0.9, False)]
 
 
 def FitTitle(text, width, largest=28):
@@ -1146,8 +1920,10 @@ def Draw(plan, width=W, height=H):
     # chosen from what is left and drawn around it, the tall ones behind.
     main = Svg(width, height)
     main.nextId = 1000
-    k = SCALE.get(plan.painter.__name__, 1.18)
-    main.Add('<g transform="translate(%s %s) scale(%s) translate(%s %s)">' % (F(CX), F(ANCHOR_Y), F(k), F(-CX), F(-ANCHOR_Y)))
+    shift, scale, mirrored = LAYOUTS[plan.variant % len(LAYOUTS)]
+    k = SCALE.get(plan.painter.__name__, 1.18) * scale
+    main.Add('<g transform="translate(%s %s) scale(%s %s) translate(%s %s)">' % (
+        F(CX + shift), F(ANCHOR_Y), F(-k if mirrored else k), F(k), F(-CX), F(-ANCHOR_Y)))
     plan.painter(main, plan)
     main.Add('</g>')
     sides = Sides(plan)
@@ -1155,11 +1931,17 @@ def Draw(plan, width=W, height=H):
     low = [sd for sd in sides if sd[1] == 'low']
     for phrase, kind, painter in [sd for sd in sides if sd[1] == 'wall']:
         painter(s, 372, 0, 1)
-    for (phrase, kind, painter), (x, foot) in zip(tall, SLOTS['tall'] if len(tall) != 1 else [SLOTS['tall'][1]]):
+    # a dish moved to one side leaves the other side's places first
+    order = [1, 0] if shift < 0 else [0, 1]
+    tallSlots = [SLOTS['tall'][i] for i in order]
+    for (phrase, kind, painter), (x, foot) in zip(tall, tallSlots if len(tall) != 1 or shift else [SLOTS['tall'][1]]):
         painter(s, x, foot, 1)
     s.defs += main.defs
     s.body += main.body
-    free = SLOTS['low'] if not tall else [SLOTS['low'][0], SLOTS['low'][1]] + ([SLOTS['low'][2]] if len(tall) == 1 else [])
+    places = SLOTS['low']
+    lowSlots = ([places[1], places[3], places[0], places[2]] if shift < 0 else
+                [places[0], places[2], places[1], places[3]] if shift > 0 else places)
+    free = lowSlots if not tall else lowSlots[:2] + ([lowSlots[2]] if len(tall) == 1 else [])
     for (phrase, kind, painter), (x, foot) in zip(low, free):
         painter(s, x, foot, 0.9)
     # the title on the wall, as on the page of a book

@@ -251,10 +251,16 @@ def _TipRoom(s, base, pattern, ink, cloth):
     s.Rect(0, TIP_TABLE - 2, 193, 4, Dark(base, 0.25), opacity=0.5)
 
 
-def _TipFinish(s, badge, ink):
-    """The round badge in the upper left corner, the vignette and the frame."""
-    s.Circle(24, 24, 15, s.Radial([(0, HONEY_LIGHT), (1, HONEY)]), OUT, 1.2)
-    s.Text(24, 31, badge, 19, BROWN, weight='bold')
+def _TipFinish(s, ink, badge=None):
+    """The medallion in the upper left corner, the vignette and the frame. The tips themselves are
+    not numbered: their medallion holds a sprig; the window's opening picture asks its question."""
+    s.Circle(24, 24, 15 if badge else 14, s.Radial([(0, HONEY_LIGHT), (1, HONEY)]), OUT, 1.2)
+    if badge:
+        s.Text(24, 31, badge, 19, BROWN, weight='bold')
+    else:
+        for angle in (-40, 40, 180):
+            food.Leaf(s, 24, 26, 12, angle - 90, OLIVE_DARK)
+        s.Circle(24, 24, 3, DEEP_RED, OUT, 0.8)
     decor.Vignette(s, 193, 244, 0.2)
     decor.Border(s, 0, 0, 193, 244, ink, inset=4)
 
@@ -270,7 +276,7 @@ def Tip(number):
         o.Whisk(s, 140, 206, 70, -150)
     elif number == 2:
         o.Scales(s, 96, 200, 130, tilt=-6)
-        o.Weight(s, 40, 220, 30, '1')
+        o.Weight(s, 40, 220, 30)
         o.Weight(s, 158, 222, 26)
     elif number == 3:
         o.Teapot(s, 80, 200, 110)
@@ -297,7 +303,7 @@ def Tip(number):
         o.Pie(s, 96, 214, 130)
         o.Apple(s, 30, 224, 30)
         o.Apple(s, 166, 226, 28, '#d8c040')
-    _TipFinish(s, str(number), ink)
+    _TipFinish(s, ink)
     return s
 
 
@@ -484,7 +490,7 @@ def TipsOpening():
     o.BookOpen(s, 94, 192, 108, TEAL)
     _Spectacles(s, 120, 200, 38, -12)
     food.Candle(s, 168, 206, 40)
-    _TipFinish(s, '?', TEAL)
+    _TipFinish(s, TEAL, '?')
     return s
 
 

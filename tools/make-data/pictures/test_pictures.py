@@ -163,6 +163,35 @@ class DishPlan(unittest.TestCase):
             dishes.Plan('Нечто', 'Something nobody can draw')
 
 
+def _Picture(width, height, paint):
+    """indices, a grey palette and the size of a picture painted by paint(x, y) -> 0..255."""
+    return [paint(x, y) for y in range(height) for x in range(width)], [(i, i, i) for i in range(256)], (width, height)
+
+
+class NearIdentical(unittest.TestCase):
+    W, H = 220, 180
+
+    def Hash(self, paint, top=20):
+        return checks.PictureHash(*_Picture(self.W, self.H, paint), top=top)
+
+    def testTheSameCompositionInOtherColoursIsClose(self):
+        disc = lambda cx, bright, dark: lambda x, y: bright if (x - cx) ** 2 + (y - 100) ** 2 < 60 ** 2 else dark
+        plain = self.Hash(disc(110, 220, 60))
+        self.assertLessEqual(checks.HashDistance(plain, self.Hash(disc(110, 180, 20))), 4)
+        # the same disc at the other side of the picture is another composition
+        self.assertGreater(checks.HashDistance(plain, self.Hash(disc(40, 220, 60))), 40)
+
+    def testTheTitleBandIsLeftOut(self):
+        base = lambda x, y: (x * 7 + y * 3) % 256
+        titled = lambda x, y: 255 if y < 20 and x % 9 < 4 else base(x, y)
+        self.assertEqual(self.Hash(base), self.Hash(titled))
+        self.assertNotEqual(self.Hash(base, top=0), self.Hash(titled, top=0))
+
+    def testClosestPairsComeFirst(self):
+        pairs = checks.ClosestPairs({'a.gif': 0b1111, 'b.gif': 0b1110, 'c.gif': 0})
+        self.assertEqual(pairs, [(1, 'a.gif', 'b.gif'), (3, 'b.gif', 'c.gif'), (4, 'a.gif', 'c.gif')])
+
+
 class ProgramResources(unittest.TestCase):
     """The program loads its window pictures by name (ResourceImage("tips")
     is :/tips.png) and its button glyphs by name too; a name the catalogue
