@@ -295,7 +295,8 @@ ReadLine ReadIngredientLine(std::string_view line) {
     }
     std::string_view product = line.substr(0, dash);
     std::string_view amount = line.substr(dash + kDash.size());
-    if (product.empty() || product[0] == ' ' || product.back() == ' ' || amount.find(kDash) != std::string_view::npos)
+    if (product.empty() || product[0] == ' ' || product.back() == ' ' ||
+        amount.find(kDash) != std::string_view::npos)
         return read;
     Ingredient ingredient;
     ingredient.product = std::string(product);
@@ -364,9 +365,16 @@ struct CountedWord {
 const std::vector<CountedWord>& CountedWords() {
     static const std::vector<CountedWord> words = [] {
         static const char* kWords[][3] = {
-            {"порцию", "порции", "порций"}, {"штуку", "штуки", "штук"},     {"банку", "банки", "банок"},
-            {"кулич", "кулича", "куличей"}, {"пирог", "пирога", "пирогов"}, {"корж", "коржа", "коржей"},
-            {"бочонок", "бочонка", "бочонков"}, {"г", "г", "г"}, {"кг", "кг", "кг"}, {"мл", "мл", "мл"},
+            {"порцию", "порции", "порций"},
+            {"штуку", "штуки", "штук"},
+            {"банку", "банки", "банок"},
+            {"кулич", "кулича", "куличей"},
+            {"пирог", "пирога", "пирогов"},
+            {"корж", "коржа", "коржей"},
+            {"бочонок", "бочонка", "бочонков"},
+            {"г", "г", "г"},
+            {"кг", "кг", "кг"},
+            {"мл", "мл", "мл"},
             {"л", "л", "л"},
         };
         std::vector<CountedWord> w;

@@ -27,10 +27,10 @@ namespace snedaria::shopping {
 
 // How an amount of a unit is rounded and summed.
 enum class UnitKind {
-    Mass,    // г and кг, counted in grams
-    Volume,  // мл and л, counted in millilitres
-    Spoon,   // spoons and glasses: measured, rounded to halves
-    Piece,   // шт., зубчик, пучок, банка, ...: bought whole, rounded up
+    Mass,   // г and кг, counted in grams
+    Volume, // мл and л, counted in millilitres
+    Spoon,  // spoons and glasses: measured, rounded to halves
+    Piece,  // шт., зубчик, пучок, банка, ...: bought whole, rounded up
 };
 
 struct Unit {
@@ -50,19 +50,19 @@ struct Quantity {
 };
 
 struct Ingredient {
-    std::string product;               // as written, before the dash
-    std::optional<Quantity> quantity;  // none when the amount is a phrase
-    const Unit* unit = nullptr;        // with the quantity
-    std::string phrase;                // "по вкусу", "на кончике ножа", when there is no quantity
-    std::optional<Quantity> equivalent; // the whole amount in grams or millilitres, when the line gives it
+    std::string product;              // as written, before the dash
+    std::optional<Quantity> quantity; // none when the amount is a phrase
+    const Unit* unit = nullptr;       // with the quantity
+    std::string phrase; // "по вкусу", "на кончике ножа", when there is no quantity
+    std::optional<Quantity> equivalent;   // the whole amount in grams or millilitres, when the line gives it
     const Unit* equivalentUnit = nullptr; // Grams() or Millilitres()
-    std::string note;                  // a parenthesis after the amount that is no amount: "(по желанию)"
+    std::string note; // a parenthesis after the amount that is no amount: "(по желанию)"
 };
 
 struct Servings {
-    double count = 0;      // 6 of "На 6 порций:"
-    std::string what;      // "порций", "штук", "банки по 0,5 л", as written
-    std::string makes;     // "(12 шт.)" of "На 4 порции (12 шт.):", or empty
+    double count = 0;  // 6 of "На 6 порций:"
+    std::string what;  // "порций", "штук", "банки по 0,5 л", as written
+    std::string makes; // "(12 шт.)" of "На 4 порции (12 шт.):", or empty
 };
 
 enum class LineKind { Servings, Group, Ingredient, Kept };

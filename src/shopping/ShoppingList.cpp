@@ -256,8 +256,9 @@ ShoppingList MakeShoppingList(const std::vector<RecipeRequest>& requests, const 
             auto [at, added] = productIndex.emplace(key, products.size());
             if (added)
                 products.push_back({in.product, kinds.KindOf(in.product), {}});
-            Part part{in.unit, {in.quantity->low * factor, in.quantity->high * factor}, std::nullopt,
-                      in.equivalentUnit, in.note, r};
+            Part part{in.unit,      {in.quantity->low * factor, in.quantity->high * factor},
+                      std::nullopt, in.equivalentUnit,
+                      in.note,      r};
             if (in.equivalent)
                 part.equivalent = Quantity{in.equivalent->low * factor, in.equivalent->high * factor};
             products[at->second].parts.push_back(part);
@@ -282,6 +283,7 @@ ShoppingList MakeShoppingList(const std::vector<RecipeRequest>& requests, const 
             });
         ListSection section{name, {}};
         for (PendingRow& pending : rows) {
+            std::sort(pending.requests.begin(), pending.requests.end());
             for (int r : pending.requests)
                 if (std::find(pending.row.recipes.begin(), pending.row.recipes.end(), requests[r].title) ==
                     pending.row.recipes.end())

@@ -19,17 +19,17 @@
 namespace snedaria::shopping {
 
 struct RecipeRequest {
-    std::string title;                // CP1251
-    bool found = true;                // false: the recipe's record is not in its database
-    std::vector<std::string> body;    // the record's body lines
-    std::optional<double> servings;   // wanted, in the recipe's own servings; none: as the recipe says
+    std::string title;              // CP1251
+    bool found = true;              // false: the recipe's record is not in its database
+    std::vector<std::string> body;  // the record's body lines
+    std::optional<double> servings; // wanted, in the recipe's own servings; none: as the recipe says
 };
 
 struct ListRow {
     std::string product; // as first written
-    std::string amount;  // "2", "100–150", "на кончике ножа"; empty for "по вкусу" and kept lines
-    std::string unit;    // "кг", "ст. ложки"
-    std::string also;    // the same in weight or volume, "2,7 кг", or a note "(по желанию)"
+    std::string amount; // "2", "100–150", "на кончике ножа"; empty for "по вкусу" and kept lines
+    std::string unit; // "кг", "ст. ложки"
+    std::string also; // the same in weight or volume, "2,7 кг", or a note "(по желанию)"
     std::vector<std::string> recipes; // titles, in the order of the requests, each once
 };
 

@@ -75,7 +75,8 @@ int ShoppingCommand(const std::vector<std::string>& args) {
 }
 
 const RegisterCommand kShopping{{"shopping", "DATADIR \"TITLE[=SERVINGS]\"...",
-                                 "print the shopping list for the recipes, each for its servings", ShoppingCommand}};
+                                 "print the shopping list for the recipes, each for its servings",
+                                 ShoppingCommand}};
 
 } // namespace
 } // namespace snedaria::tools
