@@ -416,6 +416,16 @@ std::string ServingsPhrase(const Servings& own, double wanted) {
     return kOn + FormatNumber(wanted / own.count) + " x (" + FormatNumber(own.count) + " " + own.what + ")";
 }
 
+std::string ServingsUnit(const Servings& own) {
+    const std::string first = own.what.substr(0, own.what.find(' '));
+    static const std::string kPortions = Cp("порц"), kPieces = Cp("штук");
+    if (StartsWith(first, kPortions))
+        return Cp(" порц.");
+    if (StartsWith(first, kPieces))
+        return Cp(" шт.");
+    return " " + (first.size() <= 5 ? first : first.substr(0, 4) + ".");
+}
+
 std::string ProductKey(std::string_view name) {
     std::string upper = UpperCaseCyrillic(UpperCaseLatin(name));
     std::string key;

@@ -97,6 +97,9 @@ const std::string& UnitForm(const Unit& unit, double value);
 // servings are given as a multiple of the recipe's: "на 2 x (3 кулича по 600 г)".
 std::string ServingsPhrase(const Servings& own, double wanted);
 
+// A short word for the servings editor, after the number: " порц.", " шт.", " л", " банки".
+std::string ServingsUnit(const Servings& own);
+
 // Upper case, ё read as е, runs of blanks as one: the key under which products are summed.
 std::string ProductKey(std::string_view name);
 
