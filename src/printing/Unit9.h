@@ -1,18 +1,15 @@
 #pragma once
 // The print manager: the queued titles, removed, cleared and printed in one job; beside each recipe
-// the servings it is to be made for, and the shopping list of them all.
-#include "shopping/ServingsPlan.h"
-
+// the servings to shop for, and the shopping list of them all.
 #include <QWidget>
 
 #include <filesystem>
-#include <vector>
 
 class QLabel;
 class TFxLabel;
 class TBitBtn;
 class TListBox;
-class QDoubleSpinBox;
+class ServingsColumn;
 class ShoppingListWindow;
 
 class TForm9 : public QWidget {
@@ -34,15 +31,14 @@ public:
 
     TFxLabel* FxLabel1;
     TListBox* ListBox1;
-    TBitBtn* BitBtn1; // "Удалить"
-    TBitBtn* BitBtn2; // "Очистить"
-    TBitBtn* BitBtn4; // "Печать"
-    TBitBtn* BitBtn3; // "Выход"
+    TBitBtn* BitBtn1;         // "Удалить"
+    TBitBtn* BitBtn2;         // "Очистить"
+    TBitBtn* BitBtn4;         // "Печать"
+    TBitBtn* BitBtn3;         // "Выход"
+    ServingsColumn* Servings; // beside ListBox1, a row for a row
     TBitBtn* ShoppingListButton;
-    QWidget* ServingsColumn; // an editor of the servings beside each recipe row of ListBox1
 
-    // The servings editors, one a queue entry; null for an entry that is no recipe with servings.
-    const std::vector<QDoubleSpinBox*>& ServingsEditors() const { return servingsEditors_; }
+    // The shopping list window, once the button has opened it.
     ShoppingListWindow* ShoppingList() const { return shoppingList_; }
 
 protected:
@@ -50,11 +46,6 @@ protected:
 
 private:
     void EnableCommands(bool on);
-    // The servings follow the queue; the editors are laid beside the list's rows.
-    void FollowQueueServings();
-    void PlaceServingsEditors();
     std::filesystem::path lastPdfFile_;
-    std::vector<snedaria::shopping::PlannedEntry> servings_; // one a queue entry
-    std::vector<QDoubleSpinBox*> servingsEditors_;
     ShoppingListWindow* shoppingList_ = nullptr;
 };

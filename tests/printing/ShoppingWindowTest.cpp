@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/PrinterOutput.h"
 #include "printing/Unit9.h"
+#include "shopping/ServingsColumn.h"
 #include "shopping/ShoppingListWindow.h"
 #include "support/FormsFixture.h"
 #include "support/PdfText.h"
@@ -79,14 +80,14 @@ protected:
     // What each row's servings editor shows, "" for a row without one.
     std::vector<std::string> Servings() const {
         std::vector<std::string> shown;
-        for (QDoubleSpinBox* editor : Form9->ServingsEditors())
+        for (QDoubleSpinBox* editor : Form9->Servings->Editors())
             shown.push_back(editor ? editor->text().toStdString() : "");
         return shown;
     }
 
     // Types the servings into a row's editor as the user does.
     void TypeServings(int row, const char* servings) {
-        QDoubleSpinBox* editor = Form9->ServingsEditors().at(row);
+        QDoubleSpinBox* editor = Form9->Servings->Editors().at(row);
         ASSERT_NE(editor, nullptr);
         editor->setFocus();
         editor->selectAll();
@@ -138,8 +139,8 @@ TEST_F(ShoppingWindowTest, EachRecipeShowsItsOwnServingsAndTheArticleNone) {
     for (int row : {0, 2, 3}) {
         const QRect item = Form9->ListBox1->visualItemRect(Form9->ListBox1->item(row));
         const int itemMiddle = Form9->ListBox1->viewport()->mapTo(Form9, item.center()).y();
-        const QRect editor = Form9->ServingsEditors()[row]->geometry();
-        const int editorMiddle = Form9->ServingsColumn->mapTo(Form9, editor.center()).y();
+        const QRect editor = Form9->Servings->Editors()[row]->geometry();
+        const int editorMiddle = Form9->Servings->mapTo(Form9, editor.center()).y();
         EXPECT_LE(std::abs(itemMiddle - editorMiddle), 2) << row;
     }
 }
