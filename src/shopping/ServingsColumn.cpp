@@ -21,6 +21,9 @@ ServingsColumn::ServingsColumn(QWidget* parent, QListWidget* rows) : QFrame(pare
 }
 
 void ServingsColumn::FollowQueue(const snedaria::PrintQueueState& queue) {
+    std::vector<std::pair<std::string, std::string>> before;
+    for (const auto& entry : plan_)
+        before.emplace_back(entry.title, entry.sourceFile);
     shopping::FollowQueue(plan_, queue, [](const std::string& title, const std::string& source) {
         shopping::QueuedText text;
         text.recipe = snedaria::IsRecipeDatabase(source);
@@ -32,8 +35,20 @@ void ServingsColumn::FollowQueue(const snedaria::PrintQueueState& queue) {
         }
         return text;
     });
+    // The window refreshes the column each time it becomes active, also from a click into an editor:
+    // the editors of an unchanged queue stay, and replaced ones go once their events are done.
+    bool same = before.size() == plan_.size() && editors_.size() == plan_.size();
+    for (std::size_t i = 0; same && i < plan_.size(); ++i)
+        same = before[i].first == plan_[i].title && before[i].second == plan_[i].sourceFile;
+    if (same) {
+        PlaceEditors();
+        return;
+    }
     for (QDoubleSpinBox* editor : editors_)
-        delete editor;
+        if (editor) {
+            editor->hide();
+            editor->deleteLater();
+        }
     editors_.clear();
     for (std::size_t i = 0; i < plan_.size(); ++i) {
         const auto& entry = plan_[i];
