@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -143,6 +144,37 @@ TEST_F(ShoppingWindowTest, EachRecipeShowsItsOwnServingsAndTheArticleNone) {
         const int editorMiddle = Form9->Servings->mapTo(Form9, editor.center()).y();
         EXPECT_LE(std::abs(itemMiddle - editorMiddle), 2) << row;
     }
+}
+
+TEST_F(ShoppingWindowTest, TheEditorsScrollWithTheListRows) {
+    for (int i = 0; i < 10; ++i)
+        Queue(i % 2 ? "Сырники" : "Борщ");
+    Form9->show();
+    Form9->FormCreate();
+    QApplication::processEvents();
+    QListWidget* list = Form9->ListBox1;
+    auto middleOf = [&](int row) {
+        return list->viewport()->mapTo(Form9, list->visualItemRect(list->item(row)).center()).y();
+    };
+    auto editorMiddle = [&](int row) {
+        return Form9->Servings->mapTo(Form9, Form9->Servings->Editors()[row]->geometry().center()).y();
+    };
+    // An editor shows while any of its row shows.
+    auto expectEditorsOfShownRows = [&] {
+        for (int row = 0; row < 10; ++row) {
+            const QRect item = list->visualItemRect(list->item(row));
+            const bool shown = item.bottom() >= 0 && item.top() < list->viewport()->height();
+            EXPECT_EQ(Form9->Servings->Editors()[row]->isVisible(), shown) << row;
+            if (shown)
+                EXPECT_LE(std::abs(middleOf(row) - editorMiddle(row)), 2) << row;
+        }
+    };
+    ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << "ten rows are more than the list shows";
+    expectEditorsOfShownRows();
+    list->scrollToBottom();
+    QApplication::processEvents();
+    EXPECT_TRUE(Form9->Servings->Editors()[9]->isVisible());
+    expectEditorsOfShownRows();
 }
 
 TEST_F(ShoppingWindowTest, TheButtonOpensTheListForTheServingsTyped) {
