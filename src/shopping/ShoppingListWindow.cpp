@@ -36,7 +36,7 @@ std::optional<std::vector<std::string>> QueuedRecipeBody(const std::string& titl
 
 namespace {
 
-constexpr int kWidth = 700, kHeight = 460;
+constexpr int kWidth = 760, kHeight = 460;
 enum Column { kProduct, kAmount, kUnit, kRecipes };
 
 } // namespace
@@ -67,9 +67,9 @@ ShoppingListWindow::ShoppingListWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     ListTree->setFont(PixelFont("System", 13, false));
     ListTree->header()->setFont(PixelFont("System", 13, true));
     ListTree->header()->setSectionsMovable(false);
-    ListTree->setColumnWidth(kProduct, 236);
-    ListTree->setColumnWidth(kAmount, 104);
-    ListTree->setColumnWidth(kUnit, 112);
+    ListTree->setColumnWidth(kProduct, 222);
+    ListTree->setColumnWidth(kAmount, 96);
+    ListTree->setColumnWidth(kUnit, 104);
 
     PrintButton = new TBitBtn(this, QStringLiteral("Печать"));
     PrintButton->SetGlyph("g-print");
