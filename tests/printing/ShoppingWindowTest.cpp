@@ -165,8 +165,9 @@ TEST_F(ShoppingWindowTest, TheEditorsScrollWithTheListRows) {
             const QRect item = list->visualItemRect(list->item(row));
             const bool shown = item.bottom() >= 0 && item.top() < list->viewport()->height();
             EXPECT_EQ(Form9->Servings->Editors()[row]->isVisible(), shown) << row;
-            if (shown)
+            if (shown) {
                 EXPECT_LE(std::abs(middleOf(row) - editorMiddle(row)), 2) << row;
+            }
         }
     };
     ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << "ten rows are more than the list shows";
