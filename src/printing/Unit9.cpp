@@ -11,6 +11,8 @@
 #include "platform/QtText.h"
 #include "platform/WindowKeys.h"
 #include "printing/PrintDocument.h"
+#include "shopping/ServingsColumn.h"
+#include "shopping/ShoppingListWindow.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -18,31 +20,38 @@
 using snedaria::App;
 
 TForm9::TForm9(QWidget* parent) : QWidget(parent) {
-    SetUpWindow(this, QStringLiteral("Менеджер печати"), TFrame::SystemMenuOnly, 332, 203);
+    // The servings column widens the window; the list keeps its place and size.
+    constexpr int kServingsWidth = 76, kLeft = 238 + kServingsWidth, kWidth = kLeft + 132 + 6;
+    SetUpWindow(this, QStringLiteral("Менеджер печати"), TFrame::SystemMenuOnly, kWidth, 203);
     setFont(PixelFont("System", 14, true));
 
     FxLabel1 = new TFxLabel(this, QStringLiteral("Выбранные рецепты"));
-    FxLabel1->setGeometry(0, 2, 332, 28);
+    FxLabel1->setGeometry(0, 2, kWidth, 28);
     FxLabel1->setFont(PixelFont("System", 18, true));
 
     ListBox1 = new TListBox(this);
     ListBox1->setGeometry(0, 32, 231, 167);
+    Servings = new ServingsColumn(this, ListBox1);
+    Servings->setGeometry(233, 32, kServingsWidth, 167);
 
     BitBtn1 = new TBitBtn(this, QStringLiteral("Удалить"));
-    BitBtn1->setGeometry(238, 32, 88, 27);
+    BitBtn1->setGeometry(kLeft, 32, 132, 27);
     BitBtn2 = new TBitBtn(this, QStringLiteral("Очистить"));
-    BitBtn2->setGeometry(238, 64, 88, 27);
+    BitBtn2->setGeometry(kLeft, 64, 132, 27);
     BitBtn4 = new TBitBtn(this, QStringLiteral("Печать"));
     BitBtn4->SetGlyph("g-print");
-    BitBtn4->setGeometry(238, 96, 88, 27);
+    BitBtn4->setGeometry(kLeft, 96, 132, 27);
+    ShoppingListButton = new TBitBtn(this, QStringLiteral("Список покупок"));
+    ShoppingListButton->setGeometry(kLeft, 128, 132, 27);
     BitBtn3 = new TBitBtn(this, QStringLiteral("Выход"), TBitBtnKind::bkAbort);
-    BitBtn3->setGeometry(238, 172, 88, 27);
+    BitBtn3->setGeometry(kLeft, 172, 132, 27);
     EnableCommands(false);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm9::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm9::BitBtn2Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TForm9::BitBtn4Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm9::BitBtn3Click);
+    connect(ShoppingListButton, &QPushButton::clicked, this, &TForm9::ShoppingListButtonClick);
     InstallWindowKeys(this, nullptr, {BitBtn3});
 }
 
@@ -56,16 +65,19 @@ void TForm9::EnableCommands(bool on) {
     BitBtn4->setEnabled(on);
     BitBtn1->setEnabled(on);
     BitBtn2->setEnabled(on);
+    ShoppingListButton->setEnabled(on);
 }
 
 void TForm9::FormCreate() {
     const auto& queue = App().PrintQueue;
     if (queue.Count == 0) {
         EnableCommands(false);
+        Servings->FollowQueue(queue);
         return;
     }
     EnableCommands(true);
     ListBox1->SetItems(std::vector<std::string>(queue.Title.begin(), queue.Title.begin() + queue.Count));
+    Servings->FollowQueue(queue);
 }
 
 void TForm9::BitBtn1Click() {
@@ -84,6 +96,8 @@ void TForm9::BitBtn1Click() {
     queue.Title[queue.Count].clear();
     queue.SourceFile[queue.Count].clear();
     delete ListBox1->takeItem(row);
+    Servings->RemoveEntry(row);
+    Servings->FollowQueue(queue);
     if (queue.Count <= 0)
         EnableCommands(false);
 }
@@ -92,6 +106,7 @@ void TForm9::BitBtn2Click() {
     ListBox1->clear();
     App().PrintQueue = snedaria::PrintQueueState{};
     EnableCommands(false);
+    Servings->FollowQueue(App().PrintQueue);
 }
 
 void TForm9::BitBtn4Click() {
@@ -137,4 +152,10 @@ void TForm9::BitBtn4Click() {
 
 void TForm9::BitBtn3Click() {
     close();
+}
+
+void TForm9::ShoppingListButtonClick() {
+    if (!shoppingList_)
+        shoppingList_ = new ShoppingListWindow(this);
+    shoppingList_->ShowList(Servings->Recipes());
 }

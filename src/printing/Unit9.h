@@ -1,5 +1,6 @@
 #pragma once
-// The print manager: the queued titles, removed, cleared and printed in one job.
+// The print manager: the queued titles, removed, cleared and printed in one job; beside each recipe
+// the servings to shop for, and the shopping list of them all.
 #include <QWidget>
 
 #include <filesystem>
@@ -8,6 +9,8 @@ class QLabel;
 class TFxLabel;
 class TBitBtn;
 class TListBox;
+class ServingsColumn;
+class ShoppingListWindow;
 
 class TForm9 : public QWidget {
     Q_OBJECT
@@ -20,16 +23,23 @@ public:
     void BitBtn2Click();
     void BitBtn4Click();
     void BitBtn3Click();
+    // "Список покупок": the shopping list of the queued recipes, for the servings beside them.
+    void ShoppingListButtonClick();
 
     // The PDF file of the last print that went to a file instead of a printer; empty before.
     const std::filesystem::path& LastPdfFile() const { return lastPdfFile_; }
 
     TFxLabel* FxLabel1;
     TListBox* ListBox1;
-    TBitBtn* BitBtn1; // "Удалить"
-    TBitBtn* BitBtn2; // "Очистить"
-    TBitBtn* BitBtn4; // "Печать"
-    TBitBtn* BitBtn3; // "Выход"
+    TBitBtn* BitBtn1;         // "Удалить"
+    TBitBtn* BitBtn2;         // "Очистить"
+    TBitBtn* BitBtn4;         // "Печать"
+    TBitBtn* BitBtn3;         // "Выход"
+    ServingsColumn* Servings; // beside ListBox1, a row for a row
+    TBitBtn* ShoppingListButton;
+
+    // The shopping list window, once the button has opened it.
+    ShoppingListWindow* ShoppingList() const { return shoppingList_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -37,4 +47,5 @@ protected:
 private:
     void EnableCommands(bool on);
     std::filesystem::path lastPdfFile_;
+    ShoppingListWindow* shoppingList_ = nullptr;
 };

@@ -1,0 +1,44 @@
+#pragma once
+// The kinds of product the shopping list is sorted by, read from the data's table "inf\shop.tab".
+//
+// The table (CP1251, shown here in UTF-8):
+//     =Овощи и зелень          "=" opens a kind; kinds come in the order the list shows them
+//     лук                      the beginning of a product's name, one a line
+//     перец сладкий
+//     =Бакалея
+//     перец                    "Перец чёрный молотый" is of this kind, "Перец сладкий" of the first
+// A product is of the kind of the longest beginning it starts with as whole words, compared as
+// ProductKey compares names (upper case, ё as е). Empty lines and lines before the first kind are
+// passed over, so is a beginning given twice (the first one counts).
+#include <string>
+#include <vector>
+
+namespace snedaria::shopping {
+
+class ProductKinds {
+public:
+    ProductKinds() = default;
+    // Reads the table; IoError when it cannot be read.
+    static ProductKinds Read(const std::string& name);
+    static ProductKinds FromLines(const std::vector<std::string>& lines);
+
+    // The kinds in table order, CP1251.
+    const std::vector<std::string>& Names() const { return names_; }
+    // The kind of a product: an index into Names(), or -1 when no beginning fits.
+    int KindOf(const std::string& product) const;
+
+private:
+    struct Beginning {
+        std::string key;
+        int kind;
+    };
+    std::vector<std::string> names_;
+    std::vector<Beginning> beginnings_;
+};
+
+// The table's name as the windows build it from the data root.
+inline std::string ProductKindsFile(const std::string& dataRoot) {
+    return dataRoot + "inf\\shop.tab";
+}
+
+} // namespace snedaria::shopping

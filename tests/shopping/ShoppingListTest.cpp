@@ -1,0 +1,223 @@
+// Summing the ingredients of several recipes, each for the servings wanted, into one list.
+#include "shopping/ShoppingList.h"
+#include "core/Cp1251.h"
+#include "core/Errors.h"
+#include "core/TextLines.h"
+#include "shopping/ProductKinds.h"
+#include "support/DataFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace snedaria;
+using namespace snedaria::shopping;
+
+namespace {
+
+std::vector<std::string> CpLines(const std::vector<std::string>& utf8) {
+    std::vector<std::string> out;
+    for (const auto& s : utf8)
+        out.push_back(Cp(s));
+    return out;
+}
+
+std::vector<std::string> Utf8Lines(const std::vector<std::string>& cp) {
+    std::vector<std::string> out;
+    for (const auto& s : cp)
+        out.push_back(Cp1251ToUtf8(s));
+    return out;
+}
+
+// A recipe body: its ingredient lines, then the steps as the databases hold them.
+RecipeRequest Recipe(const char* title, std::vector<std::string> ingredients,
+                     std::optional<double> servings = {}) {
+    ingredients.push_back("  ");
+    ingredients.push_back("  1. Приготовьте.");
+    return {Cp(title), true, CpLines(ingredients), servings};
+}
+
+const ProductKinds& Kinds() {
+    static const ProductKinds kinds = ProductKinds::FromLines(
+        CpLines({"=Овощи", "лук", "лук репчатый", "свёкла", "картофель", "=Мясо", "говядина", "курица",
+                 "=Молочное", "масло сливочное", "яйца", "сметана", "=Бакалея", "мука", "сахар", "масло",
+                 "соль", "перец чёрный"}));
+    return kinds;
+}
+
+// The list's rows as "Section: row text (recipes)" lines, in UTF-8.
+std::vector<std::string> Rows(const std::vector<RecipeRequest>& requests) {
+    std::vector<std::string> rows;
+    for (const ListSection& section : MakeShoppingList(requests, Kinds()).sections)
+        for (const ListRow& row : section.rows) {
+            std::string line = Cp1251ToUtf8(section.name + ": " + RowText(row)) + " <";
+            for (std::size_t i = 0; i < row.recipes.size(); ++i)
+                line += (i ? ", " : "") + Cp1251ToUtf8(row.recipes[i]);
+            rows.push_back(line + ">");
+        }
+    return rows;
+}
+
+TEST(ShoppingList, SumsOneProductOfTwoRecipesAndNamesBoth) {
+    EXPECT_EQ(Rows({Recipe("Борщ", {"На 6 порций:", "Свёкла — 2 шт.", "Сметана — 200 г"}),
+                    Recipe("Винегрет", {"На 4 порции:", "свекла — 1 шт.", "Сметана — 0,5 кг"})}),
+              (std::vector<std::string>{"Овощи: Свёкла — 3 шт. <Борщ, Винегрет>",
+                                        "Молочное: Сметана — 700 г <Борщ, Винегрет>"}));
+}
+
+TEST(ShoppingList, GramsAndKilogramsAddUpInTheLargerUnitFromOneKilogram) {
+    struct Case {
+        std::vector<std::string> amounts;
+        const char* total;
+    };
+    const Case cases[] = {
+        {{"600 г", "1,5 кг"}, "2,1 кг"},      {{"600 г", "400 г"}, "1 кг"},
+        {{"300 г", "0,2 кг"}, "500 г"},       {{"1 л", "250 мл"}, "1,25 л"},
+        {{"100–150 г", "50 г"}, "150–200 г"}, {{"800–900 г", "300 г"}, "1,1–1,2 кг"},
+        {{"600–1200 г"}, "600–1200 г"},
+    };
+    for (const auto& c : cases) {
+        std::vector<RecipeRequest> requests;
+        for (const auto& amount : c.amounts)
+            requests.push_back(Recipe("Щи", {"На 4 порции:", "Говядина — " + amount}));
+        SCOPED_TRACE(c.total);
+        auto rows = Rows(requests);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0], std::string("Мясо: Говядина — ") + c.total + " <Щи>");
+    }
+}
+
+TEST(ShoppingList, ScalesToTheServingsWantedAndRoundsForBuying) {
+    const std::vector<std::string> soup{"На 6 порций:",       "Говядина — 600 г",
+                                        "Яйца — 2 шт.",       "Сахар — 100–150 г",
+                                        "Мука — 3 ст. ложки", "Масло сливочное — 1 ст. ложка",
+                                        "Картофель — 1,5 кг", "Лук репчатый — 0,5 шт."};
+    // Twice the servings.
+    EXPECT_EQ(Rows({Recipe("Суп", soup, 12)}),
+              (std::vector<std::string>{"Овощи: Картофель — 3 кг <Суп>", "Овощи: Лук репчатый — 1 шт. <Суп>",
+                                        "Мясо: Говядина — 1,2 кг <Суп>",
+                                        "Молочное: Масло сливочное — 2 ст. ложки <Суп>",
+                                        "Молочное: Яйца — 4 шт. <Суп>", "Бакалея: Мука — 6 ст. ложек <Суп>",
+                                        "Бакалея: Сахар — 200–300 г <Суп>"}));
+    // A third: 0,67 of an egg is one egg, a third of a spoon is half a spoon, 33,3 g are 35 g.
+    EXPECT_EQ(Rows({Recipe("Суп", soup, 2)}),
+              (std::vector<std::string>{"Овощи: Картофель — 500 г <Суп>", "Овощи: Лук репчатый — 1 шт. <Суп>",
+                                        "Мясо: Говядина — 200 г <Суп>",
+                                        "Молочное: Масло сливочное — 0,5 ст. ложки <Суп>",
+                                        "Молочное: Яйца — 1 шт. <Суп>", "Бакалея: Мука — 1 ст. ложка <Суп>",
+                                        "Бакалея: Сахар — 35–50 г <Суп>"}));
+}
+
+TEST(ShoppingList, RoundsEachKindOfUnitInItsOwnSteps) {
+    struct Case {
+        double amount;
+        UnitKind kind;
+        double rounded;
+    };
+    const Case cases[] = {
+        {0.3, UnitKind::Piece, 1},   {1.0000001, UnitKind::Piece, 1}, {1.2, UnitKind::Piece, 2},
+        {0.1, UnitKind::Spoon, 0.5}, {1.2, UnitKind::Spoon, 1},       {1.3, UnitKind::Spoon, 1.5},
+        {3.4, UnitKind::Mass, 3},    {0.2, UnitKind::Mass, 1},        {33.3, UnitKind::Mass, 35},
+        {128, UnitKind::Mass, 130},  {999, UnitKind::Volume, 1000},   {1234, UnitKind::Mass, 1250},
+        {0, UnitKind::Piece, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(RoundForBuying(c.amount, c.kind), c.rounded) << c.amount;
+}
+
+TEST(ShoppingList, ToTasteComesOnceAtTheEndForEveryProductNamed) {
+    EXPECT_EQ(
+        Rows({Recipe("Борщ", {"На 6 порций:", "Соль, перец чёрный — по вкусу", "Соль — 1 щепотка"}),
+              Recipe("Щи", {"На 4 порции:", "Соль — по вкусу", "Перец чёрный — по вкусу"}),
+              Recipe("Каша", {"На 2 порции:", "Соль, сахар — по вкусу"})}),
+        (std::vector<std::string>{"Бакалея: Соль — 1 щепотка <Борщ>", "По вкусу: Перец чёрный <Борщ, Щи>",
+                                  "По вкусу: Сахар <Каша>", "По вкусу: Соль <Борщ, Щи, Каша>"}));
+}
+
+TEST(ShoppingList, NamesThatDifferAreNotSummed) {
+    // "Лук репчатый" and "Лук" are two products; case and ё are not differences.
+    EXPECT_EQ(Rows({Recipe("А", {"На 2 порции:", "Лук репчатый — 1 шт.", "Лук — 2 шт.", "ЛУК — 1 шт."})}),
+              (std::vector<std::string>{"Овощи: Лук — 3 шт. <А>", "Овощи: Лук репчатый — 1 шт. <А>"}));
+}
+
+TEST(ShoppingList, GlassesJoinTheWeightWhenTheyGiveItAndStayGlassesOtherwise) {
+    // Flour by the glass with its weight joins the flour by weight.
+    EXPECT_EQ(Rows({Recipe("Блины", {"На 4 порции:", "Мука — 2 стакана (260 г)"}),
+                    Recipe("Пирог", {"На 8 порций:", "Мука — 500 г"})}),
+              (std::vector<std::string>{"Бакалея: Мука — 760 г <Блины, Пирог>"}));
+    // Without a weight to join, glasses are summed as glasses, their weight beside them when all give it.
+    EXPECT_EQ(Rows({Recipe("Блины", {"На 4 порции:", "Мука — 2 стакана (260 г)"}),
+                    Recipe("Оладьи", {"На 4 порции:", "Мука — 1 стакан (130 г)"})}),
+              (std::vector<std::string>{"Бакалея: Мука — 3 стакана (390 г) <Блины, Оладьи>"}));
+    EXPECT_EQ(Rows({Recipe("Блины", {"На 4 порции:", "Мука — 2 стакана (260 г)", "Мука — 1 стакан"})}),
+              (std::vector<std::string>{"Бакалея: Мука — 3 стакана <Блины>"}));
+    // Spoons and glasses of one product stay apart: neither is converted into the other.
+    EXPECT_EQ(Rows({Recipe("Блины", {"На 4 порции:", "Сахар — 1 ст. ложка", "Сахар — 1 ч. ложка",
+                                     "Сахар — 1 стакан"})}),
+              (std::vector<std::string>{"Бакалея: Сахар — 1 ст. ложка <Блины>",
+                                        "Бакалея: Сахар — 1 ч. ложка <Блины>",
+                                        "Бакалея: Сахар — 1 стакан <Блины>"}));
+    // Pieces scaled keep their weight beside them, scaled too.
+    EXPECT_EQ(Rows({Recipe("Курица", {"На 4 порции:", "Курица — 1 шт. (1,5 кг)"}, 8)}),
+              (std::vector<std::string>{"Мясо: Курица — 2 шт. (3 кг) <Курица>"}));
+}
+
+TEST(ShoppingList, KeepsUnreadLinesUnknownKindsAndNotesAsTheyAre) {
+    EXPECT_EQ(Rows({Recipe("Старый пирог", {"Мука — 2 чашечки", "Соль, перец", "Ваниль — 1 пакетик",
+                                            "Сметана — 100 мл (по желанию)"})}),
+              (std::vector<std::string>{"Молочное: Сметана — 100 мл (по желанию) <Старый пирог>",
+                                        "Прочее: Ваниль — 1 пакетик <Старый пирог>",
+                                        "Как в рецепте: Мука — 2 чашечки <Старый пирог>",
+                                        "Как в рецепте: Соль, перец <Старый пирог>"}));
+}
+
+TEST(ShoppingList, TextNamesEveryRecipeWithItsServings) {
+    const ShoppingList list = MakeShoppingList(
+        {Recipe("Борщ", {"На 6 порций:", "Свёкла — 2 шт.", "Соль — по вкусу"}, 9),
+         Recipe("Пирожки", {"На 20 штук:", "Мука — 500 г"}, 10), Recipe("Старый пирог", {"Мука — 200 г"}, 3),
+         RecipeRequest{Cp("Пропавший"), false, {}, 2}},
+        Kinds());
+    EXPECT_EQ(Utf8Lines(ListText(list)),
+              (std::vector<std::string>{
+                  "Список покупок", "Борщ — на 9 порций", "Пирожки — на 10 штук",
+                  "Старый пирог — количества как в рецепте", "Пропавший — рецепт не найден", "", "Овощи",
+                  "  Свёкла — 3 шт. (Борщ)", "", "Бакалея", "  Мука — 450 г (Пирожки, Старый пирог)", "",
+                  "По вкусу", "  Соль (Борщ)"}));
+}
+
+TEST(ShoppingList, AnEmptyRequestGivesTheHeadingAlone) {
+    EXPECT_EQ(Utf8Lines(ListText(MakeShoppingList({}, Kinds()))), std::vector<std::string>{"Список покупок"});
+}
+
+TEST(ProductKinds, TheLongestBeginningOfWholeWordsDecides) {
+    const ProductKinds& kinds = Kinds();
+    const std::pair<const char*, const char*> cases[] = {
+        {"Масло сливочное мягкое", "Молочное"},
+        {"Масло растительное", "Бакалея"},
+        {"Лук-порей", ""},
+        {"Луковица", ""},
+        {"ЛУК (репка)", "Овощи"},
+        {"Свекла", "Овощи"},
+        {"Перец чёрный молотый", "Бакалея"},
+        {"Перец", ""},
+        {"", ""},
+    };
+    for (const auto& [product, kind] : cases) {
+        const int k = kinds.KindOf(Cp(product));
+        EXPECT_EQ(k < 0 ? std::string() : Cp1251ToUtf8(kinds.Names()[k]), kind) << product;
+    }
+}
+
+TEST(ProductKinds, TheTableIsReadAsTheDataWritesIt) {
+    testing_support::DataFolder data;
+    // CP1251 with CR LF, a line before the first kind and a beginning given twice.
+    data.Write("inf/Shop.tab",
+               testing_support::Lines({"лишняя", "=Овощи", "", "Лук", "=Мясо", "лук", "говядина"}));
+    const ProductKinds kinds = ProductKinds::Read(ProductKindsFile(""));
+    EXPECT_EQ(Utf8Lines(kinds.Names()), (std::vector<std::string>{"Овощи", "Мясо"}));
+    EXPECT_EQ(kinds.KindOf(Cp("Лук зелёный")), 0);
+    EXPECT_EQ(kinds.KindOf(Cp("Говядина")), 1);
+    EXPECT_EQ(kinds.KindOf(Cp("Лишняя")), -1);
+    data.Remove("inf/Shop.tab");
+    EXPECT_THROW(ProductKinds::Read(ProductKindsFile("")), IoError);
+}
+
+} // namespace
