@@ -257,9 +257,9 @@ std::vector<ShippedRecipe> ShippedRecipes() {
 
 // The lines of second-edition recipes that the reader keeps as they are, each with the spelling
 // that would make it read.
-const std::map<std::string, std::string> kKnownKept = {
-    {"Ветчина — 12 тонких ломтиков", "Ветчина — 12 ломтиков"},
-};
+// Lines of the second edition the reader keeps as written, each with the mended line it would read;
+// none today: a kept line of the second edition is a fault to mend in the data.
+const std::map<std::string, std::string> kKnownKept = {};
 
 TEST(IngredientLines, EveryLineOfTheShippedRecipesIsReadOrKept) {
     const auto recipes = ShippedRecipes();
