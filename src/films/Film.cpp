@@ -1,6 +1,8 @@
 #include "films/Film.h"
 
 #include "core/Cp1251.h"
+#include "core/Errors.h"
+#include "core/FileIo.h"
 #include "core/Paths.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -40,8 +42,13 @@ void RegisterFonts() {
         {"font\\ARS.ttf", "ArtScript"},
     };
     for (const auto& font : kFonts) {
-        QString path = QString::fromStdString(ResolvePath(font.file).string());
-        if (QFontDatabase::addApplicationFont(path) < 0)
+        // The window system reads the file itself: it gets a regular file of a font's size only.
+        QString path;
+        try {
+            path = QString::fromStdString(CheckedInputPath(font.file, kMaxFontBytes).string());
+        } catch (const IoError&) {
+        }
+        if (path.isEmpty() || QFontDatabase::addApplicationFont(path) < 0)
             MessageDlg(FontFailureMessage(font.family), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
     }
 }

@@ -128,7 +128,7 @@ TEST_F(ArticleWindowsTest, AFailedPictureRebuildsTheListEveryTime) {
 TEST_F(ArticleWindowsTest, AMissingArticleFileIsReported) {
     App().ActiveCollection = {"db\\none.db", "gif\\pizza.gif", snedaria::kYellow, snedaria::kBlack, false};
     Form2->FormActive();
-    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{data.IoMessage("File not found", "db/none.db")});
 }
 
 TEST_F(ArticleWindowsTest, ATitleOpensItsTextInTheCollectionsColours) {

@@ -179,7 +179,7 @@ TEST_F(RecipeDisplayTest, CollectionEntriesOpenTheCollectionWindow) {
 TEST_F(RecipeDisplayTest, AFailureGivesTheTreeBackAndShowsTheError) {
     data.Remove("inf/Maco.inf");
     Open("Уха");
-    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{data.IoMessage("File not found", "inf/Maco.inf")});
     EXPECT_TRUE(Form1->Outline1->isEnabled());
     EXPECT_FALSE(Form1->Outline1->testAttribute(Qt::WA_SetCursor));
     EXPECT_TRUE(Form1->Panel7->isHidden());

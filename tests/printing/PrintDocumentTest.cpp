@@ -239,12 +239,28 @@ TEST(PrintDocument, MissingSourceEndsThePrintAndRemovesTheScratchFile) {
     EXPECT_EQ(queue.Count, 2);
 }
 
-TEST(PrintDocument, ScratchFileThatCannotBeWrittenEndsThePrint) {
+// The print scratch lives in the user's private folder: whatever stands under its name in the data
+// folder (a folder, a link to a file of the user) is neither in the way nor written.
+TEST(PrintDocument, WhatStandsUnderTheScratchNameInTheDataFolderIsLeftAlone) {
     DataFolder data;
     data.Write("db/Secret.db", Lines({"####", "Соль", "Щепотка", "####"}));
+    data.Write("mine.txt", "the user's own file");
     std::filesystem::create_directory(data.Root() / "temp.###");
-    EXPECT_THROW(PreparePrint(QueueOf({{"Соль", "db\\Secret.db"}})), IoError);
+    std::filesystem::create_symlink(data.Root() / "mine.txt", data.Root() / "Temp.###");
+    const auto lines = PreparePrint(QueueOf({{"Соль", "db\\Secret.db"}}));
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[3].text, Cp("   Щепотка"));
     EXPECT_TRUE(std::filesystem::is_directory(data.Root() / "temp.###"));
+    EXPECT_EQ(data.Read("mine.txt"), "the user's own file");
+}
+
+TEST(PrintDocument, AScratchFolderThatIsNotPrivateEndsThePrint) {
+    DataFolder data;
+    data.Write("db/Secret.db", Lines({"####", "Соль", "Щепотка", "####"}));
+    std::filesystem::create_directories(data.Root() / "elsewhere");
+    std::filesystem::create_symlink(data.Root() / "elsewhere", data.Root() / "run/snedaria");
+    EXPECT_THROW(PreparePrint(QueueOf({{"Соль", "db\\Secret.db"}})), IoError);
+    EXPECT_TRUE(std::filesystem::is_empty(data.Root() / "elsewhere"));
 }
 
 // Text 10 units a character; lines 20 high, 26 in the larger font.

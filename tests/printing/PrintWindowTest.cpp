@@ -421,7 +421,7 @@ TEST_F(PrintWindowTest, AMissingSourceEndsThePrintBeforeAnyPage) {
     Queue("Совет", "db\\Secret.db");
     Queue("Щи", "db\\Gone.Dba");
     fs::path pdf = Print();
-    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{data.IoMessage("File not found", "db/Gone.Dba")});
     EXPECT_TRUE(pdf.empty());
     EXPECT_FALSE(data.Exists("temp.###"));
     std::error_code ec;

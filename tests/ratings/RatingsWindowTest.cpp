@@ -16,14 +16,17 @@ using testing_support::Lines;
 
 namespace {
 
+// The working folder that the data folder's settings name, "c:\w\", in the user's folder.
+const char* const kRatingsFile = "xdg/snedaria/drive_c/w/Ozenka.inf";
+
 class RatingsWindowTest : public FormsTest {
 protected:
     void SetUp() override {
         FormsTest::SetUp();
-        data.WriteStartupFiles(Lines({"1", "1", "0", "", "w\\"}));
+        data.WriteStartupFiles(Lines({"1", "1", "0", "", "c:\\w\\"}));
     }
     void StartWith(const std::vector<std::string>& ratingsLines) {
-        data.Write("w/Ozenka.inf", Lines(ratingsLines));
+        data.Write(kRatingsFile, Lines(ratingsLines));
         Start();
         FormOZ->RatingWaitMs = 0;
         answers.Clear();
@@ -97,8 +100,8 @@ TEST_F(RatingsWindowTest, RatingAgainMovesTheRecordAndShowsTheList) {
     FormOZ->ComboBox1->setCurrentIndex(1);
     FormOZ->BitBtn1Click();
     EXPECT_TRUE(answers.Texts().empty());
-    EXPECT_EQ(data.Read("w/Ozenka.inf"), Lines({" ", "-Start-", "Щи", "2", "1", "Январь", "-End-", "-Start-",
-                                                "Борщ", "4", "9", "Февраль", "-End-"}));
+    EXPECT_EQ(data.Read(kRatingsFile), Lines({" ", "-Start-", "Щи", "2", "1", "Январь", "-End-", "-Start-",
+                                              "Борщ", "4", "9", "Февраль", "-End-"}));
     EXPECT_EQ(Listed().size(), 2u);
     EXPECT_EQ(FormOZ->TabbedNotebook1->currentIndex(), 1);
     EXPECT_EQ(FormOZ->ListBox1->currentRow(), 0);
@@ -134,9 +137,9 @@ TEST_F(RatingsWindowTest, AnEditIsOfferedWhenAnotherRatingIsChosen) {
         const std::string saved = Lines(
             {" ", "-Start-", "Щи", "2", "1", "Январь", "-End-", "-Start-", "Борщ", "3", "3", "Май", "-End-"});
         if (answer == TModalResult::mrYes)
-            EXPECT_EQ(data.Read("w/Ozenka.inf"), saved);
+            EXPECT_EQ(data.Read(kRatingsFile), saved);
         else
-            EXPECT_EQ(data.Read("w/Ozenka.inf"), Lines(kTwo));
+            EXPECT_EQ(data.Read(kRatingsFile), Lines(kTwo));
         // Either way the newly chosen rating is shown.
         EXPECT_EQ(FormOZ->Edit4->text(), "2");
         EXPECT_EQ(FormOZ->ComboBox2->currentText(), QStringLiteral("Январь"));
@@ -149,12 +152,12 @@ TEST_F(RatingsWindowTest, DeletingReloadsTheListInFileOrder) {
     StartWith(kTwo);
     FormOZ->ListBox1->setCurrentRow(-1);
     FormOZ->BitBtn4Click();
-    EXPECT_EQ(data.Read("w/Ozenka.inf"), Lines(kTwo));
+    EXPECT_EQ(data.Read(kRatingsFile), Lines(kTwo));
     FormOZ->ListBox1->setCurrentRow(0);
     FormOZ->BitBtn4Click();
     EXPECT_EQ(Listed(), std::vector<std::string>{Cp("Щи")});
     EXPECT_EQ(FormOZ->ListBox1->currentRow(), 0);
-    data.Remove("w/Ozenka.inf");
+    data.Remove(kRatingsFile);
     FormOZ->BitBtn4Click();
     EXPECT_FALSE(FormOZ->BitBtn4->isEnabled());
     EXPECT_TRUE(answers.Texts().empty());
@@ -173,7 +176,7 @@ TEST_F(RatingsWindowTest, SortingTakesTwoClicks) {
     EXPECT_EQ(Listed(), (std::vector<std::string>{Cp("Щи"), Cp("Борщ")}));
     EXPECT_EQ(FormOZ->ListBox1->currentRow(), -1);
 
-    data.Remove("w/Ozenka.inf");
+    data.Remove(kRatingsFile);
     FormOZ->BitBtn5Click();
     FormOZ->BitBtn5Click();
     EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Сортировка не возможна,нет данных"});

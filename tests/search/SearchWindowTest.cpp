@@ -278,7 +278,8 @@ TEST_F(SearchWindowTest, AMissingDatabaseIsReportedAndTheWindowGoesOn) {
         answers.Clear();
         Form1->BitBtn4Click();
         Search(radio == 2 ? Form1->RadioButton2 : Form1->RadioButton3, "рыб");
-        EXPECT_EQ(answers.Texts(), std::vector<std::string>{"File not found"}) << "radio " << radio;
+        EXPECT_EQ(answers.Texts(), std::vector<std::string>{data.IoMessage("File not found", "db/Maco.Dba")})
+            << "radio " << radio;
         EXPECT_TRUE(Form1->BitBtn11->isEnabled());
         EXPECT_FALSE(App().SearchRunning);
         EXPECT_FALSE(Form1->Outline1->isHidden());

@@ -139,7 +139,7 @@ TEST_F(CookbookWindowTest, AFailedSaveIsReportedAndListsNothing) {
     StartWithBook(kTwoRecords);
     data.Remove(kBookFile);
     Save("Каша", {"x"});
-    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{data.IoMessage("File not found", kBookFile)});
     EXPECT_EQ(Listed(), CpAll({"Пирог", "Суп"}));
     EXPECT_FALSE(data.Exists(kBookFile));
 }
