@@ -218,8 +218,8 @@ TEST_F(OutsideInput, StaleTemporariesGoButOneThatASaveHoldsStays) {
                                                       ".User.db.tmp-toolong", "User.db", "run"}));
     ::close(held);
     RewriteFileSafely("User.db", "new");
-    EXPECT_EQ(Listing("."), (std::vector<std::string>{".Ozenka.inf.tmp-cccccc", ".User.db.tmp-toolong", "User.db",
-                                                      "run"}));
+    EXPECT_EQ(Listing("."),
+              (std::vector<std::string>{".Ozenka.inf.tmp-cccccc", ".User.db.tmp-toolong", "User.db", "run"}));
 }
 
 TEST_F(OutsideInput, AUserFileThatIsNoFileIsNotReplaced) {
