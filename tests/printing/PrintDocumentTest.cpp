@@ -247,7 +247,12 @@ TEST(PrintDocument, WhatStandsUnderTheScratchNameInTheDataFolderIsLeftAlone) {
     data.Write("mine.txt", "the user's own file");
     std::filesystem::create_directory(data.Root() / "temp.###");
     std::filesystem::create_symlink(data.Root() / "mine.txt", data.Root() / "Temp.###");
+    // Read-only, as an installed data folder is (which holds back every user but root).
+    std::filesystem::permissions(data.Root(), static_cast<std::filesystem::perms>(0555),
+                                 std::filesystem::perm_options::replace);
     const auto lines = PreparePrint(QueueOf({{"Соль", "db\\Secret.db"}}));
+    std::filesystem::permissions(data.Root(), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[3].text, Cp("   Щепотка"));
     EXPECT_TRUE(std::filesystem::is_directory(data.Root() / "temp.###"));

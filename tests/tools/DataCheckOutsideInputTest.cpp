@@ -4,10 +4,13 @@
 
 #include "core/Cp1251.h"
 #include "support/DataFolder.h"
+#include "support/DataTool.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -54,7 +57,8 @@ TEST(DataCheckOutsideInput, NamesThatLeadOutAreReportedAtTheirLines) {
     EXPECT_TRUE(Has(list, "2: \"..\\..\\evil.db\"", kOutside)) << ::testing::PrintToString(list);
     EXPECT_TRUE(Has(list, "3: \"/dev/zero\"", kOutside)) << ::testing::PrintToString(list);
     const auto database = ProblemsOf(report, "db/Cupi.Dba");
-    EXPECT_TRUE(Has(database, "3: \"gif\\..\\..\\..\\etc\\x.gif\"", kOutside)) << ::testing::PrintToString(database);
+    EXPECT_TRUE(Has(database, "3: \"gif\\..\\..\\..\\etc\\x.gif\"", kOutside))
+        << ::testing::PrintToString(database);
     const auto film = ProblemsOf(report, "inf/film.inf");
     EXPECT_TRUE(Has(film, "4: \"film\\..\\..\\..\\x.gif\"", kOutside)) << ::testing::PrintToString(film);
 }
@@ -85,9 +89,9 @@ TEST(DataCheckOutsideInput, ALargeCookbookIsCheckedInLinearTime) {
         contents.push_back(" " + title);
         if (i % 2)
             cupi.push_back(title);
-        for (const std::string& line : {std::string("@@@@@-START-@@@@@"), title, std::string(), std::string(),
-                                        std::string("#####-LIST-######"), std::string("текст"),
-                                        std::string("@@@@@-STOP-@@@@@@")})
+        for (const std::string& line :
+             {std::string("@@@@@-START-@@@@@"), title, std::string(), std::string(),
+              std::string("#####-LIST-######"), std::string("текст"), std::string("@@@@@-STOP-@@@@@@")})
             database.push_back(line);
     }
     data.Write("base.lst", Lines(contents));
@@ -115,6 +119,32 @@ TEST(DataCheckOutsideInput, ALargeCookbookIsCheckedInLinearTime) {
     const auto problems = ProblemsOf(report, "inf/film.inf");
     EXPECT_EQ(problems.size(), static_cast<std::size_t>(steps + 2 * steps));
     std::printf("checked %d recipes and %d film steps in %.2f s\n", recipes, steps, seconds);
+}
+
+// A file within the text limit that the machine has no memory for ends the tool with a message
+// and status 1, not with a crash. The address-space limit that stands for a small machine cannot be
+// set under AddressSanitizer, which reserves terabytes of shadow memory.
+TEST(DataCheckOutsideInput, RunningOutOfMemoryEndsTheToolWithAMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "no address-space limit under AddressSanitizer";
+#else
+    DataFolder data;
+    data.WriteStartupFiles();
+    { std::ofstream(data.Root() / "db" / "base.dba"); }
+    fs::resize_file(data.Root() / "db" / "base.dba", 250u << 20);
+    const std::string command = "ulimit -v 200000; exec " + testing_support::ShellQuote(SNEDARIA_DATA_TOOL) +
+                                " check " + testing_support::ShellQuote(data.Root().string()) + " 2>&1";
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[512];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << out;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << out;
+    EXPECT_NE(out.find("snedaria-data check: out of memory"), std::string::npos) << out;
+#endif
 }
 
 } // namespace
