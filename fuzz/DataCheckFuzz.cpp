@@ -5,8 +5,8 @@
 #include "tools/DataCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const char* const kFiles[] = {"base.lst",    "list.lst",     "inf/Cupi.inf", "db/Cupi.Dba",
-                                         "db/klub.db",  "inf/film.inf", "inf/kod.inf"};
+    static const char* const kFiles[] = {"base.lst",   "list.lst",     "inf/Cupi.inf", "db/Cupi.Dba",
+                                         "db/klub.db", "inf/film.inf", "inf/kod.inf"};
     constexpr std::size_t kCount = sizeof kFiles / sizeof kFiles[0];
     const auto parts = fuzzing::Parts(fuzzing::Bytes(data, size), kCount);
     const auto& folder = fuzzing::Folder::Get();

@@ -55,8 +55,8 @@ public:
     std::string Write(const std::string& relative, const std::string& bytes) const {
         const fs::path path = root_ / relative;
         fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(),
-                                                                       static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return path.string();
     }
 

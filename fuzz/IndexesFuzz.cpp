@@ -2,6 +2,7 @@
 // input (the entry's text first, then list.lst and the indexes, cut at NUL bytes).
 #include "FuzzSupport.h"
 #include "core/Errors.h"
+#include "core/Paths.h"
 #include "core/TextLines.h"
 #include "library/RecipeFiles.h"
 
@@ -16,8 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         folder.Write(kFiles[i], parts[i + 1]);
     const std::string title = LineReader::FromBytes(parts[0]).ReadLine();
     try {
-        if (auto entry = FindCollectionEntry(folder.DataRoot(), title))
+        if (auto entry = FindCollectionEntry(folder.DataRoot(), title)) {
             fuzzing::Expect(entry->file.size() <= kMaxLineLength && entry->picture.size() <= kMaxLineLength);
+            // What the collection window would open: inside the folder, or refused.
+            const std::string file = DataFileName(folder.DataRoot(), "db\\" + entry->file, "list.lst");
+            fuzzing::Expect(file.rfind(folder.DataRoot(), 0) == 0 &&
+                            StaysInside(file.substr(folder.DataRoot().size())));
+            DataFileName(folder.DataRoot(), entry->picture, "list.lst");
+        }
         FindRecipeBase(folder.DataRoot(), title);
     } catch (const AppError&) {
         // A name that leads outside the folder is refused; nothing else may fail here.

@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::Expect(!lines.empty() && lines[0].text == PrintHeaderLine());
 
     const std::string& geometry = parts[3];
-    auto byte = [&](std::size_t i) { return i < geometry.size() ? static_cast<unsigned char>(geometry[i]) : 0; };
+    auto byte = [&](std::size_t i) {
+        return i < geometry.size() ? static_cast<unsigned char>(geometry[i]) : 0;
+    };
     const int width = 1 + byte(0) * 8, height = 1 + byte(1) * 8;
     const int charWidth = 1 + byte(2) % 16, lineHeight = 1 + byte(3) % 32;
     TextMeasure measure{[&](bool large) { return large ? lineHeight + 4 : lineHeight; },
