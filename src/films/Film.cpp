@@ -227,6 +227,9 @@ void TFilm_f::Timer1Timer() {
     RunEvent([this] {
         bool loaded = false;
         if (FilmPlaying && FilmStepPending) {
+            // Taken before the step loads: a step that fails (a refused file name) is reported once
+            // and the film goes on, instead of the next tick trying it again.
+            FilmStepPending = false;
             const auto step = snedaria::FindFilmStep(snedaria::ReadFilmCatalogue(App().DataRoot), CurrentFilm,
                                                      CurrentFilmStep);
             if (step) {

@@ -6,6 +6,7 @@
 #include "app/Unit20.h"
 #include "core/AppState.h"
 #include "core/Cp1251.h"
+#include "films/Film.h"
 #include "library/Unit2.h"
 #include "platform/Controls.h"
 #include "platform/Outline.h"
@@ -13,6 +14,7 @@
 #include "support/FormsFixture.h"
 
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -128,6 +130,27 @@ TEST_F(OutsideDataTest, AFifoForTheContentsListIsReportedAtOnce) {
     ASSERT_FALSE(answers.Texts().empty());
     EXPECT_EQ(answers.Texts()[0], "File access denied\n" + Path("base.lst") + ": это не обычный файл");
     EXPECT_EQ(Form1->Outline1->ItemCount(), 0);
+}
+
+// A film step naming a picture outside the data folder is refused once, with the catalogue named,
+// and the film goes on to its next step.
+TEST_F(OutsideDataTest, AFilmStepLeadingOutIsRefusedOnceAndTheFilmGoesOn) {
+    data.Write("inf/film.inf", Lines({"Name:", "Фильм", "Step", "..\\..\\..\\secret.gif", "end", "Step",
+                                      "next.gif", "next.wav", "end"}));
+    data.Write("film/next.wav", testing_support::TinyWav(40));
+    Start();
+    Film_f->Timer1->stop();
+    Film_f->Timer2->stop();
+    answers.Clear();
+    Film_f->BitBtn4Click();
+    Film_f->ListBox1->setCurrentRow(0);
+    Film_f->ListBox1DblClick();
+    for (int tick = 0; tick < 4; ++tick)
+        Film_f->Timer1Timer();
+    ASSERT_EQ(answers.Texts().size(), 1u) << ::testing::PrintToString(answers.Texts());
+    EXPECT_NE(answers.Texts()[0].find("\"film\\..\\..\\..\\secret.gif\""), std::string::npos);
+    EXPECT_NE(answers.Texts()[0].find(Path("inf/film.inf")), std::string::npos);
+    EXPECT_GE(Film_f->CurrentFilmStep, 2);
 }
 
 // A ratings file that is there and cannot be read (here a folder under its name) is said to be
