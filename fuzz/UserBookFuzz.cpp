@@ -24,9 +24,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const AppError&) {
         return 0; // refused by the book's own rules
     }
-    // A book whose last record is not closed takes the new title into that record's text.
+    // A book whose last record is not closed takes the new title into that record's text: one that
+    // does not end with "####", or ends with a "####" that the reader takes for a title (the line
+    // after a separator is a title, whatever it holds).
     const auto old = SplitLines(parts[2]);
-    if (old.empty() || old.back() != "####")
+    bool closed = false;
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        if (old[i] != "####")
+            continue;
+        closed = i + 1 == old.size();
+        ++i; // the title
+    }
+    if (!closed)
         return 0;
     const auto saved = LoadUserBook(book);
     fuzzing::Expect(std::find(saved.begin(), saved.end(), title) != saved.end());
