@@ -106,7 +106,7 @@ TEST_F(RecipeDisplayTest, PanelFollowsTheTextOfShortRecipes) {
         EXPECT_TRUE(Form1->Outline1->isEnabled());
         EXPECT_FALSE(Form1->Outline1->testAttribute(Qt::WA_SetCursor));
         // The scratch file is gone once the text is in the memo.
-        EXPECT_FALSE(std::filesystem::exists(data.Root() / "xdg/snedaria/drive_c/broskar/temp.###"));
+        EXPECT_TRUE(data.NoScratchFiles());
     }
     EXPECT_EQ(App().CurrentRecipeBase, "base.dba");
 }

@@ -222,7 +222,7 @@ TEST(PrintDocument, PreparePrintLeavesNoScratchFile) {
     auto lines = PreparePrint(QueueOf({{"Соль", "db\\Secret.db"}}));
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[3].text, Cp("   Щепотка"));
-    EXPECT_FALSE(data.Exists("temp.###"));
+    EXPECT_TRUE(data.NoScratchFiles());
 }
 
 TEST(PrintDocument, MissingSourceEndsThePrintAndRemovesTheScratchFile) {
@@ -235,7 +235,7 @@ TEST(PrintDocument, MissingSourceEndsThePrintAndRemovesTheScratchFile) {
     } catch (const IoError& e) {
         EXPECT_STREQ(e.what(), "File not found");
     }
-    EXPECT_FALSE(data.Exists("temp.###"));
+    EXPECT_TRUE(data.NoScratchFiles());
     EXPECT_EQ(queue.Count, 2);
 }
 

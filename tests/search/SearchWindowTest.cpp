@@ -96,7 +96,7 @@ TEST_F(SearchWindowTest, ResultsStayUntilReturnBringsTheContentsBack) {
     EXPECT_FALSE(Form1->Bevel3->isHidden());
     EXPECT_EQ(Tree(), (std::vector<std::string>{"Клубничный пир", "Рецепты для микроволновой печи",
                                                 "Деликатесы из яиц", "ПИЦЦА", "Праздничный стол", "Пост"}));
-    EXPECT_FALSE(snedaria::FileExists(App().ScratchFile())) << "the scratch file is erased";
+    EXPECT_TRUE(data.NoScratchFiles()) << "the scratch file is erased";
 
     Form1->BitBtn4Click(); // "Вернуть"
     EXPECT_EQ(Caption(), "Поиск рецепта");

@@ -118,6 +118,12 @@ public:
     }
 
     const fs::path& Root() const { return root_; }
+    // Whether no scratch file is left in the private scratch folder (the runtime folder's
+    // "snedaria", where every list, memo and print goes through its scratch files).
+    bool NoScratchFiles() const {
+        std::error_code ec;
+        return !fs::exists(root_ / "run" / "snedaria", ec) || fs::is_empty(root_ / "run" / "snedaria", ec);
+    }
     // The error box's text for an I/O error about a file of the folder: the standard text, then the
     // file's path on a line of its own.
     std::string IoMessage(const std::string& text, const std::string& name) const {

@@ -92,7 +92,7 @@ TEST_F(CookbookWindowTest, AClickShowsTheRecordWithItsSpaceLine) {
     EXPECT_EQ(Form6->Memo1->Lines(), CpAll({" ", "Мука", "", "Яйца"}));
     Click(2);
     EXPECT_EQ(Form6->Memo1->Lines(), CpAll({" ", "Вода"}));
-    EXPECT_FALSE(data.Exists("xdg/snedaria/drive_c/broskar/temp.###"));
+    EXPECT_TRUE(data.NoScratchFiles());
     EXPECT_TRUE(answers.Texts().empty());
 }
 
@@ -115,7 +115,7 @@ TEST_F(CookbookWindowTest, SavingAddsTheRecordAndTheTitleAndKeepsTheFields) {
     EXPECT_EQ(Book(), Lines(want));
     EXPECT_EQ(Form6->Edit1->text(), QStringLiteral("Каша"));
     EXPECT_EQ(Form6->Memo1->Lines(), CpAll({"Крупа", "Молоко"}));
-    EXPECT_FALSE(data.Exists("xdg/snedaria/drive_c/broskar/Temp.$$$"));
+    EXPECT_TRUE(data.NoScratchFiles());
 
     // What is shown and saved again under another title starts with two lines of one space.
     Click(1);
