@@ -4,6 +4,7 @@
 #include "core/Paths.h"
 #include "core/TextLines.h"
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -19,7 +20,7 @@ void ApplySettings(AppState& state, const std::vector<std::string>& lines) {
 }
 
 void LocateAndReadSettings(AppState& state) {
-    state.WorkDir = "c:\\broskar\\";
+    state.WorkDir = kUserWorkDir;
     std::vector<std::string> lines;
     try {
         LineReader reader(state.WorkDir + "Brosk.ini");
@@ -30,12 +31,27 @@ void LocateAndReadSettings(AppState& state) {
         LineReader reader("Brosk.ini");
         for (int i = 0; i < 5; ++i)
             lines.push_back(reader.ReadLine());
+        ApplySettings(state, lines);
+        state.WorkDir = DataFolderWorkDir(state.WorkDir);
+        lines.clear();
     }
-    ApplySettings(state, lines);
+    if (!lines.empty())
+        ApplySettings(state, lines);
     if (!state.WorkDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(ResolvePath(state.WorkDir), ec);
     }
+}
+
+std::string DataFolderWorkDir(const std::string& workDir) {
+    const bool onDrive =
+        workDir.size() >= 2 && workDir[1] == ':' && std::isalpha(static_cast<unsigned char>(workDir[0]));
+    if (!onDrive)
+        return kUserWorkDir;
+    // "c:\..\.." would climb out of the drive's folder; the drive's own root is its top.
+    const std::size_t rest = workDir.find_first_not_of("\\/", 2);
+    return rest == std::string::npos || StaysInside(workDir.substr(rest)) ? workDir
+                                                                          : std::string(kUserWorkDir);
 }
 
 int CountSeparators(const std::string& name) {

@@ -64,9 +64,13 @@ void TGif::LoadFromFile(const std::string& name) {
         return;
     std::string bytes;
     try {
-        bytes = snedaria::ReadFileBytes(name);
-    } catch (const snedaria::IoError&) {
+        bytes = snedaria::ReadFileBytes(name, snedaria::kMaxPictureBytes);
+    } catch (const snedaria::IoError& e) {
         Reset();
+        // A FIFO, a device or a huge file under a picture's name is said as it is, with its name.
+        if (e.kind() == snedaria::IoError::Kind::AccessDenied ||
+            e.kind() == snedaria::IoError::Kind::TooLarge)
+            throw;
         throw EGifException(EGifException::Code::FileNotFound);
     }
     Decode(bytes);

@@ -50,8 +50,9 @@ struct AppState {
     PrintQueueState PrintQueue;
     bool SearchRunning = false;
 
-    // WorkDir + "temp.###", the short-lived file that lists and memos are loaded from.
-    std::string ScratchFile() const { return WorkDir + "temp.###"; }
+    // The name of the short-lived file that lists and memos are loaded from; it is made in the
+    // user's private scratch folder (ScratchFile.h), never in WorkDir or the data folder.
+    std::string ScratchFile() const { return "temp.###"; }
 };
 
 // The one instance of the running program.

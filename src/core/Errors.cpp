@@ -18,6 +18,10 @@ IoError IoError::FromErrno(int err, bool writing) {
     case EISDIR:
     case ETXTBSY:
         return IoError(Kind::AccessDenied, "File access denied");
+    case ENAMETOOLONG:
+        return IoError(Kind::PathNotFound, "File name too long");
+    case ELOOP:
+        return IoError(Kind::PathNotFound, "Too many symbolic links");
     case EMFILE:
     case ENFILE:
         return IoError(Kind::Other, "Too many open files");

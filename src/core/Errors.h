@@ -12,12 +12,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A file an operation needs could not be opened, read, written, erased or renamed.
+// A file an operation needs could not be opened, read, written, erased or renamed. what() is the
+// standard text ("File not found"); About() is the line naming the file, shown under it.
 class IoError : public AppError {
 public:
-    enum class Kind { FileNotFound, PathNotFound, AccessDenied, ReadFault, WriteFault, Other };
-    IoError(Kind kind, std::string text) : AppError(std::move(text)), kind_(kind) {}
+    enum class Kind { FileNotFound, PathNotFound, AccessDenied, ReadFault, WriteFault, TooLarge, Other };
+    IoError(Kind kind, std::string text, std::string about = {})
+        : AppError(std::move(text)), kind_(kind), about_(std::move(about)) {}
     Kind kind() const { return kind_; }
+    const std::string& About() const { return about_; }
+    // The standard text with the file named on a second line, as the error box shows it.
+    std::string Message() const { return about_.empty() ? what() : std::string(what()) + "\n" + about_; }
 
     // The standard text for an errno value; `writing` picks "Disk write error" over "Disk read error"
     // for the failures that are neither a missing file nor a refused access.
@@ -26,6 +31,14 @@ public:
 
 private:
     Kind kind_;
+    std::string about_;
+};
+
+// A file name from a line of a data file that would lead outside the data folder (an absolute name,
+// a drive letter, or more ".." than folders). The text names the file the line stands in.
+class DataNameError : public AppError {
+public:
+    using AppError::AppError;
 };
 
 // A text that had to be a whole number and is not: "'%s' is not a valid integer value".

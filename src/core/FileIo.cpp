@@ -1,11 +1,15 @@
 #include "core/FileIo.h"
 
+#include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "core/Paths.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,13 +20,24 @@ namespace {
 
 // ENOENT for a name whose folder is missing is "Path not found", not "File not found".
 IoError ErrorFor(int err, const fs::path& path, bool writing) {
+    IoError base = IoError::FromErrno(err, writing);
     if (err == ENOENT) {
         std::error_code ec;
         fs::path parent = path.parent_path();
         if (!parent.empty() && !fs::is_directory(parent, ec))
-            return IoError(IoError::Kind::PathNotFound, "Path not found");
+            base = IoError(IoError::Kind::PathNotFound, "Path not found");
     }
-    return IoError::FromErrno(err, writing);
+    return IoError(base.kind(), base.what(), AboutFile(path));
+}
+
+IoError NotRegular(const fs::path& path) {
+    return IoError(IoError::Kind::AccessDenied, "File access denied",
+                   AboutFile(path) + Cp(": это не обычный файл"));
+}
+
+IoError TooLarge(const fs::path& path, std::uintmax_t limit) {
+    return IoError(IoError::Kind::TooLarge, "File too large",
+                   AboutFile(path) + Cp(": файл больше ") + std::to_string(limit / kMiB) + Cp(" МБ"));
 }
 
 void WriteAll(int fd, const std::string& bytes, const fs::path& path) {
@@ -38,18 +53,89 @@ void WriteAll(int fd, const std::string& bytes, const fs::path& path) {
     }
 }
 
+// The file a name finally stands for: symbolic links are followed to their target, which may not
+// exist yet. Too many links (a loop) is ELOOP, as the system would say.
+fs::path FinalTarget(fs::path path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::error_code ec;
+        fs::path link = fs::read_symlink(path, ec);
+        if (ec)
+            return path;
+        path = link.is_absolute() ? link : path.parent_path() / link;
+    }
+    throw ErrorFor(ELOOP, path, true);
+}
+
+// ".User.db.tmp-XXXXXX" beside "User.db": the dot hides it, the rest says whose it is.
+std::string TemporaryPrefix(const fs::path& target) {
+    return "." + target.filename().string() + ".tmp-";
+}
+
+fs::path FolderOf(const fs::path& path) {
+    return path.parent_path().empty() ? fs::path(".") : path.parent_path();
+}
+
+void SyncFolder(const fs::path& dir) {
+    int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+}
+
+// Removes every temporary of `target` that no process holds: a save holds its temporary locked from
+// its creation to its rename, and the lock goes with a killed process.
+void RemoveStaleAt(const fs::path& target) {
+    const fs::path dir = FolderOf(target);
+    const std::string prefix = TemporaryPrefix(target);
+    DIR* listing = ::opendir(dir.c_str());
+    if (!listing)
+        return;
+    const int dirFd = ::dirfd(listing);
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat info;
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(dirFd, name.c_str(), 0);
+        ::close(fd);
+    }
+    ::closedir(listing);
+}
+
 } // namespace
 
-std::string ReadFileBytes(const std::string& name) {
-    fs::path path = ResolvePath(name);
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::string AboutFile(const fs::path& path) {
+    std::error_code ec;
+    fs::path shown = fs::absolute(path, ec);
+    return Utf8ToCp1251((ec ? path : shown.lexically_normal()).string());
+}
+
+std::string ReadPathBytes(const fs::path& path, std::uintmax_t limit) {
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; the check below refuses it anyway.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         throw ErrorFor(errno, path, false);
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw NotRegular(path);
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > limit) {
+        ::close(fd);
+        throw TooLarge(path, limit);
+    }
     std::string bytes;
     // One allocation for the whole file: the search reads databases of many megabytes.
-    struct stat info;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[1 << 16];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -58,15 +144,36 @@ std::string ReadFileBytes(const std::string& name) {
                 continue;
             int err = errno;
             ::close(fd);
-            throw err == EISDIR ? IoError::FromErrno(err)
-                                : IoError(IoError::Kind::ReadFault, "Disk read error");
+            throw IoError(IoError::Kind::ReadFault, "Disk read error",
+                          AboutFile(path) + ": " + std::strerror(err));
         }
         if (n == 0)
             break;
+        // A file that grows while it is read is held to the same limit.
+        if (bytes.size() + static_cast<std::size_t>(n) > limit) {
+            ::close(fd);
+            throw TooLarge(path, limit);
+        }
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
     return bytes;
+}
+
+std::string ReadFileBytes(const std::string& name, std::uintmax_t limit) {
+    return ReadPathBytes(ResolvePath(name), limit);
+}
+
+fs::path CheckedInputPath(const std::string& name, std::uintmax_t limit) {
+    fs::path path = ResolvePath(name);
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0)
+        throw ErrorFor(errno, path, false);
+    if (!S_ISREG(info.st_mode))
+        throw NotRegular(path);
+    if (static_cast<std::uintmax_t>(info.st_size) > limit)
+        throw TooLarge(path, limit);
+    return path;
 }
 
 void WriteFileBytes(const std::string& name, const std::string& bytes) {
@@ -95,13 +202,44 @@ bool FileExists(const std::string& name) {
     return fs::is_regular_file(ResolvePath(name), ec);
 }
 
+void RemoveStaleTemporaries(const std::string& name) {
+    try {
+        RemoveStaleAt(FinalTarget(ResolvePath(name)));
+    } catch (const IoError&) {
+        // A link loop: the rewrite itself reports it.
+    }
+}
+
 void RewriteFileSafely(const std::string& name, const std::string& bytes) {
-    fs::path path = ResolvePath(name);
-    fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-    std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkstemp(tmpl.data());
+    const fs::path named = ResolvePath(name);
+    const fs::path path = FinalTarget(named);
+    const fs::path dir = FolderOf(path);
+    RemoveStaleAt(path);
+
+    struct stat old;
+    const bool existed = ::stat(path.c_str(), &old) == 0;
+    if (existed && !S_ISREG(old.st_mode))
+        throw NotRegular(named);
+
+    std::string tmpl;
+    int fd = -1;
+    // A cleaner of another run may take a temporary between its creation and its lock; the lock
+    // then finds it unlinked, and a new one is made.
+    for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
+        tmpl = (dir / (TemporaryPrefix(path) + "XXXXXX")).string();
+        fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+        if (fd < 0)
+            throw ErrorFor(errno, path, true);
+        struct stat mine;
+        if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &mine) != 0 || mine.st_nlink == 0) {
+            ::close(fd);
+            ::unlink(tmpl.c_str());
+            fd = -1;
+        }
+    }
     if (fd < 0)
-        throw ErrorFor(errno, path, true);
+        throw IoError(IoError::Kind::WriteFault, "Disk write error", AboutFile(path));
+
     auto fail = [&](int err) {
         ::close(fd);
         ::unlink(tmpl.c_str());
@@ -114,25 +252,23 @@ void RewriteFileSafely(const std::string& name, const std::string& bytes) {
         ::unlink(tmpl.c_str());
         throw;
     }
-    ::fchmod(fd, 0644);
+    // mkostemp made it 0600 less the umask, right for a new file; an old file keeps its mode and,
+    // where the system lets us, its group.
+    if (existed) {
+        if (::fchmod(fd, old.st_mode & 07777) != 0)
+            fail(errno);
+        if (old.st_gid != ::getegid() && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+            // Not a member of the group: the file becomes the user's own group, still the user's file.
+        }
+    }
     if (::fsync(fd) != 0)
         fail(errno);
-    if (::close(fd) != 0) {
-        int err = errno;
-        ::unlink(tmpl.c_str());
-        throw ErrorFor(err, path, true);
-    }
-    if (::rename(tmpl.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        ::unlink(tmpl.c_str());
-        throw ErrorFor(err, path, true);
-    }
+    // The lock goes with the descriptor, after the rename, so no cleaner takes the file before it.
+    if (::rename(tmpl.c_str(), path.c_str()) != 0)
+        fail(errno);
+    ::close(fd);
     // The rename itself must reach the disk too, or a crash could bring back the old name.
-    int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    SyncFolder(dir);
 }
 
 } // namespace snedaria

@@ -1,12 +1,34 @@
 #pragma once
-// Whole-file helpers over ResolvePath, raising IoError with the standard texts.
+// Whole-file helpers over ResolvePath, raising IoError with the standard texts and the file named.
+//
+// Every file the program reads comes from a data folder that may have been made by anybody, so a
+// read takes regular files only (a FIFO, a device or a folder is refused at once, before anything
+// waits on it) and refuses a file larger than the limit of its kind. The limits are far above any
+// real file of a cookbook.
+#include <cstdint>
+#include <filesystem>
 #include <string>
-#include <vector>
 
 namespace snedaria {
 
+inline constexpr std::uintmax_t kMiB = std::uintmax_t{1} << 20;
+// Text files: recipe databases, lists, indexes, article files, tables, the user's own files.
+inline constexpr std::uintmax_t kMaxTextFileBytes = 256 * kMiB;
+// GIF and BMP pictures (the largest legal GIF picture decodes to 134 MB; its file is far smaller).
+inline constexpr std::uintmax_t kMaxPictureBytes = 64 * kMiB;
+// WAV cues and MIDI tunes, handed whole to the sound library.
+inline constexpr std::uintmax_t kMaxSoundBytes = 256 * kMiB;
+// TrueType fonts, handed whole to the window system.
+inline constexpr std::uintmax_t kMaxFontBytes = 32 * kMiB;
+
 // All bytes of the named file (a name as the windows build it, see Paths.h).
-std::string ReadFileBytes(const std::string& name);
+std::string ReadFileBytes(const std::string& name, std::uintmax_t limit = kMaxTextFileBytes);
+// The same for a path of this file system, as ResolvePath gives it.
+std::string ReadPathBytes(const std::filesystem::path& path, std::uintmax_t limit = kMaxTextFileBytes);
+
+// The path of a file that a library opens itself (sounds, fonts), once it is known to be a regular
+// file within the limit; IoError as ReadFileBytes raises it otherwise.
+std::filesystem::path CheckedInputPath(const std::string& name, std::uintmax_t limit);
 
 // Creates or truncates the named file and writes the bytes.
 void WriteFileBytes(const std::string& name, const std::string& bytes);
@@ -16,9 +38,17 @@ void EraseFile(const std::string& name);
 
 bool FileExists(const std::string& name);
 
-// Replaces a user file safely: the whole new content goes into a temporary file in the same folder,
-// is flushed to disk, and is renamed over the old file in one step. A failure leaves the old file as
-// it was and raises IoError.
+// Replaces a user file safely: the whole new content goes into a temporary file beside it, is
+// flushed to disk, and is renamed over the old file in one step. A symlinked file is replaced at its
+// target, so the link stays a link. The old file's permissions are kept; a new file gets 0600 less
+// the umask. Any failure removes the temporary file, leaves the old file as it was and raises
+// IoError. Temporaries that an earlier, killed run left behind are removed first.
 void RewriteFileSafely(const std::string& name, const std::string& bytes);
+
+// Removes the temporaries of RewriteFileSafely for the named file that no running save holds.
+void RemoveStaleTemporaries(const std::string& name);
+
+// How a message names a file: its absolute path, in CP1251 like every text of the windows.
+std::string AboutFile(const std::filesystem::path& path);
 
 } // namespace snedaria

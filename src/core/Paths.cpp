@@ -1,6 +1,8 @@
 #include "core/Paths.h"
 
 #include "core/Cp1251.h"
+#include "core/Errors.h"
+#include "core/FileIo.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -96,6 +98,40 @@ fs::path ResolvePath(const std::string& name) {
 
 std::string DisplayPath(const std::string& name) {
     return ResolvePath(name).string();
+}
+
+bool StaysInside(const std::string& relative) {
+    std::string text = relative;
+    std::replace(text.begin(), text.end(), '\\', '/');
+    if (!text.empty() && text[0] == '/')
+        return false;
+    if (text.size() >= 2 && text[1] == ':')
+        return false; // a drive, whatever the letter
+    int depth = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t slash = text.find('/', start);
+        const std::string component =
+            text.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (component == "..") {
+            if (--depth < 0)
+                return false;
+        } else if (!component.empty() && component != ".") {
+            ++depth;
+        }
+        if (slash == std::string::npos)
+            break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+std::string DataFileName(const std::string& dataRoot, const std::string& relative,
+                         const std::string& listedIn) {
+    if (!StaysInside(relative))
+        throw DataNameError(Cp("Имя файла \"") + relative + Cp("\" в ") + AboutFile(ResolvePath(listedIn)) +
+                            Cp("\nведёт за пределы папки данных; такой файл не открывается"));
+    return dataRoot + relative;
 }
 
 } // namespace snedaria

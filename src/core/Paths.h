@@ -25,4 +25,15 @@ std::filesystem::path DriveRoot();
 // A name as the user should read it in a message: the resolved path in UTF-8.
 std::string DisplayPath(const std::string& name);
 
+// A file name that a line of a data file gives, joined to the data folder: `relative` is the name as
+// the program places it inside the folder ("db" + the line, "gif" + the line, or the line itself).
+// The data folder is outside input, so such a name must stay inside it once ".." is applied: an
+// absolute name, a drive letter or one ".." too many raises DataNameError, whose text names the
+// file `listedIn` that the line stands in.
+std::string DataFileName(const std::string& dataRoot, const std::string& relative,
+                         const std::string& listedIn);
+
+// Whether a name that a data line gives stays inside the folder it is relative to.
+bool StaysInside(const std::string& relative);
+
 } // namespace snedaria

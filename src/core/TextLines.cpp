@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 namespace snedaria {
 
@@ -98,18 +99,36 @@ struct LineWriter::Impl {
     std::FILE* file = nullptr;
     bool failed = false;
     int err = 0;
+    std::string about; // the file, as an error names it
 };
 
 LineWriter::LineWriter(const std::string& name) : impl_(new Impl) {
     auto path = ResolvePath(name);
+    impl_->about = AboutFile(path);
     impl_->file = std::fopen(path.c_str(), "wb");
     if (!impl_->file) {
         int err = errno;
+        std::string about = std::move(impl_->about);
         delete impl_;
         impl_ = nullptr;
         if (err == ENOENT && !path.parent_path().empty())
-            throw IoError(IoError::Kind::PathNotFound, "Path not found");
-        throw IoError::FromErrno(err, true);
+            throw IoError(IoError::Kind::PathNotFound, "Path not found", about);
+        IoError e = IoError::FromErrno(err, true);
+        throw IoError(e.kind(), e.what(), about);
+    }
+}
+
+LineWriter::LineWriter(int fd, const std::filesystem::path& path) : impl_(new Impl) {
+    impl_->about = AboutFile(path);
+    impl_->file = ::fdopen(fd, "wb");
+    if (!impl_->file) {
+        int err = errno;
+        ::close(fd);
+        std::string about = std::move(impl_->about);
+        delete impl_;
+        impl_ = nullptr;
+        IoError e = IoError::FromErrno(err, true);
+        throw IoError(e.kind(), e.what(), about);
     }
 }
 
@@ -135,8 +154,10 @@ void LineWriter::Close() {
     if (std::fclose(impl_->file) != 0)
         failed = true;
     impl_->file = nullptr;
-    if (failed)
-        throw IoError::FromErrno(err ? err : EIO, true);
+    if (failed) {
+        IoError e = IoError::FromErrno(err ? err : EIO, true);
+        throw IoError(e.kind(), e.what(), impl_->about);
+    }
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {

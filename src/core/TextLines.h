@@ -8,6 +8,8 @@
 // to the line end is dropped. Reading past the end gives empty lines. Writing ends every line with
 // CR LF.
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +20,8 @@ inline constexpr std::size_t kMaxLineLength = 255;
 
 class LineReader {
 public:
-    // Opens the named file (a name as the windows build it, see Paths.h); IoError when it cannot be read.
+    // Opens the named file (a name as the windows build it, see Paths.h); IoError when it cannot be
+    // read, is no regular file, or is larger than the limit for text files (FileIo.h).
     explicit LineReader(const std::string& name);
     // Reads from bytes already in memory.
     static LineReader FromBytes(std::string bytes);
@@ -57,6 +60,8 @@ class LineWriter {
 public:
     // Creates or truncates the named file; IoError when it cannot be created.
     explicit LineWriter(const std::string& name);
+    // Writes to a file already open for writing, which it then owns; `path` names it in errors.
+    LineWriter(int fd, const std::filesystem::path& path);
     ~LineWriter();
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;

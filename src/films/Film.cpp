@@ -1,6 +1,8 @@
 #include "films/Film.h"
 
 #include "core/Cp1251.h"
+#include "core/Errors.h"
+#include "core/FileIo.h"
 #include "core/Paths.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -41,8 +43,13 @@ void RegisterFonts() {
         {"font\\ARS.ttf", "ArtScript"},
     };
     for (const auto& font : kFonts) {
-        QString path = QString::fromStdString(ResolvePath(font.file).string());
-        if (QFontDatabase::addApplicationFont(path) < 0)
+        // The window system reads the file itself: it gets a regular file of a font's size only.
+        QString path;
+        try {
+            path = QString::fromStdString(CheckedInputPath(font.file, kMaxFontBytes).string());
+        } catch (const IoError&) {
+        }
+        if (path.isEmpty() || QFontDatabase::addApplicationFont(path) < 0)
             MessageDlg(FontFailureMessage(font.family), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
     }
 }
@@ -222,6 +229,9 @@ void TFilm_f::Timer1Timer() {
     RunEvent([this] {
         bool loaded = false;
         if (FilmPlaying && FilmStepPending) {
+            // Taken before the step loads: a step that fails (a refused file name) is reported once
+            // and the film goes on, instead of the next tick trying it again.
+            FilmStepPending = false;
             const auto step = snedaria::FindFilmStep(snedaria::ReadFilmCatalogue(App().DataRoot), CurrentFilm,
                                                      CurrentFilmStep);
             if (step) {

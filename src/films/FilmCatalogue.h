@@ -9,6 +9,8 @@
 // The tests for "gif" and "wav" look for the small letters anywhere in the line, so one line can name
 // both; other lines are ignored. A film's part runs from its title line to the next "Name:" line or
 // the end of the file. Line numbers below count from 1, as the reader gives the lines.
+#include "core/Paths.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,9 +64,10 @@ std::vector<FilmStep> FilmSteps(const std::vector<std::string>& lines, const std
 // The lines of dataRoot + "inf\film.inf" (IoError when it cannot be read).
 std::vector<std::string> ReadFilmCatalogue(const std::string& dataRoot);
 
-// The name of a step's file as the player opens it: dataRoot + "film\" + the line.
+// The name of a step's file as the player opens it: dataRoot + "film\" + the line. DataNameError
+// when the line leads outside the data folder.
 inline std::string FilmFilePath(const std::string& dataRoot, const std::string& name) {
-    return dataRoot + kFilmFolder + name;
+    return DataFileName(dataRoot, kFilmFolder + name, dataRoot + kFilmCatalogue);
 }
 
 } // namespace snedaria

@@ -7,6 +7,8 @@
 #include "controls/GifImg.h"
 #include "core/AppState.h"
 #include "core/Cp1251.h"
+#include "core/Errors.h"
+#include "core/Paths.h"
 #include "core/ScratchFile.h"
 #include "films/Film.h"
 #include "library/RecipeFiles.h"
@@ -153,8 +155,12 @@ void TForm1::Outline1Click() {
             return;
         }
         if (auto entry = FindCollectionEntry(app.DataRoot, title)) {
-            app.ActiveCollection.File = app.DataRoot + "db\\" + entry->file;
-            app.ActiveCollection.Picture = app.DataRoot + entry->picture;
+            // The names come from a line of list.lst: they must stay inside the data folder.
+            const std::string list = app.DataRoot + "list.lst";
+            const std::string file = DataFileName(app.DataRoot, "db\\" + entry->file, list);
+            const std::string picture = DataFileName(app.DataRoot, entry->picture, list);
+            app.ActiveCollection.File = file;
+            app.ActiveCollection.Picture = picture;
             app.ActiveCollection.ListColor = kBlue;
             app.ActiveCollection.TextColor = kYellow;
             OpenWindow(Form2);
@@ -172,7 +178,17 @@ void TForm1::Outline1Click() {
 void TForm1::ShowRecipe(const std::string& title) {
     auto& app = App();
     ScratchFile scratch(app.ScratchFile());
-    auto record = ReadRecipeRecord(app.DataRoot + "db\\" + app.CurrentRecipeBase, title);
+    const std::string database = app.DataRoot + "db\\" + app.CurrentRecipeBase;
+    auto record = ReadRecipeRecord(database, title);
+    if (record && !StaysInside("gif\\" + record->picture)) {
+        // A picture line that leads outside the data folder: the text shows, the picture does not.
+        try {
+            DataFileName({}, "gif\\" + record->picture, database);
+        } catch (const DataNameError& e) {
+            ShowException(e);
+        }
+        record->picture.clear();
+    }
     if (record) {
         const PanelSize standard =
             RecipePanelSize(std::vector<int>(kShortRecipeLines), 0, false, MeasureMemo(*Memo1, *Panel7));

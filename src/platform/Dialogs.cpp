@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include "core/Cp1251.h"
+#include "core/Errors.h"
 #include "platform/QtText.h"
 
 #include <QAbstractButton>
@@ -82,12 +83,15 @@ TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButton
 }
 
 void ShowException(const std::exception& e) {
+    // An I/O error names its file on a second line under the standard text.
+    const auto* io = dynamic_cast<const snedaria::IoError*>(&e);
+    const std::string text = io ? io->Message() : std::string(e.what());
     if (gAnswerer) {
-        gAnswerer->Answer({e.what(), TMsgDlgType::mtError, TMsgDlgButtons::mbOK});
+        gAnswerer->Answer({text, TMsgDlgType::mtError, TMsgDlgButtons::mbOK});
         return;
     }
     QMessageBox box(QApplication::activeWindow());
-    PrepareBox(box, QStringLiteral("Снедария"), QMessageBox::Critical, e.what());
+    PrepareBox(box, QStringLiteral("Снедария"), QMessageBox::Critical, text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }

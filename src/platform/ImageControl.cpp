@@ -7,7 +7,7 @@
 #include <QPainter>
 
 QImage LoadPictureFile(const std::string& name) {
-    const std::string bytes = snedaria::ReadFileBytes(name);
+    const std::string bytes = snedaria::ReadFileBytes(name, snedaria::kMaxPictureBytes);
     QImage picture =
         QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
     if (picture.isNull())

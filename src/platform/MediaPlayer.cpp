@@ -1,6 +1,8 @@
 #include "platform/MediaPlayer.h"
 
 #include "core/Cp1251.h"
+#include "core/Errors.h"
+#include "core/FileIo.h"
 #include "core/Paths.h"
 
 #include <SDL.h>
@@ -254,6 +256,15 @@ void TMediaPlayer::Open() {
     AudioDevice& device = TheAudioDevice();
     const std::filesystem::path path = snedaria::ResolvePath(fileName_);
     const std::string shown = snedaria::DisplayPath(fileName_);
+    // SDL would wait on a FIFO and read a device without end: only a regular file of a sound's size
+    // is handed to it. A missing file is left to SDL, which says so in its own words.
+    try {
+        snedaria::CheckedInputPath(fileName_, snedaria::kMaxSoundBytes);
+    } catch (const snedaria::IoError& e) {
+        if (e.kind() == snedaria::IoError::Kind::AccessDenied ||
+            e.kind() == snedaria::IoError::Kind::TooLarge)
+            throw MciError(snedaria::MciErrorText(shown, snedaria::Cp1251ToUtf8(e.Message())));
+    }
     if (std::string error; !device.EnsureOpen(error)) {
         throw MciError(snedaria::MciErrorText(shown, error));
     }

@@ -3,6 +3,7 @@
 #include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "core/FileIo.h"
+#include "core/ScratchFile.h"
 #include "library/ArticleFiles.h"
 #include "library/RecipeFiles.h"
 
@@ -96,14 +97,18 @@ std::optional<std::string> RecipeSourceOf(const std::string& dataRoot, const std
     return source;
 }
 
-void WritePrintScratch(const std::string& scratchName, const PrintQueueState& queue) {
-    LineWriter scratch(scratchName);
+void WritePrintScratch(LineWriter& scratch, const PrintQueueState& queue) {
     for (int i = 0; i < queue.Count; ++i) {
         if (IsRecipeDatabase(queue.SourceFile[i]))
             AppendRecipeText(scratch, queue, i);
         else
             AppendArticleText(scratch, queue, i);
     }
+}
+
+void WritePrintScratch(const std::string& scratchName, const PrintQueueState& queue) {
+    LineWriter scratch(scratchName);
+    WritePrintScratch(scratch, queue);
     scratch.Close();
 }
 
@@ -128,23 +133,10 @@ std::vector<PrintLine> PrintLinesFromScratch(const std::vector<std::string>& scr
 }
 
 std::vector<PrintLine> PreparePrint(const PrintQueueState& queue, const std::string& scratchName) {
-    auto erase = [&] {
-        try {
-            if (FileExists(scratchName))
-                EraseFile(scratchName);
-        } catch (const IoError&) {
-        }
-    };
-    std::vector<std::string> scratchLines;
-    try {
-        WritePrintScratch(scratchName, queue);
-        scratchLines = ReadAllLines(scratchName);
-    } catch (...) {
-        erase();
-        throw;
-    }
-    EraseFile(scratchName);
-    return PrintLinesFromScratch(scratchLines);
+    // The scratch file goes away with `scratch`, also when a source cannot be read.
+    ScratchFile scratch(scratchName);
+    WritePrintScratch(scratch.Writer(), queue);
+    return PrintLinesFromScratch(scratch.LoadAndErase());
 }
 
 std::vector<PlacedLine> LayOutPrint(const std::vector<PrintLine>& lines, int pageWidth, int pageHeight,

@@ -1,8 +1,9 @@
 #pragma once
 // What the print manager prints, and where each line of it goes on the page.
 //
-// A print first gathers the texts of the queue into the print scratch file "temp.###" in the current
-// folder, one entry after another:
+// A print first gathers the texts of the queue into the print scratch file "temp.###" (made in the
+// user's private scratch folder, ScratchFile.h, so a read-only data folder prints), one entry after
+// another:
 //     ####                 marks the start of an entry
 //     Борщ украинский      its title
 //                          an empty line
@@ -49,6 +50,7 @@ void AppendArticleText(LineWriter& scratch, const PrintQueueState& queue, int en
 std::optional<std::string> RecipeSourceOf(const std::string& dataRoot, const std::string& title);
 
 // Writes the scratch file for every entry of the queue, in queue order.
+void WritePrintScratch(LineWriter& scratch, const PrintQueueState& queue);
 void WritePrintScratch(const std::string& scratchName, const PrintQueueState& queue);
 
 struct PrintLine {

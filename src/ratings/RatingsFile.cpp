@@ -64,14 +64,17 @@ std::optional<std::vector<std::string>> RatingsFile::Lines() const {
         while (!reader.Eof());
         return lines;
     } catch (const IoError& e) {
-        if (e.kind() == IoError::Kind::FileNotFound || e.kind() == IoError::Kind::PathNotFound ||
-            e.kind() == IoError::Kind::AccessDenied)
+        // Only a file that is not there counts as no ratings yet. One that is there and cannot be
+        // read holds the user's ratings: it is reported and never written over.
+        if (e.kind() == IoError::Kind::FileNotFound || e.kind() == IoError::Kind::PathNotFound)
             return std::nullopt;
         throw;
     }
 }
 
 RatingTitles RatingsFile::ReadRatingTitles() const {
+    // The window lists the titles first: saves that a killed run left unfinished are cleared away.
+    RemoveStaleTemporaries(name_);
     RatingTitles result;
     auto lines = Lines();
     if (!lines)

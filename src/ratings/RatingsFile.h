@@ -63,7 +63,8 @@ public:
     const std::string& Name() const { return name_; }
 
 private:
-    // The file's lines, or nothing when it cannot be opened; other failures raise IoError.
+    // The file's lines, or nothing when there is no file; a file that is there and cannot be read
+    // raises IoError, so that nothing replaces it.
     std::optional<std::vector<std::string>> Lines() const;
     // Copies the lines without any record of `title`; tells whether one was dropped.
     static std::vector<std::string> WithoutTitle(const std::vector<std::string>& lines,

@@ -19,6 +19,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace fs = std::filesystem;
 
@@ -186,6 +188,7 @@ private:
                 lines = SplitLines(std::move(bytes));
             } catch (const IoError& e) {
                 AddAt(name, 0, std::string("cannot be read: ") + e.what());
+                readErrors_[key] = e.what();
             }
         }
         auto& stored = texts_[key] = std::move(lines);
@@ -247,6 +250,16 @@ private:
         }
     }
 
+    // A name from a data line that leads outside the data folder: the program refuses to open it.
+    bool Inside(const std::string& relative, const std::string& file, int line) {
+        if (StaysInside(relative))
+            return true;
+        AddAt(file, line,
+              Quoted(relative) + " leads outside the data folder (an absolute name, a drive or too many ..): "
+                                 "the program refuses to open it");
+        return false;
+    }
+
     // --- Pictures and other media.
 
     void CheckPicture(const std::string& name, const Ref& ref, const std::string& why) {
@@ -271,6 +284,15 @@ private:
     void CheckMedia(const std::string& name, const Ref& ref, FileKind kind, const std::string& why) {
         if (!Present(name, ref, why))
             return;
+        // A FIFO or a device under the name would hang the read below, as it would hang the program.
+        try {
+            CheckedInputPath(name, kind == FileKind::Font  ? kMaxFontBytes
+                                   : kind == FileKind::Bmp ? kMaxPictureBytes
+                                                           : kMaxSoundBytes);
+        } catch (const IoError& e) {
+            AddFor(name, ref, std::string("cannot be used: ") + e.what() + " (" + U8(e.About()) + ")");
+            return;
+        }
         std::ifstream in(ResolvePath(name), std::ios::binary);
         std::string head(12, '\0');
         in.read(head.data(), static_cast<std::streamsize>(head.size()));
@@ -338,7 +360,50 @@ private:
         return all;
     }
 
-    void CheckContentsEntries(const std::vector<ContentsEntry>& entries, bool lookups) {
+    // The lookups of every entry, from the lines read once: what FindCollectionEntry, FindRecipeBase
+    // and ReadRecipeRecord find in the files, without reading them again for each entry.
+    struct Lookups {
+        std::unordered_set<std::string> listLines;                     // every line of list.lst
+        std::vector<std::unordered_set<std::string>> indexes;          // in the lookup's order
+        std::map<std::string, std::unordered_set<std::string>> titles; // database -> its record titles
+    };
+
+    Lookups ReadLookups() {
+        Lookups lookups;
+        if (const auto* lines = Text("list.lst"))
+            lookups.listLines.insert(lines->begin(), lines->end());
+        for (const char* index : kIndexFiles) {
+            const auto* lines = Text(index);
+            lookups.indexes.emplace_back();
+            if (lines)
+                lookups.indexes.back().insert(lines->begin(), lines->end());
+        }
+        return lookups;
+    }
+
+    // The titles ReadRecipeRecord can find: the line after each start line that it reads as a start
+    // line (a start line taken as a title is not one), an empty title for a start line at the end.
+    const std::unordered_set<std::string>* DatabaseTitles(Lookups& lookups, const std::string& database) {
+        const std::string key = Display(database);
+        if (auto it = lookups.titles.find(key); it != lookups.titles.end())
+            return &it->second;
+        const auto* lines = Text(database);
+        if (!lines)
+            return nullptr;
+        auto& titles = lookups.titles[key];
+        for (std::size_t i = 0; i < lines->size(); ++i) {
+            if ((*lines)[i] != kStartLine)
+                continue;
+            titles.insert(i + 1 < lines->size() ? (*lines)[i + 1] : std::string());
+            ++i;
+        }
+        return &titles;
+    }
+
+    void CheckContentsEntries(const std::vector<ContentsEntry>& entries, bool lookupsPresent) {
+        static const char* const kIndexDatabases[] = {nullptr,     "Hide.Dba", "Garnir.Dba", "Cupi.Dba",
+                                                      "Couci.Dba", "Maco.Dba", "Salaty.Dba", "Zakuski.Dba"};
+        Lookups lookups = lookupsPresent ? ReadLookups() : Lookups{};
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const std::string& text = entries[i].text;
             const Ref here{"base.lst", static_cast<int>(i + 1)};
@@ -353,27 +418,40 @@ private:
             }
             if (text == Cp(kSlideFilmsEntry))
                 continue; // the slide-film window: its catalogue is checked with the films
-            if (!lookups)
+            if (!lookupsPresent)
                 continue;
-            try {
-                if (FindCollectionEntry("", text))
-                    continue; // the group of list.lst is checked with list.lst
-                const auto base = FindRecipeBase("", text);
-                if (!base)
-                    continue; // Free.inf: opens nothing, as meant
-                const std::string database = "db\\" + *base;
-                if (!FileExists(database)) {
-                    AddAt("base.lst", here.line,
-                          Quoted(text) + " is looked up in " + Display(database) + ", which is missing");
+            if (lookups.listLines.count(text))
+                continue; // the group of list.lst is checked with list.lst
+            std::string base = "base.dba";
+            bool opensNothing = false;
+            for (std::size_t k = 0; k < lookups.indexes.size(); ++k) {
+                if (!lookups.indexes[k].count(text))
                     continue;
-                }
-                if (!ReadRecipeRecord(database, text))
-                    AddAt("base.lst", here.line,
-                          Quoted(text) + " opens nothing: " + Display(database) +
-                              " has no record of that title, and inf/Free.inf does not list it");
-            } catch (const IoError& e) {
-                AddAt("base.lst", here.line, Quoted(text) + " fails to open: " + e.what());
+                opensNothing = kIndexDatabases[k] == nullptr;
+                if (!opensNothing)
+                    base = kIndexDatabases[k];
+                break;
             }
+            if (opensNothing)
+                continue; // Free.inf: opens nothing, as meant
+            const std::string database = "db\\" + base;
+            if (!FileExists(database)) {
+                AddAt("base.lst", here.line,
+                      Quoted(text) + " is looked up in " + Display(database) + ", which is missing");
+                continue;
+            }
+            const auto* titles = DatabaseTitles(lookups, database);
+            if (!titles) {
+                const auto error = readErrors_.find(Display(database));
+                AddAt("base.lst", here.line,
+                      Quoted(text) + " fails to open: " +
+                          (error != readErrors_.end() ? error->second : std::string("Disk read error")));
+                continue;
+            }
+            if (!titles->count(text))
+                AddAt("base.lst", here.line,
+                      Quoted(text) + " opens nothing: " + Display(database) +
+                          " has no record of that title, and inf/Free.inf does not list it");
         }
     }
 
@@ -395,8 +473,10 @@ private:
                           std::to_string(it->second) + "): it is never read");
             else if (!texts.count(title))
                 AddAt("list.lst", line, Quoted(title) + " is no entry of base.lst: nothing opens it");
-            CheckArticleFile("db\\" + (*lines)[3 * g + 1], {"list.lst", line + 1}, "");
-            CheckPicture((*lines)[3 * g + 2], {"list.lst", line + 2}, "");
+            if (Inside((*lines)[3 * g + 1], "list.lst", line + 1))
+                CheckArticleFile("db\\" + (*lines)[3 * g + 1], {"list.lst", line + 1}, "");
+            if (Inside((*lines)[3 * g + 2], "list.lst", line + 2))
+                CheckPicture((*lines)[3 * g + 2], {"list.lst", line + 2}, "");
         }
         if (lines->size() % 3 != 0)
             AddAt("list.lst", static_cast<int>(lines->size()),
@@ -433,7 +513,7 @@ private:
                 AddAt(name, start + 4,
                       "the fifth line of " + Quoted(title) + " is " + Quoted(l[i + 4]) + ", not " +
                           kListLine + ": printing copies from the next such line");
-            if (!picture.empty())
+            if (!picture.empty() && Inside("gif\\" + picture, name, start + 2))
                 CheckPicture("gif\\" + picture, {name, start + 2}, "");
             else if (!IsBlank(mark))
                 AddAt(name, start + 3,
@@ -507,36 +587,78 @@ private:
 
     // --- Slide films.
 
+    // The film steps as the player reaches them (FindFilmStep), found in one walk: a film's steps are
+    // the "Step" lines from its part up to the next "Name:", and a step's lines run to the next "end"
+    // whatever stands between. Steps without "end" share their lines up to the same "end", so each
+    // file line is checked once, however many steps reach it.
     void CheckFilms() {
         const std::string catalogue = kFilmCatalogue;
-        const auto* lines =
+        const auto* found =
             Required(catalogue, "start-up reports \"File not found\" when it prepares the film window");
-        if (!lines)
+        if (!found)
             return;
-        for (const FilmTitle& film : FilmTitles(*lines)) {
-            if (film.line > static_cast<int>(lines->size())) {
+        const std::vector<std::string>& lines = *found;
+        const std::size_t n = lines.size();
+        std::unordered_map<std::string, int> firstLine; // text -> its first line, from 1
+        for (std::size_t i = n; i-- > 0;)
+            firstLine[lines[i]] = static_cast<int>(i + 1);
+        std::vector<std::size_t> nextEnd(n + 1, n); // index of the first "end" at or after i
+        for (std::size_t i = n; i-- > 0;)
+            nextEnd[i] = lines[i] == kFilmEndLine ? i : nextEnd[i + 1];
+        std::unordered_map<std::size_t, std::size_t>
+            checkedFrom; // an "end" -> the first line checked before it
+        std::unordered_set<int> partsDone;
+
+        for (const FilmTitle& film : FilmTitles(lines)) {
+            if (film.line > static_cast<int>(n)) {
                 AddAt(catalogue, film.line - 1,
                       "\"Name:\" is the last line: the catalogue lists an empty title");
                 continue;
             }
-            const int part = FilmPartLine(*lines, film.title);
+            const int part = firstLine.at(film.title);
             if (part != film.line)
                 AddAt(catalogue, film.line,
                       "the film " + Quoted(film.title) + " plays from line " + std::to_string(part) +
                           ", the first line of the file with that text");
-            const auto steps = FilmSteps(*lines, film.title);
-            if (steps.empty())
+            if (!partsDone.insert(part).second)
+                continue; // the same part: its steps are checked already
+            int number = 0;
+            for (std::size_t i = static_cast<std::size_t>(part); i < n && lines[i] != kFilmNameLine; ++i) {
+                if (lines[i] != kFilmStepLine)
+                    continue;
+                ++number;
+                FilmStep step;
+                step.line = static_cast<int>(i + 1);
+                CheckStepEnd(lines, step, film.title, number);
+                const std::size_t end = nextEnd[i + 1];
+                auto [at, fresh] = checkedFrom.emplace(end, i + 1);
+                const std::size_t stop = fresh ? end : at->second;
+                for (std::size_t j = i + 1; j < stop; ++j)
+                    CheckFilmFileLine(lines[j], static_cast<int>(j + 1));
+                at->second = std::min(at->second, i + 1);
+            }
+            if (number == 0)
                 AddAt(catalogue, film.line,
                       "the film " + Quoted(film.title) + " has no steps: it ends at once");
-            for (std::size_t s = 0; s < steps.size(); ++s) {
-                const FilmStep& step = steps[s];
-                CheckStepEnd(*lines, step, film.title, static_cast<int>(s + 1));
-                for (const auto& picture : step.pictures)
-                    CheckPicture(FilmFilePath("", picture.name), {catalogue, picture.line}, "");
-                for (const auto& sound : step.sounds)
-                    CheckMedia(FilmFilePath("", sound.name), {catalogue, sound.line}, FileKind::Wav, "");
-            }
         }
+    }
+
+    void CheckFilmFileLine(const std::string& line, int at) {
+        const bool picture = line.find("gif") != std::string::npos;
+        const bool sound = line.find("wav") != std::string::npos;
+        if (!picture && !sound)
+            return;
+        std::string name;
+        try {
+            name = FilmFilePath("", line);
+        } catch (const DataNameError&) {
+            Inside(std::string(kFilmFolder) + line, kFilmCatalogue, at);
+            return;
+        }
+        if (picture)
+            CheckPicture(name, {kFilmCatalogue, at}, "");
+        if (sound)
+            CheckMedia(name, {kFilmCatalogue, at}, FileKind::Wav, "");
     }
 
     // A step reads its lines up to "end": without it, the next step's files become this step's too.
@@ -592,7 +714,8 @@ private:
     std::set<std::string> seen_;
     std::set<std::string> checkedArticles_;
     std::map<std::string, std::optional<std::vector<std::string>>> texts_;
-    std::map<std::string, std::string> decoded_; // picture -> the decoder's message, empty when it decodes
+    std::map<std::string, std::string> decoded_;    // picture -> the decoder's message, empty when it decodes
+    std::map<std::string, std::string> readErrors_; // text file -> why it could not be read
 };
 
 // Enters the folder for the check and goes back afterwards, also when the check throws.

@@ -1,4 +1,7 @@
 #include "controls/GifDecoder.h"
+#include "core/Cp1251.h"
+#include "core/Errors.h"
+#include "core/FileIo.h"
 #include "tools/Commands.h"
 
 #include <cerrno>
@@ -19,12 +22,16 @@ int DecodeGifCommand(const std::vector<std::string>& args) {
     // A fresh decoder, as the picture control has before its first load.
     TGif decoder;
     try {
-        std::ifstream file(in, std::ios::binary);
-        if (!file)
-            throw EGifException(EGifException::Code::FileNotFound);
-        const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        if (file.bad())
-            throw EGifException(EGifException::Code::FileNotFound);
+        std::string bytes;
+        try {
+            bytes = snedaria::ReadPathBytes(in, snedaria::kMaxPictureBytes);
+        } catch (const snedaria::IoError& e) {
+            if (e.kind() != snedaria::IoError::Kind::AccessDenied &&
+                e.kind() != snedaria::IoError::Kind::TooLarge)
+                throw EGifException(EGifException::Code::FileNotFound);
+            std::fprintf(stderr, "%s\n", snedaria::Cp1251ToUtf8(e.Message()).c_str());
+            return kExitFailed;
+        }
         decoder.Decode(bytes);
     } catch (const EGifException& e) {
         std::fprintf(stderr, "%s: %s\n", in.c_str(), e.what());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,15 @@ int main(int argc, char** argv) {
         for (const Command& command : AllCommands()) {
             if (command.name != argv[1])
                 continue;
-            const int status = command.run(std::vector<std::string>(argv + 2, argv + argc));
+            int status;
+            try {
+                status = command.run(std::vector<std::string>(argv + 2, argv + argc));
+            } catch (const std::bad_alloc&) {
+                // A data folder can make a command want more memory than there is (a file of
+                // gigabytes, a bad picture); that ends the command, not in a crash.
+                std::fprintf(stderr, "snedaria-data %s: out of memory\n", argv[1]);
+                return snedaria::tools::kExitFailed;
+            }
             if (status == snedaria::tools::kExitUsage)
                 PrintUsage(stderr);
             return status;

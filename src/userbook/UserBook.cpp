@@ -33,6 +33,8 @@ std::string UserBookName(const std::string& workDir) {
 }
 
 std::vector<std::string> LoadUserBook(const std::string& bookName) {
+    // The book is loaded at start: saves that a killed run left unfinished are cleared away.
+    RemoveStaleTemporaries(bookName);
     std::string bytes;
     try {
         bytes = ReadFileBytes(bookName);

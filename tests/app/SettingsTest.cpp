@@ -94,6 +94,40 @@ TEST(LocateSettingsTest, NoFileAnywhereIsFileNotFoundWithEmptyWorkDir) {
     EXPECT_EQ(state.WorkDir, "");
 }
 
+// A data folder's own settings may not send the user's files out of the user's folder: only a
+// folder on a drive letter (the user's folder) that ".." does not leave is taken.
+TEST(LocateSettingsTest, ADataFoldersWorkDirStaysInTheUsersFolder) {
+    struct Case {
+        const char* workDir;
+        const char* used;
+    } cases[] = {
+        {"c:\\broskar\\", "c:\\broskar\\"},
+        {"d:\\cook\\book\\", "d:\\cook\\book\\"},
+        {"c:\\a\\..\\b\\", "c:\\a\\..\\b\\"},
+        {"c:\\..\\..\\", "c:\\broskar\\"},
+        {"", "c:\\broskar\\"},
+        {"work\\", "c:\\broskar\\"},
+        {"..\\..\\", "c:\\broskar\\"},
+        {"/home/someone/", "c:\\broskar\\"},
+    };
+    for (const auto& c : cases) {
+        DataFolder data;
+        data.Write("Brosk.ini", Lines({"1", "1", "", "", c.workDir}));
+        AppState state;
+        LocateAndReadSettings(state);
+        EXPECT_EQ(state.WorkDir, c.used) << c.workDir;
+    }
+}
+
+TEST(LocateSettingsTest, TheUsersOwnFileMayNameAnyWorkDir) {
+    DataFolder data;
+    data.Write("xdg/snedaria/drive_c/broskar/Brosk.ini", Lines({"1", "1", "", "", "mine\\"}));
+    AppState state;
+    LocateAndReadSettings(state);
+    EXPECT_EQ(state.WorkDir, "mine\\");
+    EXPECT_TRUE(data.Exists("mine"));
+}
+
 TEST(CountSeparatorsTest, CountsOnlyLinesThatAreExactlyFourNumberSigns) {
     DataFolder data;
     data.Write("a.db", Lines({"####", "t", "#####", "#### ", " ####", "####x", "####", "####"}));

@@ -53,7 +53,7 @@ TEST_F(FormsTest, NoSettingsFileStopsStartUpWithFileNotFound) {
     data.WriteStartupFiles();
     data.Remove("Brosk.ini");
     Start();
-    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{data.IoMessage("File not found", "Brosk.ini")});
     EXPECT_EQ(App().WorkDir, "");
     EXPECT_EQ(Form1->Outline1->ItemCount(), 0);
     EXPECT_EQ(App().ContentsLineCount, 10);
@@ -80,7 +80,10 @@ TEST_P(BrokenStartTest, ReportsAndSkipsTheRemainingSteps) {
     else
         data.Write(c.file, c.content);
     Start();
-    EXPECT_EQ(answers.Texts(), c.messages);
+    std::vector<std::string> messages;
+    for (const auto& text : c.messages)
+        messages.push_back(text == "File not found" ? data.IoMessage(text, c.file) : text);
+    EXPECT_EQ(answers.Texts(), messages);
     EXPECT_EQ(Form1->Outline1->ItemCount(), c.items);
     EXPECT_EQ(App().ContentsLineCount, c.lineCount);
     EXPECT_EQ(App().TipCount, c.tipCount);

@@ -130,7 +130,7 @@ TEST_F(ArticleWindowsTest, AFailedPictureRebuildsTheListEveryTime) {
 TEST_F(ArticleWindowsTest, AMissingArticleFileIsReported) {
     App().ActiveCollection = {"db\\none.db", "gif\\pizza.gif", snedaria::kYellow, snedaria::kBlack, false};
     Form2->FormActive();
-    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{data.IoMessage("File not found", "db/none.db")});
 }
 
 TEST_F(ArticleWindowsTest, AnUnreadableArticleFileLeavesNoStaleListAndIsTriedAgain) {
@@ -139,7 +139,7 @@ TEST_F(ArticleWindowsTest, AnUnreadableArticleFileLeavesNoStaleListAndIsTriedAga
     ASSERT_EQ(ListedTitles(), CpAll({"Тесто"}));
     App().ActiveCollection = {"db\\none.db", "gif\\secret.gif", snedaria::kGreen, snedaria::kYellow, false};
     Form2->FormActive();
-    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{data.IoMessage("File not found", "db/none.db")});
     EXPECT_TRUE(ListedTitles().empty()) << "the pizza titles under the secrets' picture";
     data.Write("db/none.db", Lines({"####", "Секрет", "####"}));
     Form2->FormActive();

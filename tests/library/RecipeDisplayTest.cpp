@@ -145,7 +145,7 @@ TEST_F(RecipeDisplayTest, PanelFollowsTheTextOfShortRecipes) {
         EXPECT_TRUE(Form1->Outline1->isEnabled());
         EXPECT_FALSE(Form1->Outline1->testAttribute(Qt::WA_SetCursor));
         // The scratch file is gone once the text is in the memo.
-        EXPECT_FALSE(std::filesystem::exists(data.Root() / "xdg/snedaria/drive_c/broskar/temp.###"));
+        EXPECT_TRUE(data.NoScratchFiles());
     }
     EXPECT_EQ(App().CurrentRecipeBase, "base.dba");
 }
@@ -248,7 +248,7 @@ TEST_F(RecipeDisplayTest, AnEntryTooLongForTheTreeShowsWholeInItsTooltip) {
 TEST_F(RecipeDisplayTest, AFailureGivesTheTreeBackAndShowsTheError) {
     data.Remove("inf/Maco.inf");
     Open("Уха");
-    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{data.IoMessage("File not found", "inf/Maco.inf")});
     EXPECT_TRUE(Form1->Outline1->isEnabled());
     EXPECT_FALSE(Form1->Outline1->testAttribute(Qt::WA_SetCursor));
     EXPECT_TRUE(Form1->Panel7->isHidden());

@@ -8,6 +8,8 @@
 #include "platform/ImageControl.h"
 #include "support/FormsFixture.h"
 
+#include <gmock/gmock.h>
+
 #include <QTimer>
 
 #include <set>
@@ -90,7 +92,9 @@ TEST_F(TipsWindowTest, AMissingPictureIsReportedAndThePreviousStays) {
         data.Remove("gif/" + std::to_string(i) + ".bmp");
     Form5->Timer1Timer();
     Form5->Timer1Timer();
-    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"File not found"});
+    // The picture is drawn at random; the message names the one that was asked for.
+    ASSERT_EQ(answers.Texts().size(), 1u);
+    EXPECT_THAT(answers.Texts()[0], ::testing::MatchesRegex("File not found\n.*/gif/[1-8]\\.bmp"));
     EXPECT_EQ(Form5->Image1->Picture(), before);
 }
 
@@ -109,7 +113,7 @@ TEST_F(TipsWindowTest, AMissingPictureIsReportedOnceAndTheTicksGoOn) {
     for (std::size_t i = 0; i < ticks.size(); ++i)
         ASSERT_EQ(ticks[i], i % 2 == 0 ? 1 : 2) << "tick " << i + 1;
     // A hundred draws from eight pictures come upon the missing one; it is said once.
-    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{data.IoMessage("File not found", "gif/3.bmp")});
     EXPECT_EQ(Form5->MissingPictures, std::set<int>{3});
 }
 

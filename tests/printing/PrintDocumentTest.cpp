@@ -242,7 +242,7 @@ TEST(PrintDocument, PreparePrintLeavesNoScratchFile) {
     auto lines = PreparePrint(QueueOf({{"Соль", "db\\Secret.db"}}));
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[3].text, Cp("   Щепотка"));
-    EXPECT_FALSE(data.Exists("temp.###"));
+    EXPECT_TRUE(data.NoScratchFiles());
 }
 
 TEST(PrintDocument, MissingSourceEndsThePrintAndRemovesTheScratchFile) {
@@ -255,16 +255,37 @@ TEST(PrintDocument, MissingSourceEndsThePrintAndRemovesTheScratchFile) {
     } catch (const IoError& e) {
         EXPECT_STREQ(e.what(), "File not found");
     }
-    EXPECT_FALSE(data.Exists("temp.###"));
+    EXPECT_TRUE(data.NoScratchFiles());
     EXPECT_EQ(queue.Count, 2);
 }
 
-TEST(PrintDocument, ScratchFileThatCannotBeWrittenEndsThePrint) {
+// The print scratch lives in the user's private folder: whatever stands under its name in the data
+// folder (a folder, a link to a file of the user) is neither in the way nor written.
+TEST(PrintDocument, WhatStandsUnderTheScratchNameInTheDataFolderIsLeftAlone) {
     DataFolder data;
     data.Write("db/Secret.db", Lines({"####", "Соль", "Щепотка", "####"}));
+    data.Write("mine.txt", "the user's own file");
     std::filesystem::create_directory(data.Root() / "temp.###");
-    EXPECT_THROW(PreparePrint(QueueOf({{"Соль", "db\\Secret.db"}})), IoError);
+    std::filesystem::create_symlink(data.Root() / "mine.txt", data.Root() / "Temp.###");
+    // Read-only, as an installed data folder is (which holds back every user but root).
+    std::filesystem::permissions(data.Root(), static_cast<std::filesystem::perms>(0555),
+                                 std::filesystem::perm_options::replace);
+    const auto lines = PreparePrint(QueueOf({{"Соль", "db\\Secret.db"}}));
+    std::filesystem::permissions(data.Root(), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[3].text, Cp("   Щепотка"));
     EXPECT_TRUE(std::filesystem::is_directory(data.Root() / "temp.###"));
+    EXPECT_EQ(data.Read("mine.txt"), "the user's own file");
+}
+
+TEST(PrintDocument, AScratchFolderThatIsNotPrivateEndsThePrint) {
+    DataFolder data;
+    data.Write("db/Secret.db", Lines({"####", "Соль", "Щепотка", "####"}));
+    std::filesystem::create_directories(data.Root() / "elsewhere");
+    std::filesystem::create_symlink(data.Root() / "elsewhere", data.Root() / "run/snedaria");
+    EXPECT_THROW(PreparePrint(QueueOf({{"Соль", "db\\Secret.db"}})), IoError);
+    EXPECT_TRUE(std::filesystem::is_empty(data.Root() / "elsewhere"));
 }
 
 // Text 10 units a character; lines 20 high, 26 in the larger font.

@@ -264,7 +264,7 @@ TEST_F(PrintWindowTest, PrintsHeaderTitlesAndTextsIntoAPdfInTheWorkingFolder) {
     ASSERT_EQ(answers.Texts().size(), 1u);
     EXPECT_NE(answers.Texts()[0].find(pdf.string()), std::string::npos) << answers.Texts()[0];
     EXPECT_EQ(answers.Texts()[0].rfind("Принтер не найден.", 0), 0u) << answers.Texts()[0];
-    EXPECT_FALSE(data.Exists("temp.###"));
+    EXPECT_TRUE(data.NoScratchFiles());
     EXPECT_EQ(App().PrintQueue.Count, 3);
 
     // The recipe without its empty lines; the article with its empty line; the personal record.
@@ -449,9 +449,9 @@ TEST_F(PrintWindowTest, AMissingSourceEndsThePrintBeforeAnyPage) {
     Queue("Совет", "db\\Secret.db");
     Queue("Щи", "db\\Gone.Dba");
     fs::path pdf = Print();
-    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{data.IoMessage("File not found", "db/Gone.Dba")});
     EXPECT_TRUE(pdf.empty());
-    EXPECT_FALSE(data.Exists("temp.###"));
+    EXPECT_TRUE(data.NoScratchFiles());
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(snedaria::ResolvePath("c:\\broskar\\"), ec))
         EXPECT_NE(entry.path().extension(), ".pdf") << entry.path();

@@ -285,7 +285,7 @@ TEST_F(ShoppingWindowTest, AMissingTableOfKindsIsShownAndNoListOpens) {
     data.Remove("inf/shop.tab");
     answers.Clear();
     ShoppingListWindow* list = OpenList();
-    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{data.IoMessage("File not found", "inf/shop.tab")});
     EXPECT_TRUE(list == nullptr || !list->isVisible());
 }
 

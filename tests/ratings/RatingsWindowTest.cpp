@@ -18,14 +18,17 @@ using testing_support::Lines;
 
 namespace {
 
+// The working folder that the data folder's settings name, "c:\w\", in the user's folder.
+const char* const kRatingsFile = "xdg/snedaria/drive_c/w/Ozenka.inf";
+
 class RatingsWindowTest : public FormsTest {
 protected:
     void SetUp() override {
         FormsTest::SetUp();
-        data.WriteStartupFiles(Lines({"1", "1", "0", "", "w\\"}));
+        data.WriteStartupFiles(Lines({"1", "1", "0", "", "c:\\w\\"}));
     }
     void StartWith(const std::vector<std::string>& ratingsLines) {
-        data.Write("w/Ozenka.inf", Lines(ratingsLines));
+        data.Write(kRatingsFile, Lines(ratingsLines));
         Start();
         FormOZ->RatingWaitMs = 0;
         answers.Clear();
@@ -149,7 +152,7 @@ TEST_F(RatingsWindowTest, TheFieldsFollowTheChosenRatingHoweverItIsChosen) {
     QTest::keyClick(FormOZ->Edit4, Qt::Key_Escape);
     EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Сохранить внесенные изменения "});
     EXPECT_FALSE(FormOZ->isVisible());
-    EXPECT_EQ(data.Read("w/Ozenka.inf"),
+    EXPECT_EQ(data.Read(kRatingsFile),
               Lines({" ", "-Start-", "Борщ", "5", "3", "Май", "-End-", "-Start-", "Щи", "2", "1", "Январь",
                      "-End-", "-Start-", "Уха", "4", "8", "Июль", "-End-"}));
 }
@@ -205,7 +208,7 @@ TEST_F(RatingsWindowTest, AMonthIsTypedWholeOrChosenAndTheListOpensOnIt) {
 TEST_F(RatingsWindowTest, ARatingWithoutADateOrWithAnUnreadableMarkIsRefused) {
     StartWith(kTwo);
     OpenShown();
-    const std::string before = data.Read("w/Ozenka.inf");
+    const std::string before = data.Read(kRatingsFile);
     const char* const kDate = "Задание даты обязательно: укажите число и месяц";
     struct Case {
         const char *mark, *day, *month;
@@ -224,7 +227,7 @@ TEST_F(RatingsWindowTest, ARatingWithoutADateOrWithAnUnreadableMarkIsRefused) {
         answers.Clear();
         QTest::mouseClick(FormOZ->BitBtn1, Qt::LeftButton);
         EXPECT_EQ(answers.Texts(), std::vector<std::string>{c.message});
-        EXPECT_EQ(data.Read("w/Ozenka.inf"), before);
+        EXPECT_EQ(data.Read(kRatingsFile), before);
         EXPECT_EQ(FormOZ->TabbedNotebook1->currentIndex(), 0);
     }
 
@@ -238,7 +241,7 @@ TEST_F(RatingsWindowTest, ARatingWithoutADateOrWithAnUnreadableMarkIsRefused) {
     QTest::mouseClick(FormOZ->BitBtn3, Qt::LeftButton);
     EXPECT_EQ(answers.Texts(), (std::vector<std::string>{"Сохранить внесенные изменения ",
                                                          std::string(kDate) + ". Изменения не сохранены"}));
-    EXPECT_EQ(data.Read("w/Ozenka.inf"), before);
+    EXPECT_EQ(data.Read(kRatingsFile), before);
 }
 
 TEST_F(RatingsWindowTest, RatingAgainMovesTheRecordAndShowsTheList) {
@@ -254,8 +257,8 @@ TEST_F(RatingsWindowTest, RatingAgainMovesTheRecordAndShowsTheList) {
     FormOZ->ComboBox1->setCurrentIndex(1);
     FormOZ->BitBtn1Click();
     EXPECT_TRUE(answers.Texts().empty());
-    EXPECT_EQ(data.Read("w/Ozenka.inf"), Lines({" ", "-Start-", "Щи", "2", "1", "Январь", "-End-", "-Start-",
-                                                "Борщ", "4", "9", "Февраль", "-End-"}));
+    EXPECT_EQ(data.Read(kRatingsFile), Lines({" ", "-Start-", "Щи", "2", "1", "Январь", "-End-", "-Start-",
+                                              "Борщ", "4", "9", "Февраль", "-End-"}));
     EXPECT_EQ(Listed().size(), 2u);
     EXPECT_EQ(FormOZ->TabbedNotebook1->currentIndex(), 1);
     EXPECT_EQ(FormOZ->ListBox1->currentRow(), 0);
@@ -293,9 +296,9 @@ TEST_F(RatingsWindowTest, AnEditIsOfferedWhenAnotherRatingIsChosen) {
         const std::string saved = Lines(
             {" ", "-Start-", "Щи", "2", "1", "Январь", "-End-", "-Start-", "Борщ", "3", "3", "Май", "-End-"});
         if (answer == TModalResult::mrYes)
-            EXPECT_EQ(data.Read("w/Ozenka.inf"), saved);
+            EXPECT_EQ(data.Read(kRatingsFile), saved);
         else
-            EXPECT_EQ(data.Read("w/Ozenka.inf"), Lines(kTwo));
+            EXPECT_EQ(data.Read(kRatingsFile), Lines(kTwo));
         // Either way the newly chosen rating is shown.
         EXPECT_EQ(FormOZ->Edit4->text(), "2");
         EXPECT_EQ(FormOZ->ComboBox2->currentText(), QStringLiteral("Январь"));
@@ -308,12 +311,12 @@ TEST_F(RatingsWindowTest, DeletingReloadsTheListInFileOrder) {
     StartWith(kTwo);
     FormOZ->ListBox1->setCurrentRow(-1);
     FormOZ->BitBtn4Click();
-    EXPECT_EQ(data.Read("w/Ozenka.inf"), Lines(kTwo));
+    EXPECT_EQ(data.Read(kRatingsFile), Lines(kTwo));
     FormOZ->ListBox1->setCurrentRow(0);
     FormOZ->BitBtn4Click();
     EXPECT_EQ(Listed(), std::vector<std::string>{Cp("Щи")});
     EXPECT_EQ(FormOZ->ListBox1->currentRow(), 0);
-    data.Remove("w/Ozenka.inf");
+    data.Remove(kRatingsFile);
     FormOZ->BitBtn4Click();
     EXPECT_FALSE(FormOZ->BitBtn4->isEnabled());
     EXPECT_TRUE(answers.Texts().empty());
@@ -332,7 +335,7 @@ TEST_F(RatingsWindowTest, SortingTakesTwoClicks) {
     EXPECT_EQ(Listed(), (std::vector<std::string>{Cp("Щи"), Cp("Борщ")}));
     EXPECT_EQ(FormOZ->ListBox1->currentRow(), -1);
 
-    data.Remove("w/Ozenka.inf");
+    data.Remove(kRatingsFile);
     FormOZ->BitBtn5Click();
     FormOZ->BitBtn5Click();
     EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Сортировка невозможна, нет данных"});
@@ -350,9 +353,9 @@ TEST_F(RatingsWindowTest, EnterRatesTheRecipe) {
     QTest::keyClick(FormOZ->Edit1, Qt::Key_Return);
     EXPECT_EQ(Listed(), (std::vector<std::string>{Cp("Борщ"), Cp("Щи"), Cp("Уха")}));
     EXPECT_EQ(FormOZ->TabbedNotebook1->currentIndex(), 1);
-    const std::string rated = data.Read("w/Ozenka.inf");
+    const std::string rated = data.Read(kRatingsFile);
     QTest::keyClick(FormOZ->ListBox1, Qt::Key_Return);
-    EXPECT_EQ(data.Read("w/Ozenka.inf"), rated);
+    EXPECT_EQ(data.Read(kRatingsFile), rated);
     EXPECT_TRUE(FormOZ->isVisible());
     EXPECT_TRUE(answers.Texts().empty());
 }

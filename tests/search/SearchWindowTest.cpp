@@ -100,7 +100,7 @@ TEST_F(SearchWindowTest, ResultsStayUntilReturnBringsTheContentsBack) {
     EXPECT_FALSE(Form1->Bevel3->isHidden());
     EXPECT_EQ(Tree(), (std::vector<std::string>{"Клубничный пир", "Рецепты для микроволновой печи",
                                                 "Деликатесы из яиц", "ПИЦЦА", "Праздничный стол", "Пост"}));
-    EXPECT_FALSE(snedaria::FileExists(App().ScratchFile())) << "the scratch file is erased";
+    EXPECT_TRUE(data.NoScratchFiles()) << "the scratch file is erased";
 
     Form1->BitBtn4Click(); // "Вернуть"
     EXPECT_EQ(Caption(), "Поиск рецепта");
@@ -287,7 +287,8 @@ TEST_F(SearchWindowTest, AMissingDatabaseIsReportedAndTheWindowGoesOn) {
         answers.Clear();
         Form1->BitBtn4Click();
         Search(radio == 2 ? Form1->RadioButton2 : Form1->RadioButton3, "рыб");
-        EXPECT_EQ(answers.Texts(), std::vector<std::string>{"File not found"}) << "radio " << radio;
+        EXPECT_EQ(answers.Texts(), std::vector<std::string>{data.IoMessage("File not found", "db/Maco.Dba")})
+            << "radio " << radio;
         EXPECT_TRUE(Form1->BitBtn11->isEnabled());
         EXPECT_FALSE(App().SearchRunning);
         EXPECT_FALSE(Form1->Outline1->isHidden());

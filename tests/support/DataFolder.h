@@ -68,6 +68,10 @@ public:
         fs::current_path(root_);
         // Drive letters of the data ("c:\broskar\") map below here, away from the user's own files.
         ::setenv("XDG_DATA_HOME", (root_ / "xdg").c_str(), 1);
+        // So do the scratch files (a private folder under the runtime folder).
+        fs::create_directory(root_ / "run");
+        fs::permissions(root_ / "run", fs::perms::owner_all, fs::perm_options::replace);
+        ::setenv("XDG_RUNTIME_DIR", (root_ / "run").c_str(), 1);
     }
     ~DataFolder() {
         fs::current_path(old_);
@@ -114,6 +118,17 @@ public:
     }
 
     const fs::path& Root() const { return root_; }
+    // Whether no scratch file is left in the private scratch folder (the runtime folder's
+    // "snedaria", where every list, memo and print goes through its scratch files).
+    bool NoScratchFiles() const {
+        std::error_code ec;
+        return !fs::exists(root_ / "run" / "snedaria", ec) || fs::is_empty(root_ / "run" / "snedaria", ec);
+    }
+    // The error box's text for an I/O error about a file of the folder: the standard text, then the
+    // file's path on a line of its own.
+    std::string IoMessage(const std::string& text, const std::string& name) const {
+        return text + "\n" + (root_ / name).lexically_normal().string();
+    }
 
 private:
     fs::path old_, root_;

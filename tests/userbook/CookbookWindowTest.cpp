@@ -98,7 +98,7 @@ TEST_F(CookbookWindowTest, AClickShowsTheRecordWithItsSpaceLine) {
     EXPECT_EQ(Form6->Memo1->Lines(), CpAll({" ", "Мука", "", "Яйца"}));
     Click(2);
     EXPECT_EQ(Form6->Memo1->Lines(), CpAll({" ", "Вода"}));
-    EXPECT_FALSE(data.Exists("xdg/snedaria/drive_c/broskar/temp.###"));
+    EXPECT_TRUE(data.NoScratchFiles());
     EXPECT_TRUE(answers.Texts().empty());
 }
 
@@ -121,7 +121,7 @@ TEST_F(CookbookWindowTest, SavingAddsTheRecordAndTheTitleAndKeepsTheFields) {
     EXPECT_EQ(Book(), Lines(want));
     EXPECT_EQ(Form6->Edit1->text(), QStringLiteral("Каша"));
     EXPECT_EQ(Form6->Memo1->Lines(), CpAll({"Крупа", "Молоко"}));
-    EXPECT_FALSE(data.Exists("xdg/snedaria/drive_c/broskar/Temp.$$$"));
+    EXPECT_TRUE(data.NoScratchFiles());
 
     // What is shown and saved again under another title starts with two lines of one space.
     Click(1);
@@ -145,7 +145,7 @@ TEST_F(CookbookWindowTest, AFailedSaveIsReportedAndListsNothing) {
     StartWithBook(kTwoRecords);
     data.Remove(kBookFile);
     Save("Каша", {"x"});
-    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{data.IoMessage("File not found", kBookFile)});
     EXPECT_EQ(Listed(), CpAll({"Пирог", "Суп"}));
     EXPECT_FALSE(data.Exists(kBookFile));
 }
