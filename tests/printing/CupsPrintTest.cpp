@@ -47,7 +47,7 @@ struct Grey {
 };
 Grey RenderFirstPage(const fs::path& pdf, const fs::path& folder) {
     const fs::path stem = folder / "page";
-    Shell("pdftoppm -r 100 -gray -f 1 -l 1 -singlefile '" + pdf.string() + "' '" + stem.string() + "'");
+    Shell("pdftoppm -q -r 100 -gray -f 1 -l 1 -singlefile '" + pdf.string() + "' '" + stem.string() + "'");
     std::ifstream in(stem.string() + ".pgm", std::ios::binary);
     std::string magic;
     int maxval = 0;
@@ -89,6 +89,10 @@ protected:
         ASSERT_FALSE(out.empty() || queue.empty()) << "run this test through tests/printing/with-private-cups";
         FormsTest::SetUp();
         data.WriteStartupFiles();
+        // The job is followed with the windows' messages handled, so the did-you-know window's tick
+        // runs meanwhile and needs its pictures.
+        for (int i = 1; i <= 8; ++i)
+            data.Write("gif/" + std::to_string(i) + ".bmp", testing_support::DataFolder::TinyBmp());
         data.Write("db/base.dba",
                    Lines({"@@@@@-START-@@@@@", "Борщ", "borsch.gif", "*", "#####-LIST-######", "Свекла 2 шт.",
                           "", "Капуста 300 г.", "", "Варить час.", "@@@@@-STOP-@@@@@@"}));
