@@ -11,6 +11,7 @@
 #include "platform/QtText.h"
 #include "platform/WindowKeys.h"
 #include "printing/PrintDocument.h"
+#include "printing/PrintJob.h"
 #include "shopping/ServingsColumn.h"
 #include "shopping/ShoppingListWindow.h"
 
@@ -113,34 +114,8 @@ void TForm9::BitBtn4Click() {
     RunEvent([this] {
         const std::vector<snedaria::PrintLine> lines = snedaria::PreparePrint(App().PrintQueue);
 
-        const PrintTarget target = ChoosePrintTarget(snedaria::ResolvePath(App().WorkDir));
-        QFont font = ListBox1->font();
-        font.setPointSizeF(PointsForScreenPixels(font.pixelSize() > 0 ? font.pixelSize() : 14));
-        PrinterOutput printer(target, font);
-        const qreal normal = printer.PointSize(), larger = normal + snedaria::kLargerFontPoints;
-        auto useFont = [&](bool large) {
-            qreal wanted = large ? larger : normal;
-            if (printer.PointSize() != wanted)
-                printer.SetPointSize(wanted);
-        };
-        snedaria::TextMeasure measure{[&](bool large) {
-                                          useFont(large);
-                                          return printer.TextHeight();
-                                      },
-                                      [&](const std::string& text, bool large) {
-                                          useFont(large);
-                                          return printer.TextWidth(FromCp(text));
-                                      }};
-        const auto placed = snedaria::LayOutPrint(lines, printer.PageWidth(), printer.PageHeight(), measure);
-        int page = 0;
-        for (const auto& line : placed) {
-            for (; page < line.page; ++page)
-                printer.NewPage();
-            useFont(line.large);
-            printer.TextOut(line.x, line.y, FromCp(line.text));
-        }
-        printer.EndDoc();
-
+        const PrintTarget target =
+            snedaria::PrintLines(lines, ListBox1->font(), 14, snedaria::ResolvePath(App().WorkDir));
         if (target.ToPdf()) {
             lastPdfFile_ = target.pdfFile;
             MessageDlg(snedaria::Cp("Принтер не найден. Страницы сохранены в файл\n") +

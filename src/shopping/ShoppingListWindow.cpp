@@ -11,6 +11,7 @@
 #include "platform/QtText.h"
 #include "platform/WindowKeys.h"
 #include "printing/PrintDocument.h"
+#include "printing/PrintJob.h"
 #include "shopping/ProductKinds.h"
 
 #include <QClipboard>
@@ -142,32 +143,8 @@ void ShoppingListWindow::PrintClick() {
         std::vector<snedaria::PrintLine> lines;
         for (std::size_t i = 0; i < text_.size(); ++i)
             lines.push_back({i == 0 ? text_[i] : "   " + text_[i], i == 0});
-        const PrintTarget target = ChoosePrintTarget(snedaria::ResolvePath(App().WorkDir));
-        QFont font = ListTree->font();
-        font.setPointSizeF(PointsForScreenPixels(font.pixelSize() > 0 ? font.pixelSize() : 13));
-        PrinterOutput printer(target, font);
-        const qreal normal = printer.PointSize(), larger = normal + snedaria::kLargerFontPoints;
-        auto useFont = [&](bool large) {
-            if (printer.PointSize() != (large ? larger : normal))
-                printer.SetPointSize(large ? larger : normal);
-        };
-        const snedaria::TextMeasure measure{[&](bool large) {
-                                                useFont(large);
-                                                return printer.TextHeight();
-                                            },
-                                            [&](const std::string& text, bool large) {
-                                                useFont(large);
-                                                return printer.TextWidth(FromCp(text));
-                                            }};
-        int page = 0;
-        for (const auto& line :
-             snedaria::LayOutPrint(lines, printer.PageWidth(), printer.PageHeight(), measure)) {
-            for (; page < line.page; ++page)
-                printer.NewPage();
-            useFont(line.large);
-            printer.TextOut(line.x, line.y, FromCp(line.text));
-        }
-        printer.EndDoc();
+        const PrintTarget target =
+            snedaria::PrintLines(lines, ListTree->font(), 13, snedaria::ResolvePath(App().WorkDir));
         if (target.ToPdf()) {
             lastPdfFile_ = target.pdfFile;
             MessageDlg(snedaria::Cp("Принтер не найден. Список сохранён в файл\n") +

@@ -1,0 +1,37 @@
+#include "printing/PrintJob.h"
+
+#include "platform/QtText.h"
+
+namespace snedaria {
+
+PrintTarget PrintLines(const std::vector<PrintLine>& lines, QFont font, int fallbackPixels,
+                       const std::filesystem::path& pdfFolder) {
+    const PrintTarget target = ChoosePrintTarget(pdfFolder);
+    font.setPointSizeF(PointsForScreenPixels(font.pixelSize() > 0 ? font.pixelSize() : fallbackPixels));
+    PrinterOutput printer(target, font);
+    const qreal normal = printer.PointSize(), larger = normal + kLargerFontPoints;
+    auto useFont = [&](bool large) {
+        const qreal wanted = large ? larger : normal;
+        if (printer.PointSize() != wanted)
+            printer.SetPointSize(wanted);
+    };
+    const TextMeasure measure{[&](bool large) {
+                                  useFont(large);
+                                  return printer.TextHeight();
+                              },
+                              [&](const std::string& text, bool large) {
+                                  useFont(large);
+                                  return printer.TextWidth(FromCp(text));
+                              }};
+    int page = 0;
+    for (const auto& line : LayOutPrint(lines, printer.PageWidth(), printer.PageHeight(), measure)) {
+        for (; page < line.page; ++page)
+            printer.NewPage();
+        useFont(line.large);
+        printer.TextOut(line.x, line.y, FromCp(line.text));
+    }
+    printer.EndDoc();
+    return target;
+}
+
+} // namespace snedaria
