@@ -86,18 +86,24 @@ void SyncFolder(const fs::path& dir) {
     }
 }
 
-// Removes every temporary of `target` that no process holds: a save holds its temporary locked from
-// its creation to its rename, and the lock goes with a killed process.
+// Removes every temporary of `target` that no process holds.
 void RemoveStaleAt(const fs::path& target) {
-    const fs::path dir = FolderOf(target);
     const std::string prefix = TemporaryPrefix(target);
+    RemoveUnheldFiles(FolderOf(target), [&](const std::string& name) {
+        return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0;
+    });
+}
+
+} // namespace
+
+void RemoveUnheldFiles(const fs::path& dir, const std::function<bool(const std::string&)>& wanted) {
     DIR* listing = ::opendir(dir.c_str());
     if (!listing)
         return;
     const int dirFd = ::dirfd(listing);
     while (const dirent* entry = ::readdir(listing)) {
         const std::string name = entry->d_name;
-        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+        if (name == "." || name == ".." || !wanted(name))
             continue;
         int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
@@ -110,8 +116,6 @@ void RemoveStaleAt(const fs::path& target) {
     }
     ::closedir(listing);
 }
-
-} // namespace
 
 std::string AboutFile(const fs::path& path) {
     std::error_code ec;

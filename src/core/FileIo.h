@@ -7,6 +7,7 @@
 // real file of a cookbook.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace snedaria {
@@ -50,5 +51,10 @@ void RemoveStaleTemporaries(const std::string& name);
 
 // How a message names a file: its absolute path, in CP1251 like every text of the windows.
 std::string AboutFile(const std::filesystem::path& path);
+
+// Removes the regular files of this user in `dir` whose names `wanted` picks and that no process
+// holds locked: the program's temporaries and scratch files are locked from their creation to
+// their end, and a killed process's lock goes with it.
+void RemoveUnheldFiles(const std::filesystem::path& dir, const std::function<bool(const std::string&)>& wanted);
 
 } // namespace snedaria

@@ -38,27 +38,6 @@ void MakePrivateFolder(const fs::path& dir) {
         throw FolderError(dir, errno);
 }
 
-// Scratch files of runs that ended without erasing them (each live one is locked by its run).
-void RemoveLeftovers(const fs::path& dir) {
-    DIR* listing = ::opendir(dir.c_str());
-    if (!listing)
-        return;
-    const int dirFd = ::dirfd(listing);
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
-        int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat info;
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlinkat(dirFd, name.c_str(), 0);
-        ::close(fd);
-    }
-    ::closedir(listing);
-}
-
 std::string LastPart(const std::string& name) {
     const auto cut = name.find_last_of("\\/");
     std::string part = cut == std::string::npos ? name : name.substr(cut + 1);
@@ -83,7 +62,8 @@ fs::path ScratchFolder() {
     static bool cleaned = false;
     if (!cleaned) {
         cleaned = true;
-        RemoveLeftovers(dir);
+        // Scratch files of runs that ended without erasing them (each live one is locked by its run).
+        RemoveUnheldFiles(dir, [](const std::string&) { return true; });
     }
     return dir;
 }

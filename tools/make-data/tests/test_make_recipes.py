@@ -8,8 +8,8 @@ from pathlib import Path
 
 SCRIPT = Path(__file__).resolve().parent.parent / 'make-recipes'
 loader = importlib.machinery.SourceFileLoader('make_recipes', str(SCRIPT))
-spec = importlib.util.spec_from_loader('make_recipes', loader)
-mr = importlib.util.module_from_spec(spec)
+module_spec = importlib.util.spec_from_loader('make_recipes', loader)
+mr = importlib.util.module_from_spec(module_spec)
 loader.exec_module(mr)
 
 GOOD = '''На 4 порции:

@@ -7,8 +7,8 @@ from pathlib import Path
 
 SCRIPT = Path(__file__).resolve().parent.parent / 'make-shop'
 loader = importlib.machinery.SourceFileLoader('make_shop', str(SCRIPT))
-spec = importlib.util.spec_from_loader('make_shop', loader)
-ms = importlib.util.module_from_spec(spec)
+module_spec = importlib.util.spec_from_loader('make_shop', loader)
+ms = importlib.util.module_from_spec(module_spec)
 loader.exec_module(ms)
 
 SHIPPED = SCRIPT.parent.parent.parent / 'data' / 'inf' / 'shop.tab'
