@@ -22,7 +22,8 @@ void LineTable::Add(std::string_view line, std::uint64_t value) {
 
 void LineTable::Finish() {
     // Stable, so that of equal texts the first added comes first and stays.
-    std::stable_sort(slots_.begin(), slots_.end(), [](const Slot& a, const Slot& b) { return a.hash < b.hash; });
+    std::stable_sort(slots_.begin(), slots_.end(),
+                     [](const Slot& a, const Slot& b) { return a.hash < b.hash; });
     std::vector<Slot> kept;
     kept.reserve(slots_.size());
     std::size_t groupStart = 0; // the first kept slot of the current hash
@@ -53,9 +54,8 @@ const std::uint64_t* LineTable::Find(std::string_view line) const {
 namespace {
 
 constexpr std::int64_t kNanos = 1'000'000'000;
-// A file changed this recently is read again at its next use: a change in the same tick of the file
-// system's clock would leave its times as they were.
-constexpr std::int64_t kSettleNanos = 2 * kNanos;
+// A file changed more recently than the settle time is read again at its next use: a change within
+// the same tick of the file system's clock would leave its times as they were.
 // Beyond this many files of one kind the index starts afresh (tests and tools open many folders).
 constexpr std::size_t kMaxFiles = 64;
 
@@ -70,7 +70,7 @@ std::int64_t Now() {
 }
 
 // The key of a regular file, or nothing for anything the index does not keep.
-std::optional<RecipeIndex::FileKey> KeyOf(const struct stat& info, std::int64_t now) {
+std::optional<RecipeIndex::FileKey> KeyOf(const struct stat& info, std::int64_t now, std::int64_t settle) {
     if (!S_ISREG(info.st_mode))
         return std::nullopt;
     RecipeIndex::FileKey key;
@@ -79,16 +79,16 @@ std::optional<RecipeIndex::FileKey> KeyOf(const struct stat& info, std::int64_t 
     key.size = static_cast<std::uint64_t>(info.st_size);
     key.modified = Nanos(info.st_mtim);
     key.changed = Nanos(info.st_ctim);
-    key.trusted = now - key.modified > kSettleNanos && now - key.changed > kSettleNanos;
+    key.trusted = now - key.modified > settle && now - key.changed > settle;
     return key;
 }
 
-std::optional<RecipeIndex::FileKey> KeyOfPath(const std::string& path) {
+std::optional<RecipeIndex::FileKey> KeyOfPath(const std::string& path, std::int64_t settle) {
     const std::int64_t now = Now();
     struct stat info;
     if (::stat(path.c_str(), &info) != 0)
         return std::nullopt;
-    return KeyOf(info, now);
+    return KeyOf(info, now, settle);
 }
 
 bool Unchanged(const std::optional<RecipeIndex::FileKey>& now, const RecipeIndex::FileKey& then) {
@@ -105,9 +105,9 @@ template <class Map> void Bound(Map& map) {
 
 struct RecipeIndex::Lines {
     FileKey key;
-    std::string text;                                     // the bytes before any Ctrl-Z
+    std::string text;                                           // the bytes before any Ctrl-Z
     std::vector<std::pair<std::uint32_t, std::uint32_t>> lines; // start and length of each line read
-    LineTable table;                                      // a line's text to its number
+    LineTable table;                                            // a line's text to its number
 
     std::string Line(std::size_t i) const {
         return i < lines.size() ? text.substr(lines[i].first, lines[i].second) : std::string();
@@ -163,6 +163,11 @@ std::size_t RecipeIndex::FilesRead() const {
     return filesRead_;
 }
 
+void RecipeIndex::SetSettleTime(std::int64_t nanoseconds) {
+    std::lock_guard lock(mutex_);
+    settle_ = nanoseconds;
+}
+
 void RecipeIndex::Clear() {
     std::lock_guard lock(mutex_);
     lines_.clear();
@@ -171,7 +176,7 @@ void RecipeIndex::Clear() {
 
 const RecipeIndex::Lines& RecipeIndex::LinesOf(const std::string& name) {
     const std::string path = ResolvePath(name).string();
-    const auto key = KeyOfPath(path);
+    const auto key = KeyOfPath(path, settle_);
     auto found = lines_.find(path);
     if (found != lines_.end() && Unchanged(key, found->second->key))
         return *found->second;
@@ -214,9 +219,7 @@ bool RecipeIndex::ReadRecord(const std::string& database, const std::string& tit
                              const std::function<void(LineReader&)>& read) {
     std::lock_guard lock(mutex_);
     const std::string path = ResolvePath(database).string();
-    auto accept = [&](std::uint64_t value) {
-        return !(titleLineMustExist && (value & kPastEnd));
-    };
+    auto accept = [&](std::uint64_t value) { return !(titleLineMustExist && (value & kPastEnd)); };
 
     // The index of an unchanged file says where the record is; its lines are then read from the
     // open file, a little more each time until the reader stops short of what was read.
@@ -227,7 +230,7 @@ bool RecipeIndex::ReadRecord(const std::string& database, const std::string& tit
         if (fd >= 0) {
             const std::int64_t now = Now();
             struct stat info;
-            const bool same = ::fstat(fd, &info) == 0 && Unchanged(KeyOf(info, now), db.key);
+            const bool same = ::fstat(fd, &info) == 0 && Unchanged(KeyOf(info, now, settle_), db.key);
             if (same) {
                 const std::uint64_t* value = db.titles.Find(title);
                 if (!value || !accept(*value)) {
@@ -237,11 +240,13 @@ bool RecipeIndex::ReadRecord(const std::string& database, const std::string& tit
                 const std::uint64_t from = *value & ~kPastEnd;
                 std::size_t chunk = 64 * 1024;
                 for (bool done = false; !done;) {
-                    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(chunk, db.end - from));
+                    const std::size_t want =
+                        static_cast<std::size_t>(std::min<std::uint64_t>(chunk, db.end - from));
                     std::string bytes(want, '\0');
                     std::size_t got = 0;
                     while (got < want) {
-                        const ssize_t n = ::pread(fd, bytes.data() + got, want - got, static_cast<off_t>(from + got));
+                        const ssize_t n =
+                            ::pread(fd, bytes.data() + got, want - got, static_cast<off_t>(from + got));
                         if (n < 0 && errno == EINTR)
                             continue;
                         if (n <= 0)
@@ -266,7 +271,7 @@ bool RecipeIndex::ReadRecord(const std::string& database, const std::string& tit
         databases_.erase(found);
     }
 
-    const auto key = KeyOfPath(path);
+    const auto key = KeyOfPath(path, settle_);
     LineReader reader = LineReader::FromBytes(ReadFileBytes(database));
     ++filesRead_;
     auto db = std::make_unique<Database>();

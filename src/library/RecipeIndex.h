@@ -65,6 +65,8 @@ public:
     std::size_t FilesRead() const;
     // Forgets everything.
     void Clear();
+    // How old a file's times must be before the file is trusted unread (two seconds).
+    void SetSettleTime(std::int64_t nanoseconds);
 
     struct FileKey {
         std::uint64_t device = 0, inode = 0, size = 0;
@@ -81,6 +83,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<Lines>> lines_;
     std::unordered_map<std::string, std::unique_ptr<Database>> databases_;
     std::size_t filesRead_ = 0;
+    std::int64_t settle_ = 2'000'000'000;
 };
 
 } // namespace snedaria

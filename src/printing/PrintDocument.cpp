@@ -54,20 +54,21 @@ void AppendRecipeText(LineWriter& scratch, const PrintQueueState& queue, int ent
     const std::string& title = queue.Title[entry];
     // The index finds the record as a reading from the start would, and reads only the record.
     std::vector<std::string> text;
-    const bool found = RecipeIndex::Shared().ReadRecord(queue.SourceFile[entry], title, true, [&](LineReader& source) {
-        text.clear();
-        // The picture line and the picture mark stand between the title and the end of the header.
-        while (!source.Eof())
-            if (source.ReadLineView() == kListLine)
-                break;
-        while (!source.Eof()) {
-            std::string_view line = source.ReadLineView();
-            if (line == kStopLine)
-                break;
-            if (!line.empty())
-                text.emplace_back(line);
-        }
-    });
+    const bool found =
+        RecipeIndex::Shared().ReadRecord(queue.SourceFile[entry], title, true, [&](LineReader& source) {
+            text.clear();
+            // The picture line and the picture mark stand between the title and the end of the header.
+            while (!source.Eof())
+                if (source.ReadLineView() == kListLine)
+                    break;
+            while (!source.Eof()) {
+                std::string_view line = source.ReadLineView();
+                if (line == kStopLine)
+                    break;
+                if (!line.empty())
+                    text.emplace_back(line);
+            }
+        });
     WriteEntryHead(scratch, title);
     if (!found)
         return;
