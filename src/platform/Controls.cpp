@@ -213,9 +213,13 @@ void CentreLines(TMemo* memo) {
 TListBox::TListBox(QWidget* parent) : QListWidget(parent) {}
 
 void TListBox::SetItems(const std::vector<std::string>& items) {
-    clear();
+    // All rows in one insertion, so the view lays itself out once and not once a row.
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
     for (const auto& item : items)
-        AddItem(item);
+        texts.push_back(FromCp(item));
+    clear();
+    addItems(texts);
 }
 
 void TListBox::AddItem(const std::string& item) {
