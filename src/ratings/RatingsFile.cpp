@@ -202,7 +202,8 @@ SortedRatings RatingsFile::SortRatings(SortOrder order) const {
             }
         }
     } else {
-        passes = 12 * 31; // the pass of day d of month m is 31 (m - 1) + d; a month's first pass reads its days
+        passes =
+            12 * 31; // the pass of day d of month m is 31 (m - 1) + d; a month's first pass reads its days
         while (!reader->Eof()) {
             if (reader->ReadLineView() != kStart)
                 continue;

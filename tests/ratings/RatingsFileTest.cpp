@@ -175,11 +175,15 @@ SortedRatings SortByPasses(const std::vector<std::string>& lines, SortOrder orde
 TEST_F(RatingsFileTest, ADayThatCannotBeReadEndsTheSortInItsMonthsFirstPass) {
     // April's bad day ends the sort in April's first pass: March is complete, April holds the
     // first-of-April rating before the bad one, and nothing of May is reached.
-    data.Write("w/Ozenka.inf",
-               File({{" "}, Record("май1", "1", "1", "Май"), Record("апр1", "1", "1", "Апрель"),
-                     Record("мар9", "1", "9", "Март"), Record("апр2", "1", "2", "Апрель"),
-                     Record("апр?", "1", "x", "Апрель"), Record("апр1 поздний", "1", "1", "Апрель"),
-                     Record("мар1", "1", "1", "Март"), Record("июн?", "1", "y", "Июнь")}));
+    data.Write("w/Ozenka.inf", File({{" "},
+                                     Record("май1", "1", "1", "Май"),
+                                     Record("апр1", "1", "1", "Апрель"),
+                                     Record("мар9", "1", "9", "Март"),
+                                     Record("апр2", "1", "2", "Апрель"),
+                                     Record("апр?", "1", "x", "Апрель"),
+                                     Record("апр1 поздний", "1", "1", "Апрель"),
+                                     Record("мар1", "1", "1", "Март"),
+                                     Record("июн?", "1", "y", "Июнь")}));
     auto sorted = ratings.SortRatings(SortOrder::ByDate);
     EXPECT_EQ(sorted.titles, CpAll({"мар1", "мар9", "апр1"}));
     EXPECT_EQ(sorted.error, "'x' is not a valid integer value");
@@ -188,8 +192,9 @@ TEST_F(RatingsFileTest, ADayThatCannotBeReadEndsTheSortInItsMonthsFirstPass) {
 TEST_F(RatingsFileTest, SortsAsOnePassAMarkOrADayWouldOnRandomFiles) {
     std::mt19937 rng(77);
     auto pick = [&](std::size_t n) { return rng() % n; };
-    std::vector<std::string> values = {"-Start-", "-End-", "", " ", "5", "05", "3", "1", "0", "6", "-2", "+4", "x",
-                                       " 4", "2147483648", "31", "32", "15", "12", "2"};
+    std::vector<std::string> values = {"-Start-",    "-End-", "",   " ",  "5",  "05", "3",
+                                       "1",          "0",     "6",  "-2", "+4", "x",  " 4",
+                                       "2147483648", "31",    "32", "15", "12", "2"};
     for (const auto& month : MonthNames())
         values.push_back(month);
     values.push_back(Cp("май"));
@@ -209,11 +214,12 @@ TEST_F(RatingsFileTest, SortsAsOnePassAMarkOrADayWouldOnRandomFiles) {
             if (pick(8) != 0)
                 lines.push_back("-End-");
         }
-        const std::string bytes = pick(5) == 0 ? JoinLines(lines).substr(0, pick(JoinLines(lines).size() + 1))
-                                               : JoinLines(lines);
+        const std::string bytes =
+            pick(5) == 0 ? JoinLines(lines).substr(0, pick(JoinLines(lines).size() + 1)) : JoinLines(lines);
         data.Write("w/Ozenka.inf", bytes);
         for (SortOrder order : {SortOrder::ByMark, SortOrder::ByDate}) {
-            SCOPED_TRACE("file " + std::to_string(round) + (order == SortOrder::ByMark ? " by mark" : " by date"));
+            SCOPED_TRACE("file " + std::to_string(round) +
+                         (order == SortOrder::ByMark ? " by mark" : " by date"));
             const SortedRatings expected = SortByPasses(SplitLines(bytes), order);
             const SortedRatings sorted = ratings.SortRatings(order);
             EXPECT_TRUE(sorted.opened);
