@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -87,6 +89,15 @@ bool AudioDevice::EnsureOpen(std::string& error) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // SDL_mixer would look for FluidR3 on its own; the program's tunes are voiced for TimGM6mb.
     // A SoundFont the user names in SDL_SOUNDFONTS still wins.
+    // FluidSynth loads a SoundFont's samples in an OpenMP loop, on as many threads as there are
+    // cores, whose workers then spin on their cores for a while after every load. The SoundFont is
+    // small and one thread loads it as fast, so unless the user asked for a number of threads, the
+    // loops of this thread run on one.
+    if (!std::getenv("OMP_NUM_THREADS")) {
+        using SetThreads = void (*)(int);
+        if (auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads")))
+            set(1);
+    }
     std::error_code ec;
     if (!std::getenv("SDL_SOUNDFONTS") && std::filesystem::exists(kSoundFont, ec)) {
         Mix_SetSoundFonts(kSoundFont);
