@@ -20,6 +20,17 @@ const std::string& LineAt(const std::vector<std::string>& lines, std::size_t i) 
     return i < lines.size() ? lines[i] : empty;
 }
 
+// MonthNumber and RatingNumber without a copy of the line: a line of one or two digits, as nearly
+// every day and mark line is, is read on the spot.
+int MonthNumberOf(std::string_view line);
+int NumberOf(std::string_view line) {
+    if (line.size() == 1 && line[0] >= '0' && line[0] <= '9')
+        return line[0] - '0';
+    if (line.size() == 2 && line[0] >= '0' && line[0] <= '9' && line[1] >= '0' && line[1] <= '9')
+        return (line[0] - '0') * 10 + (line[1] - '0');
+    return RatingNumber(std::string(line));
+}
+
 } // namespace
 
 const std::array<std::string, 12>& MonthNames() {
@@ -30,12 +41,18 @@ const std::array<std::string, 12>& MonthNames() {
 }
 
 int MonthNumber(const std::string& name) {
+    return MonthNumberOf(name);
+}
+
+namespace {
+int MonthNumberOf(std::string_view line) {
     const auto& names = MonthNames();
     for (std::size_t i = 0; i < names.size(); ++i)
-        if (names[i] == name)
+        if (names[i] == line)
             return static_cast<int>(i) + 1;
     return 0;
 }
+} // namespace
 
 int RatingNumber(const std::string& text) {
     std::size_t i = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
@@ -193,9 +210,9 @@ SortedRatings RatingsFile::SortRatings(SortOrder order) const {
             if (reader->ReadLineView() != kStart)
                 continue;
             const std::string_view title = reader->ReadLineView();
-            const std::string mark(reader->ReadLineView());
+            const std::string_view mark = reader->ReadLineView();
             try {
-                const int v = RatingNumber(mark);
+                const int v = NumberOf(mark);
                 records.push_back({title, v >= 1 && v <= 5 ? 6 - v : 0});
             } catch (const ConvertError& e) {
                 fail(1, e);
@@ -209,14 +226,14 @@ SortedRatings RatingsFile::SortRatings(SortOrder order) const {
                 continue;
             const std::string_view title = reader->ReadLineView();
             reader->ReadLineView(); // the mark
-            const std::string day(reader->ReadLineView());
-            const int m = MonthNumber(std::string(reader->ReadLineView()));
+            const std::string_view day = reader->ReadLineView();
+            const int m = MonthNumberOf(reader->ReadLineView());
             if (m == 0) {
                 records.push_back({title, 0});
                 continue;
             }
             try {
-                const int d = RatingNumber(day);
+                const int d = NumberOf(day);
                 records.push_back({title, d >= 1 && d <= 31 ? 31 * (m - 1) + d : 0});
             } catch (const ConvertError& e) {
                 fail(31 * (m - 1) + 1, e);
