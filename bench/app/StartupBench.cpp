@@ -16,7 +16,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,7 +56,7 @@ struct Process {
 };
 
 Process Spawn(const std::vector<std::string>& words, const std::vector<std::string>& extraEnv,
-              bool tellsStart) {
+              bool tellsStart, const std::string& output = "/dev/null") {
     int fds[2] = {-1, -1};
     if (tellsStart && ::pipe2(fds, O_CLOEXEC) != 0)
         std::abort();
@@ -79,7 +78,7 @@ Process Spawn(const std::vector<std::string>& words, const std::vector<std::stri
         posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
         env.push_back("SNEDARIA_STARTED_FD=3");
     }
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv, envp;
     auto copy = words;
@@ -193,16 +192,29 @@ void BM_Idle_FloorWindow(benchmark::State& state) {
         Report(state, Run({SNEDARIA_FLOOR_WINDOW}, {}, 1.0, 3.0), true);
 }
 
-// Runs a command to its end: its wall time and its peak resident memory.
-void RunToEnd(benchmark::State& state, const std::vector<std::string>& words) {
+// Runs a command to its end under GNU time, which starts it from a process of its own, so that its
+// memory peak is its own and not that of this benchmark, whose memory a child spawned from here
+// would count as its own. Its output goes into a file: grep with its output going nowhere would
+// stop at the first line found.
+void RunToEnd(benchmark::State& state, const std::vector<std::string>& command) {
+    const std::string peakFile = (Home() / "peak").string(), outFile = (Home() / "out").string();
+    std::vector<std::string> words = {"/usr/bin/time", "-f", "%M", "-o", peakFile};
+    words.insert(words.end(), command.begin(), command.end());
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        Process p = Spawn(words, {"LC_ALL=C"}, false);
+        Process p = Spawn(words, {"LC_ALL=C"}, false, outFile);
         int status;
-        rusage usage{};
-        wait4(p.pid, &status, 0, &usage);
+        waitpid(p.pid, &status, 0);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
-        state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        double kb = 0;
+        std::ifstream(peakFile) >> kb;
+        state.counters["peak_MB"] = kb / 1024.0;
+        std::ifstream out(outFile);
+        const std::string found((std::istreambuf_iterator<char>(out)), {});
+        if (found.empty()) {
+            std::fprintf(stderr, "%s gave nothing\n", command[0].c_str());
+            std::exit(1);
+        }
     }
 }
 

@@ -159,12 +159,12 @@ private:
         out += picture ? "r" + std::to_string(n) + ".gif\r\n*\r\n" : "\r\n \r\n";
         out += "#####-LIST-######\r\n" + snedaria::Cp("Продукты:") + "\r\n";
         char line[512];
-        for (int i = 0, count = 4 + static_cast<int>(random() % 6); i < count; ++i) {
+        for (int i = 0, count = 5 + static_cast<int>(random() % 8); i < count; ++i) {
             std::snprintf(line, sizeof line, pick(kIngredients), 1 + static_cast<int>(random() % 500));
             out += snedaria::Cp(line) + "\r\n";
         }
         out += " \r\n" + snedaria::Cp("Приготовление:") + "\r\n";
-        for (int i = 0, count = 3 + static_cast<int>(random() % 6); i < count; ++i)
+        for (int i = 0, count = 5 + static_cast<int>(random() % 9); i < count; ++i)
             out += snedaria::Cp(pick(kSteps)) + "\r\n";
         out += "@@@@@-STOP-@@@@@@\r\n";
     }

@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -80,6 +81,26 @@ bool AudioDevice::TryOpen(std::string& error) {
     return false;
 }
 
+// True only when no way of playing sound is there for SDL to find: no driver named by the user, no
+// sound card device, no OSS device, and no PulseAudio or PipeWire server.
+bool NoSoundOutput() {
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER") || std::getenv("AUDIODEV"))
+        return false;
+    std::error_code ec;
+    std::vector<std::filesystem::path> places = {"/dev/snd", "/dev/dsp", "/run/pulse/native"};
+    std::string runtime;
+    if (const char* dir = std::getenv("XDG_RUNTIME_DIR"); dir && *dir)
+        runtime = dir;
+    else
+        runtime = "/run/user/" + std::to_string(::getuid());
+    places.push_back(std::filesystem::path(runtime) / "pulse" / "native");
+    places.push_back(std::filesystem::path(runtime) / "pipewire-0");
+    for (const auto& place : places)
+        if (std::filesystem::exists(place, ec))
+            return false;
+    return true;
+}
+
 bool AudioDevice::EnsureOpen(std::string& error) {
     if (open) {
         return true;
@@ -102,7 +123,9 @@ bool AudioDevice::EnsureOpen(std::string& error) {
     if (!std::getenv("SDL_SOUNDFONTS") && std::filesystem::exists(kSoundFont, ec)) {
         Mix_SetSoundFonts(kSoundFont);
     }
-    if (!TryOpen(error)) {
+    // Where there is no sound output at all, the default driver cannot open, and SDL's ALSA
+    // backend takes up to a tenth of a second to give up; the silent driver is then taken at once.
+    if (NoSoundOutput() || !TryOpen(error)) {
         // No sound card (the usual case on servers): play into silence in real time, so that cues
         // and tunes still start and end instead of failing at every click.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
