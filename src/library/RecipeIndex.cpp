@@ -226,47 +226,41 @@ bool RecipeIndex::ReadRecord(const std::string& database, const std::string& tit
     auto found = databases_.find(path);
     if (found != databases_.end()) {
         const Database& db = *found->second;
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) {
-            const std::int64_t now = Now();
-            struct stat info;
-            const bool same = ::fstat(fd, &info) == 0 && Unchanged(KeyOf(info, now, settle_), db.key);
-            if (same) {
-                const std::uint64_t* value = db.titles.Find(title);
-                if (!value || !accept(*value)) {
+        struct File {
+            int fd;
+            ~File() {
+                if (fd >= 0)
                     ::close(fd);
-                    return false;
-                }
-                const std::uint64_t from = *value & ~kPastEnd;
-                std::size_t chunk = 64 * 1024;
-                for (bool done = false; !done;) {
-                    const std::size_t want =
-                        static_cast<std::size_t>(std::min<std::uint64_t>(chunk, db.end - from));
-                    std::string bytes(want, '\0');
-                    std::size_t got = 0;
-                    while (got < want) {
-                        const ssize_t n =
-                            ::pread(fd, bytes.data() + got, want - got, static_cast<off_t>(from + got));
-                        if (n < 0 && errno == EINTR)
-                            continue;
-                        if (n <= 0)
-                            break;
-                        got += static_cast<std::size_t>(n);
-                    }
-                    if (got < want)
-                        break; // the file changed under us after all: read it afresh below
-                    LineReader reader = LineReader::FromBytes(std::move(bytes));
-                    read(reader);
-                    // A reader that reached the end of the bytes may have needed more of them.
-                    done = reader.Position() < want || from + want == db.end;
-                    if (done) {
-                        ::close(fd);
-                        return true;
-                    }
-                    chunk *= 4;
-                }
             }
-            ::close(fd);
+        } file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+        const std::int64_t now = Now();
+        struct stat info;
+        if (file.fd >= 0 && ::fstat(file.fd, &info) == 0 && Unchanged(KeyOf(info, now, settle_), db.key)) {
+            const std::uint64_t* value = db.titles.Find(title);
+            if (!value || !accept(*value))
+                return false;
+            const std::uint64_t from = *value & ~kPastEnd;
+            for (std::size_t chunk = 64 * 1024;; chunk *= 4) {
+                const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(chunk, db.end - from));
+                std::string bytes(want, '\0');
+                std::size_t got = 0;
+                while (got < want) {
+                    const ssize_t n =
+                        ::pread(file.fd, bytes.data() + got, want - got, static_cast<off_t>(from + got));
+                    if (n < 0 && errno == EINTR)
+                        continue;
+                    if (n <= 0)
+                        break;
+                    got += static_cast<std::size_t>(n);
+                }
+                if (got < want)
+                    break; // the file changed under us after all: it is read afresh below
+                LineReader reader = LineReader::FromBytes(std::move(bytes));
+                read(reader);
+                // A reader that reached the end of the bytes may have needed more of them.
+                if (reader.Position() < want || from + want == db.end)
+                    return true;
+            }
         }
         databases_.erase(found);
     }
