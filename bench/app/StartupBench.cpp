@@ -226,8 +226,9 @@ std::vector<std::string> DatabaseFiles() {
 }
 
 void BM_SearchMemory_Program(benchmark::State& state) {
-    RunToEnd(state, {SNEDARIA_DATA_TOOL, "search", Big().Root().string(), "--mode", "fulltext", "--text",
-                     snedaria::Cp("лук")});
+    // The tool takes the text as typed, in UTF-8; grep gets it as the databases hold it, in CP1251.
+    RunToEnd(state,
+             {SNEDARIA_DATA_TOOL, "search", Big().Root().string(), "--mode", "fulltext", "--text", "лук"});
 }
 
 void BM_SearchMemory_FloorGrep(benchmark::State& state) {
@@ -268,7 +269,7 @@ int main(int argc, char** argv) {
                 counter("BM_StartupShipped_Program", "cpu_ms"),
                 counter("BM_StartupShipped_FloorWindow", "cpu_ms"));
     std::printf("  memory a second after start, MB: 100k %.1f (floor %.1f), shipped %.1f (floor %.1f); "
-                "the peer's 117 MB is the issue's figure, not run here\n",
+                "the peer's 117 MB was measured elsewhere and is not run here\n",
                 counter("BM_Startup100k_Program", "rss_MB"), counter("BM_Startup100k_FloorTree", "rss_MB"),
                 counter("BM_StartupShipped_Program", "rss_MB"),
                 counter("BM_StartupShipped_FloorWindow", "rss_MB"));

@@ -473,7 +473,7 @@ int main(int argc, char** argv) {
     reporter.PrintRatio("BM_OpenRecipe_Index", "BM_OpenRecipe_FloorReadRecord");
     reporter.PrintRatio("BM_OpenRecipe_FirstAfterStart", "BM_OpenRecipe_FloorReadRecord");
     reporter.PrintRatio("BM_OpenRecipe_ReadingEverything", "BM_OpenRecipe_FloorReadRecord");
-    reporter.PrintRatio("BM_OpenRecipe_Index", 6.0, "the peer's 6 ms (the issue's figure, not run here)");
+    reporter.PrintRatio("BM_OpenRecipe_Index", 6.0, "the peer's 6 ms (measured elsewhere, not run here)");
     const double floorPrint =
         reporter.Time("BM_Print10_FloorReadSources") + reporter.Time("BM_Print10_FloorPdf");
     reporter.PrintRatio("BM_Print10_Index", floorPrint, "reading the 10 sources + the PDF");
