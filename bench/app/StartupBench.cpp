@@ -6,7 +6,8 @@
 //   - the memory peak of a full-text search (snedaria-data search) over the 100,000-recipe cookbook,
 //     against grep over the same files.
 // Each start is a new process on the offscreen platform; it writes a byte into a pipe once its main
-// window is up.
+// window is up. SNEDARIA_BENCH_BEFORE may name an earlier build of the program, which then starts
+// in the same run too.
 //   startup_bench --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
 #include "Cookbook.h"
 #include "Ratios.h"
@@ -238,6 +239,17 @@ void BM_SearchMemory_FloorGrep(benchmark::State& state) {
     RunToEnd(state, words);
 }
 
+// An earlier build of the program, named in SNEDARIA_BENCH_BEFORE, measured the same way.
+void BM_Startup100k_Before(benchmark::State& state, std::string program) {
+    for (auto _ : state)
+        Report(state, Run({program}, {"SNEDARIA_DATA=" + Big().Root().string()}, 1.0, 0));
+}
+
+void BM_StartupShipped_Before(benchmark::State& state, std::string program) {
+    for (auto _ : state)
+        Report(state, Run({program}, {"SNEDARIA_DATA=" SNEDARIA_DATA_DIR}, 1.0, 0));
+}
+
 } // namespace
 
 #define MANUAL(b) b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)
@@ -251,6 +263,12 @@ MANUAL(BENCHMARK(BM_SearchMemory_Program));
 MANUAL(BENCHMARK(BM_SearchMemory_FloorGrep));
 
 int main(int argc, char** argv) {
+    if (const char* before = std::getenv("SNEDARIA_BENCH_BEFORE")) {
+        MANUAL(benchmark::RegisterBenchmark("BM_Startup100k_Before", BM_Startup100k_Before,
+                                            std::string(before)));
+        MANUAL(benchmark::RegisterBenchmark("BM_StartupShipped_Before", BM_StartupShipped_Before,
+                                            std::string(before)));
+    }
     benchmark::Initialize(&argc, argv);
     Big();
     Quiet();
@@ -262,12 +280,19 @@ int main(int argc, char** argv) {
     std::printf("\nratios of medians:\n");
     reporter.PrintRatio("BM_Startup100k_Program", "BM_Startup100k_FloorTree");
     reporter.PrintRatio("BM_StartupShipped_Program", "BM_StartupShipped_FloorWindow");
+    reporter.PrintRatio("BM_Startup100k_Before", "BM_Startup100k_FloorTree");
+    reporter.PrintRatio("BM_StartupShipped_Before", "BM_StartupShipped_FloorWindow");
     reporter.PrintRatio("BM_SearchMemory_Program", "BM_SearchMemory_FloorGrep");
     auto counter = [&](const char* name, const char* c) { return reporter.Counter(name, c); };
     std::printf("  CPU by the window, ms: 100k %.0f (floor %.0f), shipped %.0f (floor %.0f)\n",
                 counter("BM_Startup100k_Program", "cpu_ms"), counter("BM_Startup100k_FloorTree", "cpu_ms"),
                 counter("BM_StartupShipped_Program", "cpu_ms"),
                 counter("BM_StartupShipped_FloorWindow", "cpu_ms"));
+    if (std::getenv("SNEDARIA_BENCH_BEFORE"))
+        std::printf(
+            "  the earlier build: CPU by the window %.0f / %.0f ms, memory %.1f / %.1f MB (100k / shipped)\n",
+            counter("BM_Startup100k_Before", "cpu_ms"), counter("BM_StartupShipped_Before", "cpu_ms"),
+            counter("BM_Startup100k_Before", "rss_MB"), counter("BM_StartupShipped_Before", "rss_MB"));
     std::printf("  memory a second after start, MB: 100k %.1f (floor %.1f), shipped %.1f (floor %.1f); "
                 "the peer's 117 MB was measured elsewhere and is not run here\n",
                 counter("BM_Startup100k_Program", "rss_MB"), counter("BM_Startup100k_FloorTree", "rss_MB"),
