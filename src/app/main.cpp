@@ -7,10 +7,13 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -54,6 +57,16 @@ int main(int argc, char** argv) {
 
     CreateForms();
     Form1->show();
+    // A process that times the start-up names the write end of a pipe in SNEDARIA_STARTED_FD: one
+    // byte goes into it once the main window is up and the events of its showing are handled.
+    if (const char* fd = std::getenv("SNEDARIA_STARTED_FD")) {
+        QTimer::singleShot(0, &app, [n = std::atoi(fd)] {
+            const char byte = 1;
+            if (::write(n, &byte, 1) != 1)
+                std::cerr << "snedaria: cannot tell that the window is up\n";
+            ::close(n);
+        });
+    }
     int result = app.exec();
     DestroyForms();
     TMediaPlayer::ShutDownAudio();

@@ -77,14 +77,15 @@ protected:
         if (event->type() != QEvent::ToolTip)
             return QObject::eventFilter(watched, event);
         const auto* help = static_cast<QHelpEvent*>(event);
-        QTreeWidgetItem* item = tree_->itemAt(help->pos());
-        if (!item)
+        const QModelIndex entry = tree_->indexAt(help->pos());
+        if (!entry.isValid())
             return false;
-        const QRect shown = tree_->visualItemRect(item);
-        const int needed = shown.left() + tree_->fontMetrics().horizontalAdvance(item->text(0)) + 8;
+        const QString text = entry.data(Qt::DisplayRole).toString();
+        const QRect shown = tree_->visualRect(entry);
+        const int needed = shown.left() + tree_->fontMetrics().horizontalAdvance(text) + 8;
         if (needed <= tree_->viewport()->width())
             return false; // the entry shows whole: the tree's own tooltip
-        QToolTip::showText(help->globalPos(), item->text(0), tree_->viewport(), shown);
+        QToolTip::showText(help->globalPos(), text, tree_->viewport(), shown);
         return true;
     }
 

@@ -1,22 +1,20 @@
 #include "library/RecipeFiles.h"
 
 #include "core/TextLines.h"
+#include "library/RecipeIndex.h"
 
 #include <algorithm>
 
 namespace snedaria {
 
+// The lookups go through the index, which reads a file again whenever it changed, so each answers
+// what reading the files line by line from their start would answer.
+
 std::optional<CollectionEntry> FindCollectionEntry(const std::string& dataRoot, const std::string& title) {
-    LineReader reader(dataRoot + "list.lst");
-    while (!reader.Eof()) {
-        if (reader.ReadLine() == title) {
-            CollectionEntry entry;
-            entry.file = reader.ReadLine();
-            entry.picture = reader.ReadLine();
-            return entry;
-        }
-    }
-    return std::nullopt;
+    auto after = RecipeIndex::Shared().LinesAfter(dataRoot + "list.lst", title);
+    if (!after)
+        return std::nullopt;
+    return CollectionEntry{std::move(after->first), std::move(after->second)};
 }
 
 std::optional<std::string> FindRecipeBase(const std::string& dataRoot, const std::string& title) {
@@ -30,30 +28,24 @@ std::optional<std::string> FindRecipeBase(const std::string& dataRoot, const std
         {"inf\\Couci.inf", "Couci.Dba"},    {"inf\\Maco.inf", "Maco.Dba"},
         {"inf\\Salaty.inf", "Salaty.Dba"},  {"inf\\Zakuski.inf", "Zakuski.Dba"},
     };
+    // In this order, and no further than the first index that lists the entry.
     for (const auto& index : kIndexes) {
-        LineReader reader(dataRoot + index.file);
-        while (!reader.Eof()) {
-            if (reader.ReadLine() == title) {
-                if (!index.database)
-                    return std::nullopt;
-                return std::string(index.database);
-            }
+        if (RecipeIndex::Shared().HoldsLine(dataRoot + index.file, title)) {
+            if (!index.database)
+                return std::nullopt;
+            return std::string(index.database);
         }
     }
     return std::string("base.dba");
 }
 
 std::optional<RecipeRecord> ReadRecipeRecord(const std::string& databaseName, const std::string& title) {
-    LineReader reader(databaseName);
-    while (!reader.Eof()) {
-        if (reader.ReadLine() != kStartLine)
-            continue;
-        if (reader.ReadLine() != title)
-            continue;
-        RecipeRecord record;
+    RecipeRecord record;
+    const bool found = RecipeIndex::Shared().ReadRecord(databaseName, title, false, [&](LineReader& reader) {
         record.picture = reader.ReadLine();
         record.pictureMarkBlank = IsBlank(reader.ReadLine());
         reader.ReadLine(); // the list line, whatever it holds
+        record.body.clear();
         for (int i = 0; i < kMaxRecordLines; ++i) {
             std::string line = reader.ReadLine();
             if (line == kStopLine)
@@ -63,9 +55,10 @@ std::optional<RecipeRecord> ReadRecipeRecord(const std::string& databaseName, co
             if (reader.Eof())
                 break;
         }
-        return record;
-    }
-    return std::nullopt;
+    });
+    if (!found)
+        return std::nullopt;
+    return record;
 }
 
 PanelSize RecipePanelSize(const std::vector<int>& lineWidths, int titleWidth, bool pictureMarkBlank,

@@ -210,12 +210,21 @@ void CentreLines(TMemo* memo) {
     }
 }
 
-TListBox::TListBox(QWidget* parent) : QListWidget(parent) {}
+TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
+    // A long list is measured and placed a batch of rows at a time, between the window's other events,
+    // so that filling it does not hold the window up.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(200);
+}
 
 void TListBox::SetItems(const std::vector<std::string>& items) {
-    clear();
+    // All rows in one insertion, so the view lays itself out once and not once a row.
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
     for (const auto& item : items)
-        AddItem(item);
+        texts.push_back(FromCp(item));
+    clear();
+    addItems(texts);
 }
 
 void TListBox::AddItem(const std::string& item) {

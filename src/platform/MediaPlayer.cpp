@@ -8,6 +8,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -80,6 +83,26 @@ bool AudioDevice::TryOpen(std::string& error) {
     return false;
 }
 
+// True only when no way of playing sound is there for SDL to find: no driver named by the user, no
+// sound card device, no OSS device, and no PulseAudio or PipeWire server.
+bool NoSoundOutput() {
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER") || std::getenv("AUDIODEV"))
+        return false;
+    std::error_code ec;
+    std::vector<std::filesystem::path> places = {"/dev/snd", "/dev/dsp", "/run/pulse/native"};
+    std::string runtime;
+    if (const char* dir = std::getenv("XDG_RUNTIME_DIR"); dir && *dir)
+        runtime = dir;
+    else
+        runtime = "/run/user/" + std::to_string(::getuid());
+    places.push_back(std::filesystem::path(runtime) / "pulse" / "native");
+    places.push_back(std::filesystem::path(runtime) / "pipewire-0");
+    for (const auto& place : places)
+        if (std::filesystem::exists(place, ec))
+            return false;
+    return true;
+}
+
 bool AudioDevice::EnsureOpen(std::string& error) {
     if (open) {
         return true;
@@ -89,11 +112,22 @@ bool AudioDevice::EnsureOpen(std::string& error) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // SDL_mixer would look for FluidR3 on its own; the program's tunes are voiced for TimGM6mb.
     // A SoundFont the user names in SDL_SOUNDFONTS still wins.
+    // FluidSynth loads a SoundFont's samples in an OpenMP loop, on as many threads as there are
+    // cores, whose workers then spin on their cores for a while after every load. The SoundFont is
+    // small and one thread loads it as fast, so unless the user asked for a number of threads, the
+    // loops of this thread run on one.
+    if (!std::getenv("OMP_NUM_THREADS")) {
+        using SetThreads = void (*)(int);
+        if (auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads")))
+            set(1);
+    }
     std::error_code ec;
     if (!std::getenv("SDL_SOUNDFONTS") && std::filesystem::exists(kSoundFont, ec)) {
         Mix_SetSoundFonts(kSoundFont);
     }
-    if (!TryOpen(error)) {
+    // Where there is no sound output at all, the default driver cannot open, and SDL's ALSA
+    // backend takes up to a tenth of a second to give up; the silent driver is then taken at once.
+    if (NoSoundOutput() || !TryOpen(error)) {
         // No sound card (the usual case on servers): play into silence in real time, so that cues
         // and tunes still start and end instead of failing at every click.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);

@@ -57,64 +57,136 @@ QIcon MakeIcon(bool branch, bool open) {
 
 } // namespace
 
-TOutline::TOutline(QWidget* parent) : QTreeWidget(parent) {
+OutlineModel::OutlineModel(QObject* parent)
+    : QAbstractItemModel(parent), textStart_{0}, childStart_{0, 0}, closedIcon_(MakeIcon(true, false)),
+      openIcon_(MakeIcon(true, true)), leafIcon_(MakeIcon(false, false)) {}
+
+void OutlineModel::SetItems(const std::vector<OutlineItem>& items) {
+    beginResetModel();
+    const std::size_t n = items.size();
+    text_.clear();
+    std::size_t length = 0;
+    for (const auto& item : items)
+        length += item.text.size();
+    text_.reserve(length);
+    textStart_.assign(1, 0);
+    textStart_.reserve(n + 1);
+    parent_.resize(n);
+    row_.resize(n);
+    // A parent number that is not an earlier entry makes a top-level entry.
+    std::vector<std::uint32_t> count(n + 1, 0); // children of each entry, the root last
+    for (std::size_t i = 0; i < n; ++i) {
+        const int p = items[i].parent;
+        parent_[i] = p > 0 && static_cast<std::size_t>(p) <= i ? p - 1 : -1;
+        const std::size_t owner = parent_[i] < 0 ? n : static_cast<std::size_t>(parent_[i]);
+        row_[i] = count[owner]++;
+        text_ += items[i].text;
+        textStart_.push_back(static_cast<std::uint32_t>(text_.size()));
+    }
+    childStart_.assign(n + 2, 0);
+    for (std::size_t i = 0; i <= n; ++i)
+        childStart_[i + 1] = childStart_[i] + count[i];
+    children_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t owner = parent_[i] < 0 ? n : static_cast<std::size_t>(parent_[i]);
+        children_[childStart_[owner] + row_[i]] = static_cast<std::uint32_t>(i);
+    }
+    open_.assign(n, false);
+    endResetModel();
+}
+
+std::string OutlineModel::Text(int node) const {
+    return text_.substr(textStart_[node], textStart_[node + 1] - textStart_[node]);
+}
+
+QModelIndex OutlineModel::IndexOf(int node) const {
+    return createIndex(static_cast<int>(row_[node]), 0, static_cast<quintptr>(node));
+}
+
+void OutlineModel::SetOpen(const QModelIndex& index, bool open) {
+    if (!index.isValid())
+        return;
+    open_[NodeOf(index)] = open;
+    emit dataChanged(index, index, {Qt::DecorationRole});
+}
+
+QModelIndex OutlineModel::index(int row, int column, const QModelIndex& parent) const {
+    const int owner = parent.isValid() ? NodeOf(parent) : Count();
+    if (column != 0 || row < 0 || row >= ChildCount(owner))
+        return {};
+    return createIndex(row, 0, static_cast<quintptr>(children_[childStart_[owner] + row]));
+}
+
+QModelIndex OutlineModel::parent(const QModelIndex& child) const {
+    if (!child.isValid())
+        return {};
+    const int p = parent_[NodeOf(child)];
+    return p < 0 ? QModelIndex() : IndexOf(p);
+}
+
+int OutlineModel::rowCount(const QModelIndex& parent) const {
+    if (parent.column() > 0)
+        return 0;
+    return ChildCount(parent.isValid() ? NodeOf(parent) : Count());
+}
+
+int OutlineModel::columnCount(const QModelIndex&) const {
+    return 1;
+}
+
+QVariant OutlineModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const int node = NodeOf(index);
+    if (role == Qt::DisplayRole)
+        return FromCp(Text(node));
+    if (role == Qt::DecorationRole)
+        return ChildCount(node) == 0 ? leafIcon_ : open_[node] ? openIcon_ : closedIcon_;
+    return {};
+}
+
+TOutline::TOutline(QWidget* parent) : QTreeView(parent), model_(new OutlineModel(this)) {
+    setModel(model_);
     setHeaderHidden(true);
-    setColumnCount(1);
     setRootIsDecorated(true);
     setUniformRowHeights(true);
     setItemDelegate(new RowHeightDelegate(&itemHeight_, this));
     header()->setStretchLastSection(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
-    connect(this, &QTreeWidget::itemClicked, this, [this] { emit Click(); });
-    connect(this, &QTreeWidget::itemExpanded, this,
-            [](QTreeWidgetItem* n) { n->setIcon(0, MakeIcon(true, true)); });
-    connect(this, &QTreeWidget::itemCollapsed, this,
-            [](QTreeWidgetItem* n) { n->setIcon(0, MakeIcon(true, false)); });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit DblClick(); });
+    connect(this, &QAbstractItemView::clicked, this, [this] { emit Click(); });
+    connect(this, &QTreeView::expanded, model_, [this](const QModelIndex& i) { model_->SetOpen(i, true); });
+    connect(this, &QTreeView::collapsed, model_, [this](const QModelIndex& i) { model_->SetOpen(i, false); });
 }
 
 void TOutline::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
         emit DblClick();
         return;
     }
-    QTreeWidget::keyPressEvent(event);
+    QTreeView::keyPressEvent(event);
 }
 
 void TOutline::SetItems(const std::vector<OutlineItem>& items) {
-    Clear();
-    static const QIcon closed = MakeIcon(true, false), leaf = MakeIcon(false, false);
-    items_.reserve(items.size());
-    for (const auto& item : items) {
-        QTreeWidgetItem* node;
-        if (item.parent > 0 && item.parent <= static_cast<int>(items_.size()))
-            node = new QTreeWidgetItem(items_[item.parent - 1]);
-        else
-            node = new QTreeWidgetItem(this);
-        node->setText(0, FromCp(item.text));
-        node->setData(0, Qt::UserRole, static_cast<int>(items_.size()) + 1);
-        items_.push_back(node);
-    }
-    for (auto* node : items_)
-        node->setIcon(0, node->childCount() > 0 ? closed : leaf);
+    model_->SetItems(items);
 }
 
 void TOutline::Clear() {
-    items_.clear();
-    QTreeWidget::clear();
+    model_->SetItems({});
 }
 
 std::string TOutline::ItemText(int index) const {
     if (index < 1 || index > ItemCount())
         return {};
-    return ToCp(items_[index - 1]->text(0));
+    // The text as the control shows it, read back.
+    return ToCp(FromCp(model_->Text(index - 1)));
 }
 
 int TOutline::SelectedItem() const {
-    QTreeWidgetItem* current = currentItem();
-    if (!current || !current->isSelected())
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !selectionModel()->isSelected(current))
         return 0;
-    return current->data(0, Qt::UserRole).toInt();
+    return model_->NodeOf(current) + 1;
 }
 
 std::string TOutline::SelectedText() const {
@@ -124,11 +196,12 @@ std::string TOutline::SelectedText() const {
 void TOutline::SelectItem(int index) {
     if (index < 1 || index > ItemCount())
         return;
-    QTreeWidgetItem* node = items_[index - 1];
-    for (auto* p = node->parent(); p; p = p->parent())
-        p->setExpanded(true);
-    setCurrentItem(node);
-    node->setSelected(true);
+    const int node = index - 1;
+    for (int p = model_->ParentOf(node); p >= 0; p = model_->ParentOf(p))
+        setExpanded(model_->IndexOf(p), true);
+    const QModelIndex at = model_->IndexOf(node);
+    setCurrentIndex(at);
+    selectionModel()->select(at, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void TOutline::SetItemHeight(int pixels) {

@@ -3,8 +3,11 @@
 // loaded. Items are counted from 1 in that order, whatever is expanded; the windows ask for the
 // selected item's own text (without the blanks that gave its level) and index, the item count and
 // the text of item i, and react to a double click (or, for a flat list, a single click).
-#include <QTreeWidget>
+#include <QAbstractItemModel>
+#include <QIcon>
+#include <QTreeView>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,7 +16,42 @@ struct OutlineItem {
     std::string text; // CP1251
 };
 
-class TOutline : public QTreeWidget {
+// The entries of an outline, stored compactly: their texts back to back, and for each entry its
+// parent, its row among its siblings and where its children are listed. Entries are numbered from 0
+// in load order; the root is number Count().
+class OutlineModel : public QAbstractItemModel {
+public:
+    explicit OutlineModel(QObject* parent);
+
+    void SetItems(const std::vector<OutlineItem>& items);
+    int Count() const { return static_cast<int>(parent_.size()); }
+    std::string Text(int node) const;
+    QModelIndex IndexOf(int node) const;
+    int NodeOf(const QModelIndex& index) const { return static_cast<int>(index.internalId()); }
+    int ParentOf(int node) const { return parent_[node]; }
+    // Branches show an open book while expanded.
+    void SetOpen(const QModelIndex& index, bool open);
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    int ChildCount(int node) const { return static_cast<int>(childStart_[node + 1] - childStart_[node]); }
+
+    std::string text_;
+    std::vector<std::uint32_t> textStart_;  // Count() + 1 offsets into text_
+    std::vector<std::int32_t> parent_;      // -1 for a top-level entry
+    std::vector<std::uint32_t> row_;        // among the parent's children
+    std::vector<std::uint32_t> childStart_; // Count() + 2 offsets into children_; the root's last
+    std::vector<std::uint32_t> children_;
+    std::vector<bool> open_;
+    QIcon closedIcon_, openIcon_, leafIcon_; // one of each for every entry
+};
+
+class TOutline : public QTreeView {
     Q_OBJECT
 public:
     explicit TOutline(QWidget* parent = nullptr);
@@ -21,7 +59,7 @@ public:
     void SetItems(const std::vector<OutlineItem>& items);
     void Clear();
 
-    int ItemCount() const { return static_cast<int>(items_.size()); }
+    int ItemCount() const { return model_->Count(); }
     std::string ItemText(int index) const; // index from 1; empty out of range
     int SelectedItem() const;              // index from 1, 0 when nothing is selected
     std::string SelectedText() const;      // the selected item's own text, empty when none
@@ -38,6 +76,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    std::vector<QTreeWidgetItem*> items_;
+    OutlineModel* model_;
     int itemHeight_ = 20;
 };

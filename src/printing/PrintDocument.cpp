@@ -6,6 +6,7 @@
 #include "core/ScratchFile.h"
 #include "library/ArticleFiles.h"
 #include "library/RecipeFiles.h"
+#include "library/RecipeIndex.h"
 
 #include <algorithm>
 
@@ -52,21 +53,28 @@ bool IsRecipeDatabase(const std::string& sourceFile) {
 
 void AppendRecipeText(LineWriter& scratch, const PrintQueueState& queue, int entry) {
     const std::string& title = queue.Title[entry];
-    LineReader source(queue.SourceFile[entry]);
+    // The index finds the record as a reading from the start would, and reads only the record.
+    std::vector<std::string> text;
+    const bool found =
+        RecipeIndex::Shared().ReadRecord(queue.SourceFile[entry], title, true, [&](LineReader& source) {
+            text.clear();
+            // The picture line and the picture mark stand between the title and the end of the header.
+            while (!source.Eof())
+                if (source.ReadLineView() == kListLine)
+                    break;
+            while (!source.Eof()) {
+                std::string_view line = source.ReadLineView();
+                if (line == kStopLine)
+                    break;
+                if (!line.empty())
+                    text.emplace_back(line);
+            }
+        });
     WriteEntryHead(scratch, title);
-    if (!SkipPastRecordTitle(source, title, kStartLine, false))
+    if (!found)
         return;
-    // The picture line and the picture mark stand between the title and the end of the header.
-    while (!source.Eof())
-        if (source.ReadLine() == kListLine)
-            break;
-    while (!source.Eof()) {
-        std::string line = source.ReadLine();
-        if (line == kStopLine)
-            break;
-        if (!line.empty())
-            scratch.WriteLine(line);
-    }
+    for (const auto& line : text)
+        scratch.WriteLine(line);
     scratch.WriteLine("");
 }
 

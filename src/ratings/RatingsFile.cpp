@@ -5,6 +5,8 @@
 #include "core/FileIo.h"
 #include "core/TextLines.h"
 
+#include <cstdint>
+
 namespace snedaria {
 
 namespace {
@@ -18,6 +20,17 @@ const std::string& LineAt(const std::vector<std::string>& lines, std::size_t i) 
     return i < lines.size() ? lines[i] : empty;
 }
 
+// MonthNumber and RatingNumber without a copy of the line: a line of one or two digits, as nearly
+// every day and mark line is, is read on the spot.
+int MonthNumberOf(std::string_view line);
+int NumberOf(std::string_view line) {
+    if (line.size() == 1 && line[0] >= '0' && line[0] <= '9')
+        return line[0] - '0';
+    if (line.size() == 2 && line[0] >= '0' && line[0] <= '9' && line[1] >= '0' && line[1] <= '9')
+        return (line[0] - '0') * 10 + (line[1] - '0');
+    return RatingNumber(std::string(line));
+}
+
 } // namespace
 
 const std::array<std::string, 12>& MonthNames() {
@@ -28,12 +41,18 @@ const std::array<std::string, 12>& MonthNames() {
 }
 
 int MonthNumber(const std::string& name) {
+    return MonthNumberOf(name);
+}
+
+namespace {
+int MonthNumberOf(std::string_view line) {
     const auto& names = MonthNames();
     for (std::size_t i = 0; i < names.size(); ++i)
-        if (names[i] == name)
+        if (names[i] == line)
             return static_cast<int>(i) + 1;
     return 0;
 }
+} // namespace
 
 int RatingNumber(const std::string& text) {
     std::size_t i = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
@@ -54,15 +73,9 @@ int RatingNumber(const std::string& text) {
     return static_cast<int>(value);
 }
 
-std::optional<std::vector<std::string>> RatingsFile::Lines() const {
+std::optional<LineReader> RatingsFile::Reader() const {
     try {
-        LineReader reader(name_);
-        // The rewrite reads at least one line, so an empty file counts as one empty line.
-        std::vector<std::string> lines;
-        do
-            lines.push_back(reader.ReadLine());
-        while (!reader.Eof());
-        return lines;
+        return LineReader(name_);
     } catch (const IoError& e) {
         // Only a file that is not there counts as no ratings yet. One that is there and cannot be
         // read holds the user's ratings: it is reported and never written over.
@@ -72,20 +85,35 @@ std::optional<std::vector<std::string>> RatingsFile::Lines() const {
     }
 }
 
+std::optional<std::vector<std::string>> RatingsFile::Lines() const {
+    auto reader = Reader();
+    if (!reader)
+        return std::nullopt;
+    // The rewrite reads at least one line, so an empty file counts as one empty line.
+    std::vector<std::string> lines;
+    do
+        lines.push_back(reader->ReadLine());
+    while (!reader->Eof());
+    return lines;
+}
+
 RatingTitles RatingsFile::ReadRatingTitles() const {
     // The window lists the titles first: saves that a killed run left unfinished are cleared away.
     RemoveStaleTemporaries(name_);
     RatingTitles result;
-    auto lines = Lines();
-    if (!lines)
+    auto reader = Reader();
+    if (!reader)
         return result;
-    for (std::size_t i = 0; i < lines->size(); ++i) {
-        if ((*lines)[i] != kStart)
+    while (!reader->Eof()) {
+        if (reader->ReadLineView() != kStart)
             continue;
-        result.titles.push_back(LineAt(*lines, ++i));
+        result.titles.emplace_back(reader->ReadLineView());
         if (!result.first) {
-            result.first = RatingValues{LineAt(*lines, i + 1), LineAt(*lines, i + 2), LineAt(*lines, i + 3)};
-            i += 3;
+            RatingValues values;
+            values.mark = reader->ReadLine();
+            values.day = reader->ReadLine();
+            values.month = reader->ReadLine();
+            result.first = std::move(values);
         }
     }
     return result;
@@ -153,62 +181,91 @@ bool RatingsFile::DeleteRating(const std::string& title) const {
 
 SortedRatings RatingsFile::SortRatings(SortOrder order) const {
     SortedRatings result;
-    auto lines = Lines();
-    if (!lines)
+    auto reader = Reader();
+    if (!reader)
         return result;
     result.opened = true;
 
-    // The records as each order reads them: by mark the title and the mark line after every start
-    // line, by date also the day and the month; the reading goes on after the last line taken.
+    // One reading of the file. By mark a record is its start line, the title and the mark line; by
+    // date also the day and the month; the reading goes on after the last line taken. The result is
+    // what one pass a mark from 5 down to 1, or one pass a day of the year, would give: titles of one
+    // mark or one day keep their file order, and a number that cannot be read ends the sort at the
+    // first pass that would read it, with the titles found before it.
     struct Record {
-        std::string title, mark, day, month;
+        std::string_view title;
+        int key; // the pass that takes the record (0 for none)
     };
     std::vector<Record> records;
-    const std::size_t taken = order == SortOrder::ByMark ? 2 : 4;
-    for (std::size_t i = 0; i < lines->size(); ++i) {
-        if ((*lines)[i] != kStart)
-            continue;
-        Record r{LineAt(*lines, i + 1), LineAt(*lines, i + 2), LineAt(*lines, i + 3), LineAt(*lines, i + 4)};
-        if (order == SortOrder::ByMark)
-            r.day = r.month = {};
-        records.push_back(std::move(r));
-        i += taken;
-    }
-
-    // One pass a mark from 5 down to 1, or a day of the year from the first of January on; titles of
-    // one pass keep their file order. A number that cannot be read ends the sort at the first pass
-    // that needs it, with what was found before.
-    try {
-        if (order == SortOrder::ByMark) {
-            std::vector<int> marks; // read during the first pass
-            for (int v = 5; v >= 1; --v) {
-                for (std::size_t k = 0; k < records.size(); ++k) {
-                    if (v == 5)
-                        marks.push_back(RatingNumber(records[k].mark));
-                    if (marks[k] == v)
-                        result.titles.push_back(records[k].title);
-                }
-            }
-        } else {
-            for (int m = 1; m <= 12; ++m) {
-                std::vector<int> days; // the days of this month's records, read at its first pass
-                std::vector<std::size_t> inMonth;
-                for (std::size_t k = 0; k < records.size(); ++k)
-                    if (MonthNumber(records[k].month) == m)
-                        inMonth.push_back(k);
-                for (int d = 1; d <= 31; ++d) {
-                    for (std::size_t j = 0; j < inMonth.size(); ++j) {
-                        if (d == 1)
-                            days.push_back(RatingNumber(records[inMonth[j]].day));
-                        if (days[j] == d)
-                            result.titles.push_back(records[inMonth[j]].title);
-                    }
-                }
+    std::size_t passes = 0;
+    // The first record whose number cannot be read, the pass that reads it first, and its message.
+    std::size_t failedAt = 0, failedPass = SIZE_MAX;
+    std::string failure;
+    auto fail = [&](std::size_t pass, const ConvertError& e) {
+        if (pass < failedPass) {
+            failedPass = pass;
+            failedAt = records.size();
+            failure = e.what();
+        }
+    };
+    if (order == SortOrder::ByMark) {
+        passes = 5; // pass 1 takes mark 5, pass 5 mark 1; every pass reads every mark
+        while (!reader->Eof() && failedPass == SIZE_MAX) {
+            if (reader->ReadLineView() != kStart)
+                continue;
+            const std::string_view title = reader->ReadLineView();
+            const std::string_view mark = reader->ReadLineView();
+            try {
+                const int v = NumberOf(mark);
+                records.push_back({title, v >= 1 && v <= 5 ? 6 - v : 0});
+            } catch (const ConvertError& e) {
+                fail(1, e);
             }
         }
-    } catch (const ConvertError& e) {
-        result.error = e.what();
+    } else {
+        passes =
+            12 * 31; // the pass of day d of month m is 31 (m - 1) + d; a month's first pass reads its days
+        while (!reader->Eof()) {
+            if (reader->ReadLineView() != kStart)
+                continue;
+            const std::string_view title = reader->ReadLineView();
+            reader->ReadLineView(); // the mark
+            const std::string_view day = reader->ReadLineView();
+            const int m = MonthNumberOf(reader->ReadLineView());
+            if (m == 0) {
+                records.push_back({title, 0});
+                continue;
+            }
+            try {
+                const int d = NumberOf(day);
+                records.push_back({title, d >= 1 && d <= 31 ? 31 * (m - 1) + d : 0});
+            } catch (const ConvertError& e) {
+                fail(31 * (m - 1) + 1, e);
+                records.push_back({title, 0});
+            }
+        }
     }
+
+    // A counting sort by pass keeps the file order within a pass. After a failure, the passes before
+    // the failing one are complete, and the failing one holds what came before the failing record.
+    const std::size_t lastPass = failedPass == SIZE_MAX ? passes : failedPass;
+    std::vector<std::size_t> starts(passes + 2, 0);
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        const std::size_t key = static_cast<std::size_t>(records[k].key);
+        if (key == 0 || key > lastPass || (key == failedPass && k >= failedAt))
+            continue;
+        ++starts[key + 1];
+    }
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        starts[i] += starts[i - 1];
+    result.titles.resize(starts.back());
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        const std::size_t key = static_cast<std::size_t>(records[k].key);
+        if (key == 0 || key > lastPass || (key == failedPass && k >= failedAt))
+            continue;
+        result.titles[starts[key]++] = std::string(records[k].title);
+    }
+    if (failedPass != SIZE_MAX)
+        result.error = failure;
     return result;
 }
 

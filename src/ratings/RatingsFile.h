@@ -12,6 +12,8 @@
 // Lines outside records survive every rewrite. A write first drops every record of its title and
 // then appends the new one, so a title moves to the end whenever it is rated again. The file is
 // replaced as a whole through the safe rewrite, so no failure leaves the user without ratings.
+#include "core/TextLines.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -63,8 +65,10 @@ public:
     const std::string& Name() const { return name_; }
 
 private:
-    // The file's lines, or nothing when there is no file; a file that is there and cannot be read
-    // raises IoError, so that nothing replaces it.
+    // A reader of the file, or nothing when there is no file; a file that is there and cannot be
+    // read raises IoError, so that nothing replaces it.
+    std::optional<LineReader> Reader() const;
+    // The file's lines, or nothing when there is no file (IoError as for Reader).
     std::optional<std::vector<std::string>> Lines() const;
     // Copies the lines without any record of `title`; tells whether one was dropped.
     static std::vector<std::string> WithoutTitle(const std::vector<std::string>& lines,

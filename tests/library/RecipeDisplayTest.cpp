@@ -235,8 +235,8 @@ TEST_F(RecipeDisplayTest, AnEntryTooLongForTheTreeShowsWholeInItsTooltip) {
     Form1->Outline1->expandAll();
     QApplication::processEvents();
     auto tipOver = [](int index) {
-        QTreeWidgetItem* item = Form1->Outline1->topLevelItem(0)->child(index);
-        const QPoint at = Form1->Outline1->visualItemRect(item).center();
+        const QModelIndex section = Form1->Outline1->model()->index(0, 0);
+        const QPoint at = Form1->Outline1->visualRect(Form1->Outline1->model()->index(index, 0, section)).center();
         QHelpEvent help(QEvent::ToolTip, at, Form1->Outline1->viewport()->mapToGlobal(at));
         QApplication::sendEvent(Form1->Outline1->viewport(), &help);
         return QToolTip::text().toStdString();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace snedaria;
 using testing_support::DataFolder;
 using testing_support::Lines;
@@ -134,6 +136,96 @@ TEST_F(RatingsFileTest, SortsByMarkAndByDate) {
         EXPECT_EQ(sorted.titles, CpAll(c.titles));
         EXPECT_EQ(sorted.error, c.error);
         EXPECT_EQ(data.Read("w/Ozenka.inf"), before);
+    }
+}
+
+// The sorts as first written, one pass over the file's lines for each mark from 5 down to 1, or for
+// each day of the year: the results the one-pass sort must keep.
+SortedRatings SortByPasses(const std::vector<std::string>& lines, SortOrder order) {
+    SortedRatings result;
+    result.opened = true;
+    auto at = [&](std::size_t i) { return i < lines.size() ? lines[i] : std::string(); };
+    try {
+        if (order == SortOrder::ByMark) {
+            for (int v = 5; v >= 1; --v)
+                for (std::size_t i = 0; i < lines.size(); ++i)
+                    if (lines[i] == "-Start-") {
+                        const std::string title = at(i + 1), mark = at(i + 2);
+                        i += 2;
+                        if (RatingNumber(mark) == v)
+                            result.titles.push_back(title);
+                    }
+        } else {
+            for (int m = 1; m <= 12; ++m)
+                for (int d = 1; d <= 31; ++d)
+                    for (std::size_t i = 0; i < lines.size(); ++i)
+                        if (lines[i] == "-Start-") {
+                            const std::string title = at(i + 1), day = at(i + 3), month = at(i + 4);
+                            i += 4;
+                            if (MonthNumber(month) == m && RatingNumber(day) == d)
+                                result.titles.push_back(title);
+                        }
+        }
+    } catch (const ConvertError& e) {
+        result.error = e.what();
+    }
+    return result;
+}
+
+TEST_F(RatingsFileTest, ADayThatCannotBeReadEndsTheSortInItsMonthsFirstPass) {
+    // April's bad day ends the sort in April's first pass: March is complete, April holds the
+    // first-of-April rating before the bad one, and nothing of May is reached.
+    data.Write("w/Ozenka.inf", File({{" "},
+                                     Record("май1", "1", "1", "Май"),
+                                     Record("апр1", "1", "1", "Апрель"),
+                                     Record("мар9", "1", "9", "Март"),
+                                     Record("апр2", "1", "2", "Апрель"),
+                                     Record("апр?", "1", "x", "Апрель"),
+                                     Record("апр1 поздний", "1", "1", "Апрель"),
+                                     Record("мар1", "1", "1", "Март"),
+                                     Record("июн?", "1", "y", "Июнь")}));
+    auto sorted = ratings.SortRatings(SortOrder::ByDate);
+    EXPECT_EQ(sorted.titles, CpAll({"мар1", "мар9", "апр1"}));
+    EXPECT_EQ(sorted.error, "'x' is not a valid integer value");
+}
+
+TEST_F(RatingsFileTest, SortsAsOnePassAMarkOrADayWouldOnRandomFiles) {
+    std::mt19937 rng(77);
+    auto pick = [&](std::size_t n) { return rng() % n; };
+    std::vector<std::string> values = {"-Start-",    "-End-", "",   " ",  "5",  "05", "3",
+                                       "1",          "0",     "6",  "-2", "+4", "x",  " 4",
+                                       "2147483648", "31",    "32", "15", "12", "2"};
+    for (const auto& month : MonthNames())
+        values.push_back(month);
+    values.push_back(Cp("май"));
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::string> lines{" "};
+        const std::size_t records = pick(30);
+        for (std::size_t r = 0; r < records; ++r) {
+            if (pick(6) == 0)
+                lines.push_back(values[pick(values.size())]);
+            lines.push_back("-Start-");
+            lines.push_back("t" + std::to_string(r));
+            // Mostly sound records, now and then a missing line or a stray value.
+            const bool sound = pick(4) != 0;
+            lines.push_back(sound ? std::to_string(1 + pick(5)) : values[pick(values.size())]);
+            lines.push_back(sound ? std::to_string(1 + pick(31)) : values[pick(values.size())]);
+            lines.push_back(sound ? MonthNames()[pick(12)] : values[pick(values.size())]);
+            if (pick(8) != 0)
+                lines.push_back("-End-");
+        }
+        const std::string bytes =
+            pick(5) == 0 ? JoinLines(lines).substr(0, pick(JoinLines(lines).size() + 1)) : JoinLines(lines);
+        data.Write("w/Ozenka.inf", bytes);
+        for (SortOrder order : {SortOrder::ByMark, SortOrder::ByDate}) {
+            SCOPED_TRACE("file " + std::to_string(round) +
+                         (order == SortOrder::ByMark ? " by mark" : " by date"));
+            const SortedRatings expected = SortByPasses(SplitLines(bytes), order);
+            const SortedRatings sorted = ratings.SortRatings(order);
+            EXPECT_TRUE(sorted.opened);
+            EXPECT_EQ(sorted.titles, expected.titles);
+            EXPECT_EQ(sorted.error, expected.error);
+        }
     }
 }
 

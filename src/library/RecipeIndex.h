@@ -1,0 +1,89 @@
+#pragma once
+// What the lookups learn from the library's files, kept so that a lookup does not read them again:
+// the lines of list.lst and of each index file, and, for each recipe database, where the first
+// record of every title goes on after its title line.
+//
+// A file is trusted only while it is the file that was read: the same file (device and inode), of
+// the same size, with the same modification and change times. Anything else, and a file changed
+// so recently that a change within the same clock tick could go unseen, is read again whole, so a
+// lookup always answers what reading the file afresh would answer. A file that cannot be read
+// fails as the fresh read fails.
+#include "core/TextLines.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace snedaria {
+
+// Lines by their text, kept compactly: one block of text and a table sorted by hash. Adding a text
+// that is there already keeps the first value.
+class LineTable {
+public:
+    void Add(std::string_view line, std::uint64_t value);
+    void Finish(); // after the last Add, before the first Find
+    const std::uint64_t* Find(std::string_view line) const;
+    std::size_t size() const { return slots_.size(); }
+
+private:
+    struct Slot {
+        std::uint64_t hash;
+        std::uint64_t value;
+        std::uint32_t at, length;
+    };
+    std::string text_;
+    std::vector<Slot> slots_;
+};
+
+class RecipeIndex {
+public:
+    // The one index of the program.
+    static RecipeIndex& Shared();
+
+    // The two lines after the first line of the collections list `listName` that equals `title`
+    // (empty past the end), or nothing when no line does.
+    std::optional<std::pair<std::string, std::string>> LinesAfter(const std::string& listName,
+                                                                  const std::string& title);
+    // Whether a line of the file equals `line`.
+    bool HoldsLine(const std::string& indexName, const std::string& line);
+
+    // Finds the first record of `database` whose title line (the line after a start line) equals
+    // `title`, and hands `read` a reader positioned on the line after that title line. `read` may be
+    // called more than once, each time with a fresh reader, and must start over each time. With
+    // `titleLineMustExist`, a start line that ends the text has no title; without it its title reads
+    // as empty, as reading past the end gives. False when no record has the title.
+    bool ReadRecord(const std::string& database, const std::string& title, bool titleLineMustExist,
+                    const std::function<void(LineReader&)>& read);
+
+    // How many times a file was read whole; a lookup in an unchanged file adds nothing.
+    std::size_t FilesRead() const;
+    // Forgets everything.
+    void Clear();
+    // How old a file's times must be before the file is trusted unread (two seconds).
+    void SetSettleTime(std::int64_t nanoseconds);
+
+    struct FileKey {
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t modified = 0, changed = 0; // nanoseconds since the epoch
+        bool trusted = false;                   // old enough that no change can hide in its tick
+    };
+
+private:
+    struct Lines;
+    struct Database;
+    const Lines& LinesOf(const std::string& name);
+
+    mutable std::mutex mutex_;
+    std::unordered_map<std::string, std::unique_ptr<Lines>> lines_;
+    std::unordered_map<std::string, std::unique_ptr<Database>> databases_;
+    std::size_t filesRead_ = 0;
+    std::int64_t settle_ = 2'000'000'000;
+};
+
+} // namespace snedaria
