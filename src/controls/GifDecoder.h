@@ -30,11 +30,11 @@
 #include "core/Errors.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <cstdlib>
-#include <memory>
 #include <utility>
 
 // A fault in a GIF file, with the decoder's message for it.
@@ -131,14 +131,14 @@ private:
     bool interlaced_ = false;      // rows come in the four interlace passes
 
     // --- LZW code reader.
-    int minCodeSize_ = 0;                 // bits of a root code as the file gives them
-    int codeSize_ = 0;                    // current code width, minCodeSize_ + 1 up to 12
-    int clearCode_ = 0;                   // 2^minCodeSize_: empties the table
-    int endCode_ = 0;                     // clearCode_ + 1: the image data ends
-    int maxRoot_ = 0;                     // clearCode_ - 1: codes up to here stand for one pixel
-    int nextSlot_ = 0;                    // next free table entry; never passes kTableSize
-    int topSlot_ = 0;                     // 2^codeSize_: when nextSlot_ gets here the codes widen
-    std::string codes_;  // the data sub-blocks joined, then 8 zero bytes for the word reads
+    int minCodeSize_ = 0;      // bits of a root code as the file gives them
+    int codeSize_ = 0;         // current code width, minCodeSize_ + 1 up to 12
+    int clearCode_ = 0;        // 2^minCodeSize_: empties the table
+    int endCode_ = 0;          // clearCode_ + 1: the image data ends
+    int maxRoot_ = 0;          // clearCode_ - 1: codes up to here stand for one pixel
+    int nextSlot_ = 0;         // next free table entry; never passes kTableSize
+    int topSlot_ = 0;          // 2^codeSize_: when nextSlot_ gets here the codes widen
+    std::string codes_;        // the data sub-blocks joined, then 8 zero bytes for the word reads
     std::size_t codeBits_ = 0; // bits of codes_ that the file brought
     // What a code that needs bits beyond codeBits_ finds there: the empty sub-block ("No data") or
     // the end of the file, also in the middle of a sub-block ("Unexpected EOF").
@@ -163,8 +163,8 @@ private:
         void operator()(std::uint8_t* p) const { std::free(p); }
     };
     std::unique_ptr<std::uint8_t, FreeBuffer> pixels_; // grown by realloc, never zero-filled
-    std::size_t pixelsSize_ = 0;                          // bytes of pixels_
-    int stride_ = 0; // bytes a BMP row: width_ padded to a multiple of 4
+    std::size_t pixelsSize_ = 0;                       // bytes of pixels_
+    int stride_ = 0;                                   // bytes a BMP row: width_ padded to a multiple of 4
 
     std::function<void()> rowFinished_;
 

@@ -55,6 +55,7 @@ std::string AboutFile(const std::filesystem::path& path);
 // Removes the regular files of this user in `dir` whose names `wanted` picks and that no process
 // holds locked: the program's temporaries and scratch files are locked from their creation to
 // their end, and a killed process's lock goes with it.
-void RemoveUnheldFiles(const std::filesystem::path& dir, const std::function<bool(const std::string&)>& wanted);
+void RemoveUnheldFiles(const std::filesystem::path& dir,
+                       const std::function<bool(const std::string&)>& wanted);
 
 } // namespace snedaria

@@ -50,7 +50,8 @@ std::string Cp(const QString& text) {
 
 // "Принтер «NAME» ...:" and CUPS's reason on the next line, in the messages' code page.
 [[noreturn]] void PrinterFailed(const QString& printer, const char* what, const QString& reason) {
-    throw snedaria::AppError(Cp(QStringLiteral("Принтер «%1» %2.\n%3").arg(printer, QString::fromUtf8(what), reason)));
+    throw snedaria::AppError(
+        Cp(QStringLiteral("Принтер «%1» %2.\n%3").arg(printer, QString::fromUtf8(what), reason)));
 }
 
 // The state of job `id` of `printer` and the printer's own message about it.
@@ -80,7 +81,7 @@ QString PrinterStateMessage(const QString& printer) {
     }
     return message;
 }
-}
+} // namespace
 
 PdfPrintingOnly::PdfPrintingOnly() : previous_(pdfOnly) {
     pdfOnly = true;
@@ -131,7 +132,8 @@ PrinterOutput::PrinterOutput(const PrintTarget& target, const QFont& font)
         printerLayout.setUnits(QPageLayout::Millimeter);
         least = printerLayout.minimumMargins();
         printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setPageSize(printerLayout.pageSize().isValid() ? printerLayout.pageSize() : QPageSize(QPageSize::A4));
+        printer_->setPageSize(printerLayout.pageSize().isValid() ? printerLayout.pageSize()
+                                                                 : QPageSize(QPageSize::A4));
         printer_->setOutputFileName(QString::fromStdString(spoolFile_));
     }
     // Margins a reader can hold the page by and a binder can punch, wider where the printer needs more.
@@ -196,8 +198,8 @@ void PrinterOutput::EndDoc() {
 }
 
 void PrinterOutput::SendToPrinter() {
-    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, printerName_.toLocal8Bit().constData(), spoolFile_.c_str(),
-                                   "Снедария", 0, nullptr);
+    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, printerName_.toLocal8Bit().constData(),
+                                   spoolFile_.c_str(), "Снедария", 0, nullptr);
     ::unlink(spoolFile_.c_str());
     spoolFile_.clear();
     if (job == 0)

@@ -72,8 +72,8 @@ public:
 private:
     void SendToPrinter();
 
-    QString printerName_;     // empty: the job is a PDF file of the user's
-    std::string spoolFile_;   // the private PDF file of a printer's job
+    QString printerName_;   // empty: the job is a PDF file of the user's
+    std::string spoolFile_; // the private PDF file of a printer's job
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     QFont font_;

@@ -76,8 +76,8 @@ TEST_F(GifDataToolTest, UnwritableOutputExitsOne) {
 TEST_F(GifDataToolTest, WrongCallsPrintTheUsageAndExitTwo) {
     const std::string in = ShellQuote(giftest::FixturePath("plain-7x5.gif"));
     for (const std::string& arguments :
-         {std::string(""), std::string("decode-gif"), "decode-gif " + in,
-          "decode-gif " + in + " a.bmp b.bmp", std::string("encode-gif x y")}) {
+         {std::string(""), std::string("decode-gif"), "decode-gif " + in, "decode-gif " + in + " a.bmp b.bmp",
+          std::string("encode-gif x y")}) {
         const ToolRun run = RunTool(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_NE(run.out.find("usage: snedaria-data"), std::string::npos) << arguments;
@@ -89,7 +89,9 @@ TEST_F(GifDataToolTest, HelpAndVersionAreAnswersNotErrors) {
     const struct {
         const char* arguments;
         const char* said;
-    } cases[] = {{"--help", "usage: snedaria-data"}, {"-h", "decode-gif IN.gif OUT.bmp"}, {"--version", "snedaria-data 1."}};
+    } cases[] = {{"--help", "usage: snedaria-data"},
+                 {"-h", "decode-gif IN.gif OUT.bmp"},
+                 {"--version", "snedaria-data 1."}};
     for (const auto& c : cases) {
         const ToolRun run = RunTool(c.arguments);
         EXPECT_EQ(run.status, 0) << c.arguments;

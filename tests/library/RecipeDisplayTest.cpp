@@ -236,7 +236,8 @@ TEST_F(RecipeDisplayTest, AnEntryTooLongForTheTreeShowsWholeInItsTooltip) {
     QApplication::processEvents();
     auto tipOver = [](int index) {
         const QModelIndex section = Form1->Outline1->model()->index(0, 0);
-        const QPoint at = Form1->Outline1->visualRect(Form1->Outline1->model()->index(index, 0, section)).center();
+        const QPoint at =
+            Form1->Outline1->visualRect(Form1->Outline1->model()->index(index, 0, section)).center();
         QHelpEvent help(QEvent::ToolTip, at, Form1->Outline1->viewport()->mapToGlobal(at));
         QApplication::sendEvent(Form1->Outline1->viewport(), &help);
         return QToolTip::text().toStdString();

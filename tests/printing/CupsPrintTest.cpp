@@ -86,7 +86,8 @@ protected:
     void SetUp() override {
         out = Env("SNEDARIA_TEST_CUPS_OUT");
         queue = Env("SNEDARIA_TEST_CUPS_PRINTER");
-        ASSERT_FALSE(out.empty() || queue.empty()) << "run this test through tests/printing/with-private-cups";
+        ASSERT_FALSE(out.empty() || queue.empty())
+            << "run this test through tests/printing/with-private-cups";
         FormsTest::SetUp();
         data.WriteStartupFiles();
         // The job is followed with the windows' messages handled, so the did-you-know window's tick
@@ -97,7 +98,8 @@ protected:
                    Lines({"@@@@@-START-@@@@@", "Борщ", "borsch.gif", "*", "#####-LIST-######", "Свекла 2 шт.",
                           "", "Капуста 300 г.", "", "Варить час.", "@@@@@-STOP-@@@@@@"}));
         data.Write("db/Secret.db", Lines({"####", "Совет", "Соль кладут", "", "в конце.", "####"}));
-        data.Write("xdg/snedaria/drive_c/broskar/User.db", Lines({"####", "Мой пирог", " ", "Мука 200 г.", "####"}));
+        data.Write("xdg/snedaria/drive_c/broskar/User.db",
+                   Lines({"####", "Мой пирог", " ", "Мука 200 г.", "####"}));
         Start();
         auto& q = App().PrintQueue;
         const std::pair<const char*, const char*> entries[] = {
@@ -118,7 +120,8 @@ protected:
     }
     void RestorePrinter() {
         Shell("cupsaccept " + queue + " >/dev/null 2>&1");
-        Shell("/usr/sbin/lpadmin -p " + queue + " -v cups-pdf:/" + queue + " -o printer-error-policy=stop-printer");
+        Shell("/usr/sbin/lpadmin -p " + queue + " -v cups-pdf:/" + queue +
+              " -o printer-error-policy=stop-printer");
         Shell("cupsenable " + queue + " >/dev/null 2>&1");
     }
 
@@ -167,7 +170,8 @@ TEST_F(CupsPrintTest, PrintsTheThreeQueuedEntriesAsOneJobOnTheDefaultPrinter) {
 
     const Grey printed = RenderFirstPage(files[0], out), expected = RenderFirstPage(local, data.Root());
     if (const char* keep = std::getenv("SNEDARIA_TEST_KEEP"))
-        Shell("cp '" + files[0].string() + "' " + keep + "/printed.pdf; cp '" + local.string() + "' " + keep + "/local.pdf");
+        Shell("cp '" + files[0].string() + "' " + keep + "/printed.pdf; cp '" + local.string() + "' " + keep +
+              "/local.pdf");
     ASSERT_GT(printed.width, 0);
     ASSERT_EQ(printed.width, expected.width);
     ASSERT_EQ(printed.height, expected.height);
@@ -194,7 +198,8 @@ TEST_F(CupsPrintTest, AFailedJobIsReportedAndKeepsTheQueue) {
     } cases[] = {
         {"refusing", "cupsreject -r 'closed for service' " + queue, "не принял задание"},
         {"failing while printing",
-         "/usr/sbin/lpadmin -p " + queue + " -v file:///nonexistent-folder/out.pdf -o printer-error-policy=abort-job",
+         "/usr/sbin/lpadmin -p " + queue +
+             " -v file:///nonexistent-folder/out.pdf -o printer-error-policy=abort-job",
          "не напечатал задание"},
     };
     for (const Case& c : cases) {

@@ -10,10 +10,10 @@
 #include "platform/Outline.h"
 #include "support/FormsFixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
-#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -364,7 +364,8 @@ TEST_F(SearchWindowTest, TheWarningsShowWhole) {
         EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0) << memo->toPlainText().toStdString();
         QTextCursor end(memo->document()->lastBlock());
         end.movePosition(QTextCursor::EndOfBlock);
-        EXPECT_LT(memo->cursorRect(end).bottom(), memo->viewport()->height()) << memo->toPlainText().toStdString();
+        EXPECT_LT(memo->cursorRect(end).bottom(), memo->viewport()->height())
+            << memo->toPlainText().toStdString();
     }
     EXPECT_EQ(Form1->Memo3->Lines()[1], Cp("  Это зависит от мощности вашего компьютера"));
     EXPECT_EQ(Form1->Panel14->Caption().toStdString(), "Ингредиенты");

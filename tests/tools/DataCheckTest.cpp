@@ -393,7 +393,8 @@ TEST(DataCheckCommandTest, WrongCallsExitTwo) {
         const ToolRun run = RunTool(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "") << arguments;
-        EXPECT_NE(run.err.find("check [--editorial] DATADIR"), std::string::npos) << arguments << ": " << run.err;
+        EXPECT_NE(run.err.find("check [--editorial] DATADIR"), std::string::npos)
+            << arguments << ": " << run.err;
     }
 }
 
