@@ -31,20 +31,6 @@ constexpr std::string_view kStart = kStartLine;
 constexpr std::string_view kStop = kStopLine;
 constexpr std::size_t npos = std::string_view::npos;
 
-// The next offset at or after `from` where a line equal to `line` begins.
-std::size_t FindLine(std::string_view text, std::size_t from, std::string_view line) {
-    while (from < text.size()) {
-        const void* hit = ::memmem(text.data() + from, text.size() - from, line.data(), line.size());
-        if (!hit)
-            return npos;
-        std::size_t pos = static_cast<const char*>(hit) - text.data();
-        if (IsLineAt(text, pos, line))
-            return pos;
-        from = pos + 1;
-    }
-    return npos;
-}
-
 // Folding and comparing many bytes at a time: SSE2 on every x86-64, AVX2 where the processor has it.
 // A needle is looked for by its first and last byte in each block of positions, and only the
 // positions where both agree are compared in full (folded on the fly, never copied).
@@ -140,7 +126,11 @@ __attribute__((target("avx2"))) std::size_t FindFoldedAvx2(const unsigned char* 
 }
 
 using FindFn = std::size_t (*)(const unsigned char*, std::size_t, std::string_view);
-const FindFn kFindFolded = __builtin_cpu_supports("avx2") ? FindFoldedAvx2 : FindFoldedSse2;
+FindFn ChooseFind() {
+    __builtin_cpu_init(); // this runs before main, perhaps before the library has looked itself
+    return __builtin_cpu_supports("avx2") ? FindFoldedAvx2 : FindFoldedSse2;
+}
+const FindFn kFindFolded = ChooseFind();
 #else
 std::size_t FindFoldedPlain(const unsigned char* text, std::size_t n, std::string_view needle) {
     return FindFoldedFrom(text, n, needle, 0);
@@ -156,6 +146,20 @@ std::size_t FindFolded(std::string_view text, std::size_t from, std::size_t to, 
     const auto* base = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t hit = kFindFolded(base + from, to - from, needle);
     return hit == npos ? npos : from + hit;
+}
+
+// The next offset at or after `from` where a line equal to `line` begins. The marker lines are
+// ASCII, which the fold leaves as it is, so the folded search finds exactly their bytes.
+std::size_t FindLine(std::string_view text, std::size_t from, std::string_view line) {
+    while (from < text.size()) {
+        const std::size_t pos = FindFolded(text, from, text.size(), line);
+        if (pos == npos)
+            return npos;
+        if (IsLineAt(text, pos, line))
+            return pos;
+        from = pos + 1;
+    }
+    return npos;
 }
 
 // Whether `needle` (folded) occurs in one of the lines of text[from, to). A match must lie inside one
