@@ -80,8 +80,7 @@ std::size_t FindFoldedSse2(const unsigned char* text, std::size_t n, std::string
     const std::size_t m = needle.size();
     const __m128i first = _mm_set1_epi8(static_cast<char>(folded[0]));
     const __m128i last = _mm_set1_epi8(static_cast<char>(folded[m - 1]));
-    std::size_t i = 0;
-    for (; i + m - 1 + 16 <= n; i += 16) {
+    auto block = [&](std::size_t i) {
         const __m128i a = Fold16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i)));
         const __m128i b = Fold16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + m - 1)));
         unsigned mask = static_cast<unsigned>(
@@ -91,8 +90,16 @@ std::size_t FindFoldedSse2(const unsigned char* text, std::size_t n, std::string
             if (m <= 2 || EqualFolded(text + at + 1, folded + 1, m - 2))
                 return at;
         }
-    }
-    return FindFoldedFrom(text, n, needle, i);
+        return npos;
+    };
+    if (n < m - 1 + 16)
+        return FindFoldedFrom(text, n, needle, 0);
+    std::size_t i = 0;
+    for (; i + m - 1 + 16 <= n; i += 16)
+        if (std::size_t at = block(i); at != npos)
+            return at;
+    // The last positions in one more block that overlaps the one before; those were no match.
+    return i < n - m + 1 ? block(n - m + 1 - 16) : npos;
 }
 
 __attribute__((target("avx2"))) inline __m256i Fold32(__m256i c) {
@@ -108,10 +115,11 @@ __attribute__((target("avx2"))) std::size_t FindFoldedAvx2(const unsigned char* 
                                                            std::string_view needle) {
     const auto* folded = reinterpret_cast<const unsigned char*>(needle.data());
     const std::size_t m = needle.size();
+    if (n < m - 1 + 32)
+        return FindFoldedSse2(text, n, needle);
     const __m256i first = _mm256_set1_epi8(static_cast<char>(folded[0]));
     const __m256i last = _mm256_set1_epi8(static_cast<char>(folded[m - 1]));
-    std::size_t i = 0;
-    for (; i + m - 1 + 32 <= n; i += 32) {
+    auto block = [&](std::size_t i) __attribute__((target("avx2"))) {
         const __m256i a = Fold32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i)));
         const __m256i b = Fold32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i + m - 1)));
         unsigned mask = static_cast<unsigned>(
@@ -121,8 +129,13 @@ __attribute__((target("avx2"))) std::size_t FindFoldedAvx2(const unsigned char* 
             if (m <= 2 || EqualFolded(text + at + 1, folded + 1, m - 2))
                 return at;
         }
-    }
-    return FindFoldedFrom(text, n, needle, i);
+        return npos;
+    };
+    std::size_t i = 0;
+    for (; i + m - 1 + 32 <= n; i += 32)
+        if (std::size_t at = block(i); at != npos)
+            return at;
+    return i < n - m + 1 ? block(n - m + 1 - 32) : npos;
 }
 
 using FindFn = std::size_t (*)(const unsigned char*, std::size_t, std::string_view);
@@ -148,13 +161,14 @@ std::size_t FindFolded(std::string_view text, std::size_t from, std::size_t to, 
     return hit == npos ? npos : from + hit;
 }
 
-// The next offset at or after `from` where a line equal to `line` begins. The marker lines are
-// ASCII, which the fold leaves as it is, so the folded search finds exactly their bytes.
+// The next offset at or after `from` where a line equal to `line` begins. The marker lines begin
+// with "@", which recipes hardly ever hold, so looking for that byte alone is quickest.
 std::size_t FindLine(std::string_view text, std::size_t from, std::string_view line) {
     while (from < text.size()) {
-        const std::size_t pos = FindFolded(text, from, text.size(), line);
-        if (pos == npos)
+        const void* hit = std::memchr(text.data() + from, line[0], text.size() - from);
+        if (!hit)
             return npos;
+        const std::size_t pos = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
         if (IsLineAt(text, pos, line))
             return pos;
         from = pos + 1;
