@@ -138,18 +138,27 @@ __attribute__((target("avx2"))) std::size_t FindFoldedAvx2(const unsigned char* 
     return i < n - m + 1 ? block(n - m + 1 - 32) : npos;
 }
 
-using FindFn = std::size_t (*)(const unsigned char*, std::size_t, std::string_view);
-FindFn ChooseFind() {
-    __builtin_cpu_init(); // this runs before main, perhaps before the library has looked itself
-    return __builtin_cpu_supports("avx2") ? FindFoldedAvx2 : FindFoldedSse2;
-}
-const FindFn kFindFolded = ChooseFind();
-#else
+#endif
+
 std::size_t FindFoldedPlain(const unsigned char* text, std::size_t n, std::string_view needle) {
     return FindFoldedFrom(text, n, needle, 0);
 }
-const auto kFindFolded = FindFoldedPlain;
+
+using FindFn = std::size_t (*)(const unsigned char*, std::size_t, std::string_view);
+
+FindFn FindOfWidth(int bytes) {
+#if defined(__x86_64__)
+    __builtin_cpu_init(); // this may run before main, before the library has looked at the processor
+    if (bytes >= 32 && __builtin_cpu_supports("avx2"))
+        return FindFoldedAvx2;
+    if (bytes >= 16)
+        return FindFoldedSse2;
 #endif
+    (void)bytes;
+    return FindFoldedPlain;
+}
+
+FindFn kFindFolded = FindOfWidth(32);
 
 // The first offset at or after `from`, and before `to`, where `needle` (folded, not empty) matches
 // the folded text.
@@ -344,6 +353,17 @@ void FoldCyrillic(std::string_view text, char* out) {
 #endif
     for (; i < text.size(); ++i)
         to[i] = kFold.at[in[i]];
+}
+
+int UseSearchVectorWidth(int bytes) {
+    kFindFolded = FindOfWidth(bytes);
+#if defined(__x86_64__)
+    if (kFindFolded == FindFoldedAvx2)
+        return 32;
+    if (kFindFolded == FindFoldedSse2)
+        return 16;
+#endif
+    return 1;
 }
 
 int ContentsProgress(int item, int count) {

@@ -48,6 +48,11 @@ std::string SearchCase(std::string_view cp1251);
 // The bytes of `text` with SearchCase's rule, written to `out` (same length).
 void FoldCyrillic(std::string_view text, char* out);
 
+// The walks compare 32 bytes at a time where the processor has AVX2, else 16 (SSE2), or one byte
+// on other processors. A narrower width may be asked for, to compare the ways; the width now in use
+// is returned. Not to be changed while a walk runs.
+int UseSearchVectorWidth(int bytes);
+
 // Called after each line read outside a record and after each whole record, so that a long walk
 // keeps the window's tick going.
 using WalkTick = std::function<void()>;

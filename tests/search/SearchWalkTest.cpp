@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <random>
+#include <tuple>
 
 using namespace snedaria;
 using search_test::kList;
@@ -488,12 +489,18 @@ std::string RandomDatabase(std::mt19937& random) {
     return bytes;
 }
 
-// Every walk, read in chunks of `chunk` bytes, against the line-by-line reading. Small chunks end
-// inside lines, CR LF pairs, records and multi-byte needles; large ones hold whole databases.
-class WalkAgreementTest : public ::testing::TestWithParam<std::size_t> {};
+// Every walk, read in chunks of `chunk` bytes and compared `width` bytes at a time, against the
+// line-by-line reading. Small chunks end inside lines, CR LF pairs, records and multi-byte needles;
+// large ones hold whole databases.
+class WalkAgreementTest : public ::testing::TestWithParam<std::tuple<std::size_t, int>> {
+protected:
+    void TearDown() override { UseSearchVectorWidth(32); }
+};
 
 TEST_P(WalkAgreementTest, ChunkedWalksAgreeWithALineByLineReading) {
-    const std::size_t chunk = GetParam();
+    const auto [chunk, width] = GetParam();
+    if (UseSearchVectorWidth(width) != width)
+        GTEST_SKIP() << "this processor has no " << width << "-byte vectors";
     auto pieces = [&](const std::string& bytes) { return LineChunks::OfBytes(bytes, chunk); };
     std::mt19937 random(20240611);
     const std::vector<std::string> needles = {Cp("РЫБ"), Cp("ЛУК"), Cp("ЁЖ"), "PIZZA",          "pizza", "-",
@@ -521,8 +528,13 @@ TEST_P(WalkAgreementTest, ChunkedWalksAgreeWithALineByLineReading) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chunks, WalkAgreementTest,
-                         ::testing::Values(1, 2, 3, 5, 16, 17, 31, 255, 256, 257, 1000,
-                                           LineChunks::kDefaultChunkBytes));
+                         ::testing::Combine(::testing::Values(1, 2, 3, 5, 16, 17, 31, 255, 256, 257, 1000,
+                                                              LineChunks::kDefaultChunkBytes),
+                                            ::testing::Values(1, 16, 32)),
+                         [](const auto& info) {
+                             return "chunk" + std::to_string(std::get<0>(info.param)) + "_width" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 // One database whose every byte in turn is the end of a chunk: the cut falls inside the needle
 // "рыба" (in small letters, found as "РЫБА"), inside the CR LF pairs, inside the start and the stop
