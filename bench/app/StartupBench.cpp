@@ -7,7 +7,7 @@
 //     against grep over the same files.
 // Each start is a new process on the offscreen platform; it writes a byte into a pipe once its main
 // window is up. SNEDARIA_BENCH_BEFORE may name an earlier build of the program, which then starts
-// in the same run too.
+// in the same run too, and SNEDARIA_BENCH_BEFORE_TOOL an earlier data tool, whose search then runs too.
 //   startup_bench --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
 #include "Cookbook.h"
 #include "Ratios.h"
@@ -239,6 +239,11 @@ void BM_SearchMemory_FloorGrep(benchmark::State& state) {
     RunToEnd(state, words);
 }
 
+// The same search by an earlier build of the data tool, named in SNEDARIA_BENCH_BEFORE_TOOL.
+void BM_SearchMemory_Before(benchmark::State& state, std::string tool) {
+    RunToEnd(state, {tool, "search", Big().Root().string(), "--mode", "fulltext", "--text", "лук"});
+}
+
 // An earlier build of the program, named in SNEDARIA_BENCH_BEFORE, measured the same way.
 void BM_Startup100k_Before(benchmark::State& state, std::string program) {
     for (auto _ : state)
@@ -269,6 +274,9 @@ int main(int argc, char** argv) {
         MANUAL(benchmark::RegisterBenchmark("BM_StartupShipped_Before", BM_StartupShipped_Before,
                                             std::string(before)));
     }
+    if (const char* tool = std::getenv("SNEDARIA_BENCH_BEFORE_TOOL"))
+        MANUAL(benchmark::RegisterBenchmark("BM_SearchMemory_Before", BM_SearchMemory_Before,
+                                            std::string(tool)));
     benchmark::Initialize(&argc, argv);
     Big();
     Quiet();
@@ -305,6 +313,9 @@ int main(int argc, char** argv) {
                 counter("BM_SearchMemory_Program", "peak_MB"),
                 counter("BM_SearchMemory_FloorGrep", "peak_MB"),
                 static_cast<double>(Big().DatabaseBytes()) / (1 << 20));
+    if (std::getenv("SNEDARIA_BENCH_BEFORE_TOOL"))
+        std::printf("  the earlier tool's peak in the same search: %.1f MB\n",
+                    counter("BM_SearchMemory_Before", "peak_MB"));
     benchmark::Shutdown();
     return 0;
 }

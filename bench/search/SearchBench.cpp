@@ -1,6 +1,7 @@
 // The full-text and ingredient walks over a cookbook of more than 100 MB, against `grep -c -F` over
-// the same five files in the same run. The cookbook is made of realistic records with variations, in
-// a temporary folder that is removed at the end.
+// the same databases and a plain read of them in the same run. grep gets the text in CP1251, as the
+// databases hold it. The cookbook is made of realistic records with variations, in a temporary folder
+// that is removed at the end.
 //   search_bench [--benchmark_min_time=...]     (SNEDARIA_BENCH_MB sets the size, default 110)
 #include "core/Cp1251.h"
 #include "core/FileIo.h"
@@ -110,7 +111,7 @@ std::string MakeDatabase(std::size_t bytes, std::mt19937& random) {
 
 struct Cookbook {
     fs::path root;
-    std::vector<std::string> files; // the five databases, as grep gets them
+    std::vector<std::string> files; // the databases, as grep gets them
     std::size_t bytes = 0;
 
     Cookbook() {

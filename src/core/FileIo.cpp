@@ -123,44 +123,64 @@ std::string AboutFile(const fs::path& path) {
     return Utf8ToCp1251((ec ? path : shown.lexically_normal()).string());
 }
 
-std::string ReadPathBytes(const fs::path& path, std::uintmax_t limit) {
+InputFile::InputFile(const fs::path& path, std::uintmax_t limit) : path_(path), limit_(limit) {
     // O_NONBLOCK: opening a FIFO must not wait for a writer; the check below refuses it anyway.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd_ < 0)
         throw ErrorFor(errno, path, false);
     struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd_);
         throw NotRegular(path);
     }
-    if (static_cast<std::uintmax_t>(info.st_size) > limit) {
-        ::close(fd);
+    size_ = static_cast<std::uintmax_t>(info.st_size);
+    if (size_ > limit) {
+        ::close(fd_);
         throw TooLarge(path, limit);
     }
-    std::string bytes;
-    // One allocation for the whole file: the search reads databases of many megabytes.
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[1 << 16];
+    ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+}
+
+InputFile InputFile::Named(const std::string& name, std::uintmax_t limit) {
+    return InputFile(ResolvePath(name), limit);
+}
+
+InputFile::InputFile(InputFile&& other) noexcept
+    : path_(std::move(other.path_)), limit_(other.limit_), size_(other.size_), read_(other.read_),
+      fd_(other.fd_) {
+    other.fd_ = -1;
+}
+
+InputFile::~InputFile() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::size_t InputFile::Read(char* to, std::size_t size) {
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        ssize_t n = ::read(fd_, to, size);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            int err = errno;
-            ::close(fd);
             throw IoError(IoError::Kind::ReadFault, "Disk read error",
-                          AboutFile(path) + ": " + std::strerror(err));
+                          AboutFile(path_) + ": " + std::strerror(errno));
         }
-        if (n == 0)
-            break;
         // A file that grows while it is read is held to the same limit.
-        if (bytes.size() + static_cast<std::size_t>(n) > limit) {
-            ::close(fd);
-            throw TooLarge(path, limit);
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        read_ += static_cast<std::uintmax_t>(n);
+        if (read_ > limit_)
+            throw TooLarge(path_, limit_);
+        return static_cast<std::size_t>(n);
     }
-    ::close(fd);
+}
+
+std::string ReadPathBytes(const fs::path& path, std::uintmax_t limit) {
+    InputFile file(path, limit);
+    std::string bytes;
+    // One allocation for the whole file: a file that does not grow is read straight into it.
+    bytes.reserve(static_cast<std::size_t>(file.Size()));
+    char buffer[1 << 16];
+    for (std::size_t n; (n = file.Read(buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, n);
     return bytes;
 }
 

@@ -22,6 +22,31 @@ inline constexpr std::uintmax_t kMaxSoundBytes = 256 * kMiB;
 // TrueType fonts, handed whole to the window system.
 inline constexpr std::uintmax_t kMaxFontBytes = 32 * kMiB;
 
+// A regular file read a piece at a time, with the checks and the limit of ReadFileBytes, for readers
+// that walk a file of many megabytes without holding it.
+class InputFile {
+public:
+    explicit InputFile(const std::filesystem::path& path, std::uintmax_t limit = kMaxTextFileBytes);
+    // A name as the windows build it, see Paths.h.
+    static InputFile Named(const std::string& name, std::uintmax_t limit = kMaxTextFileBytes);
+    InputFile(InputFile&& other) noexcept;
+    InputFile& operator=(InputFile&&) = delete;
+    InputFile(const InputFile&) = delete;
+    ~InputFile();
+
+    std::uintmax_t Size() const { return size_; }
+    // Up to `size` bytes into `to`; 0 at the end. IoError when the read fails or the file has grown
+    // past the limit.
+    std::size_t Read(char* to, std::size_t size);
+
+private:
+    std::filesystem::path path_;
+    std::uintmax_t limit_;
+    std::uintmax_t size_ = 0;
+    std::uintmax_t read_ = 0;
+    int fd_ = -1;
+};
+
 // All bytes of the named file (a name as the windows build it, see Paths.h).
 std::string ReadFileBytes(const std::string& name, std::uintmax_t limit = kMaxTextFileBytes);
 // The same for a path of this file system, as ResolvePath gives it.

@@ -4,8 +4,10 @@
 #include "core/FileIo.h"
 #include "core/Paths.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace snedaria {
@@ -29,20 +31,105 @@ std::string LineReader::ReadLine() {
 }
 
 std::string_view LineReader::ReadLineView() {
-    if (pos_ >= end_)
+    return LineAt(Text(), pos_);
+}
+
+std::string_view LineAt(std::string_view text, std::size_t& pos) {
+    const std::size_t end = text.size();
+    if (pos >= end)
         return {};
-    std::size_t cr = data_.find('\r', pos_);
-    std::size_t stop = cr == std::string::npos || cr > end_ ? end_ : cr;
-    std::size_t length = stop - pos_;
-    std::string_view line =
-        std::string_view(data_).substr(pos_, length < kMaxLineLength ? length : kMaxLineLength);
-    pos_ = stop;
-    if (pos_ < end_) { // at the CR
-        ++pos_;
-        if (pos_ < end_ && data_[pos_] == '\n')
-            ++pos_;
+    const void* cr = std::memchr(text.data() + pos, '\r', end - pos);
+    std::size_t stop = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text.data()) : end;
+    std::size_t length = stop - pos;
+    std::string_view line = text.substr(pos, length < kMaxLineLength ? length : kMaxLineLength);
+    pos = stop;
+    if (pos < end) { // at the CR
+        ++pos;
+        if (pos < end && text[pos] == '\n')
+            ++pos;
     }
     return line;
+}
+
+LineChunks::LineChunks(Source source, std::size_t chunkBytes)
+    : source_(std::move(source)), chunk_(chunkBytes < 1 ? 1 : chunkBytes),
+      // What a piece may carry into the next one: the tail of the last chunk after its last line,
+      // or the first characters of a long line and its CR.
+      buffer_(new char[chunk_ + std::max(chunk_, kMaxLineLength + 1)]) {}
+
+LineChunks LineChunks::OfFile(const std::string& name, std::size_t chunkBytes) {
+    auto file = std::make_shared<InputFile>(InputFile::Named(name));
+    return LineChunks([file](char* to, std::size_t size) { return file->Read(to, size); }, chunkBytes);
+}
+
+LineChunks LineChunks::OfBytes(std::string bytes, std::size_t chunkBytes) {
+    auto text = std::make_shared<std::string>(std::move(bytes));
+    auto at = std::make_shared<std::size_t>(0);
+    return LineChunks(
+        [text, at](char* to, std::size_t size) {
+            std::size_t n = std::min(size, text->size() - *at);
+            std::memcpy(to, text->data() + *at, n);
+            *at += n;
+            return n;
+        },
+        chunkBytes);
+}
+
+std::string_view LineChunks::Next() {
+    char* buffer = buffer_.get();
+    std::memmove(buffer, buffer + given_, kept_ - given_);
+    kept_ -= given_;
+    given_ = 0;
+    // What is kept holds no CR but maybe its last byte: one line so far. When it is longer than what
+    // counts of it, only that is kept, with its CR if it came.
+    auto shorten = [&] {
+        if (kept_ <= kMaxLineLength)
+            return;
+        if (buffer[kept_ - 1] == '\r') {
+            buffer[kMaxLineLength] = '\r';
+            kept_ = kMaxLineLength + 1;
+        } else {
+            kept_ = kMaxLineLength;
+            dropping_ = true;
+        }
+    };
+    shorten();
+    for (;;) {
+        if (end_) { // all that is left is the last piece
+            given_ = kept_;
+            return std::string_view(buffer, kept_);
+        }
+        char* fresh = buffer + kept_;
+        std::size_t n = source_(fresh, chunk_);
+        if (n == 0)
+            end_ = true;
+        if (const void* z = std::memchr(fresh, kCtrlZ, n)) {
+            n = static_cast<std::size_t>(static_cast<const char*>(z) - fresh);
+            end_ = true;
+        }
+        if (dropping_) {
+            const void* cr = std::memchr(fresh, '\r', n);
+            if (!cr)
+                continue;
+            const std::size_t skipped = static_cast<std::size_t>(static_cast<const char*>(cr) - fresh);
+            std::memmove(fresh, fresh + skipped, n - skipped);
+            n -= skipped;
+            dropping_ = false;
+        }
+        kept_ += n;
+        if (end_ || kept_ < 2)
+            continue;
+        // The piece ends after the last CR whose next byte is known, and after that byte if it is
+        // the LF of the pair.
+        if (const void* cr = ::memrchr(buffer, '\r', kept_ - 1)) {
+            std::size_t cut = static_cast<std::size_t>(static_cast<const char*>(cr) - buffer) + 1;
+            if (buffer[cut] == '\n')
+                ++cut;
+            given_ = cut;
+            return std::string_view(buffer, cut);
+        }
+        shorten();
+    }
 }
 
 namespace {

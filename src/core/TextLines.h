@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +53,39 @@ bool IsLineAt(std::string_view text, std::size_t pos, std::string_view line);
 // Whether the bytes [pos, pos + length), which hold no CR, are inside one line as the reader returns
 // it: not the LF skipped after a CR, and within the line's first 255 characters.
 bool IsInLine(std::string_view text, std::size_t pos, std::size_t length);
+
+// The line of `text` (bytes before any Ctrl-Z) that begins at `pos`, cut after 255 characters;
+// `pos` moves to the start of the next line.
+std::string_view LineAt(std::string_view text, std::size_t& pos);
+
+// A text handed out in pieces of whole lines, for walks over files too large to hold: each piece
+// begins at a line start and ends after a line's CR (and the LF that follows it) or at the text's
+// end, so that LineAt, IsLineAt and IsInLine read each piece as the reader reads the whole text.
+// Ctrl-Z ends the text; a line longer than 255 characters comes shortened to them, so that a piece
+// is never much longer than one chunk, however long its lines are.
+class LineChunks {
+public:
+    // Fills `to` with up to `size` bytes; 0 at the end of the text.
+    using Source = std::function<std::size_t(char* to, std::size_t size)>;
+    static constexpr std::size_t kDefaultChunkBytes = std::size_t{1} << 18;
+
+    explicit LineChunks(Source source, std::size_t chunkBytes = kDefaultChunkBytes);
+    // The named file; IoError as LineReader raises it.
+    static LineChunks OfFile(const std::string& name, std::size_t chunkBytes = kDefaultChunkBytes);
+    static LineChunks OfBytes(std::string bytes, std::size_t chunkBytes = kDefaultChunkBytes);
+
+    // The next piece, valid until the next call; empty at the end.
+    std::string_view Next();
+
+private:
+    Source source_;
+    std::size_t chunk_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t kept_ = 0;  // bytes of the buffer that the next piece begins with
+    std::size_t given_ = 0; // bytes at its start that the last piece handed out
+    bool end_ = false;      // the source is done or a Ctrl-Z was read
+    bool dropping_ = false; // within a long line's tail, which is skipped up to its CR
+};
 
 // Every line of a file until its end, by the rules above.
 std::vector<std::string> ReadAllLines(const std::string& name);

@@ -8,10 +8,12 @@
 // occurs nowhere.
 //
 // The full-text, ingredient and picture walks read every recipe database of the cookbook, the five of
-// the contents' own table and the three that only their indexes name, each whole file once.
+// the contents' own table and the three that only their indexes name, each file once from its first
+// byte to its last, a chunk at a time, so that a search holds little memory at any size of data.
 // A record begins at a line "@@@@@-START-@@@@@"; its title is the next line, and every line from
 // the title up to and including "@@@@@-STOP-@@@@@@" (or to the end of the file) belongs to it and
 // is tested; the start line is not. Lines outside records are ignored.
+#include "core/TextLines.h"
 #include "search/IngredientTable.h"
 
 #include <array>
@@ -46,6 +48,11 @@ std::string SearchCase(std::string_view cp1251);
 // The bytes of `text` with SearchCase's rule, written to `out` (same length).
 void FoldCyrillic(std::string_view text, char* out);
 
+// The walks compare 32 bytes at a time where the processor has AVX2, else 16 (SSE2), or one byte
+// on other processors. A narrower width may be asked for, to compare the ways; the width now in use
+// is returned. Not to be changed while a walk runs.
+int UseSearchVectorWidth(int bytes);
+
 // Called after each line read outside a record and after each whole record, so that a long walk
 // keeps the window's tick going.
 using WalkTick = std::function<void()>;
@@ -74,11 +81,17 @@ std::vector<std::string> SearchPictures(const std::string& dataRoot);
 // of three) that are not blank.
 std::vector<std::string> SearchFolders(const std::string& dataRoot);
 
-// The same walks over one database's bytes, for callers that hold them already.
+// The same walks over one database, read a piece at a time (see LineChunks), and over bytes that a
+// caller holds already.
+void FullTextInDatabase(LineChunks database, const std::string& text, std::vector<std::string>& found,
+                        const WalkTick& tick = {});
 void FullTextInDatabase(std::string bytes, const std::string& text, std::vector<std::string>& found,
                         const WalkTick& tick = {});
+void IngredientsInDatabase(LineChunks database, const std::vector<IngredientKey>& keys,
+                           std::vector<std::string>& found, const WalkTick& tick = {});
 void IngredientsInDatabase(std::string bytes, const std::vector<IngredientKey>& keys,
                            std::vector<std::string>& found, const WalkTick& tick = {});
+void PicturesInDatabase(LineChunks database, std::vector<std::string>& found);
 void PicturesInDatabase(std::string bytes, std::vector<std::string>& found);
 
 } // namespace snedaria

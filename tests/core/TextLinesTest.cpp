@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -43,8 +44,50 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"Exactly255", k255 + "\r\n", {k255}},
         SplitCase{
             "CutDoesNotSwallowNextLine", std::string(256, 'y') + "\r" + "z", {std::string(255, 'y'), "z"}},
+        SplitCase{"LongLineThenLfOfTheNextLine", std::string(300, 'x') + "\r\n\nq", {k255, "\nq"}},
+        SplitCase{"CtrlZInTheDroppedPartOfALongLine", std::string(300, 'x') + "\x1a\r\nq", {k255}},
         SplitCase{"Cp1251BytesKept", "\xcf\xe8\xf6\xf6\xe0\r\n", {"\xcf\xe8\xf6\xf6\xe0"}}),
     [](const auto& info) { return info.param.name; });
+
+// The same texts handed out in pieces, with the pieces' chunks ending at every byte in turn: each
+// piece holds whole lines, so reading every piece by itself gives the lines of the whole text.
+TEST_P(SplitLinesTest, PiecesOfWholeLinesAtEveryChunkSize) {
+    const std::string& bytes = GetParam().bytes;
+    for (std::size_t chunk = 1; chunk <= bytes.size() + 1; ++chunk) {
+        LineChunks chunks = LineChunks::OfBytes(bytes, chunk);
+        std::vector<std::string> lines;
+        for (std::string_view piece = chunks.Next(); !piece.empty(); piece = chunks.Next()) {
+            ASSERT_LE(piece.size(), chunk + kMaxLineLength + 1) << "chunk " << chunk;
+            for (std::size_t pos = 0; pos < piece.size();)
+                lines.emplace_back(LineAt(piece, pos));
+        }
+        EXPECT_EQ(lines, GetParam().lines) << "chunk " << chunk;
+    }
+}
+
+TEST(LineChunksTest, ALongLineIsHeldByItsFirstCharactersOnly) {
+    // A line of a megabyte, then its CR LF, in chunks of 64 bytes: no piece grows with the line.
+    const std::string bytes = "a\r\n" + std::string(1 << 20, 'y') + "\r\nz\r\n";
+    LineChunks chunks = LineChunks::OfBytes(bytes, 64);
+    std::vector<std::string> lines;
+    std::size_t longest = 0;
+    for (std::string_view piece = chunks.Next(); !piece.empty(); piece = chunks.Next()) {
+        longest = std::max(longest, piece.size());
+        for (std::size_t pos = 0; pos < piece.size();)
+            lines.emplace_back(LineAt(piece, pos));
+    }
+    EXPECT_LE(longest, 64 + kMaxLineLength + 1);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", std::string(255, 'y'), "z"}));
+}
+
+TEST(LineChunksTest, MissingFileIsFileNotFound) {
+    try {
+        LineChunks::OfFile("no-such-file.txt");
+        FAIL() << "opened a missing file";
+    } catch (const IoError& e) {
+        EXPECT_STREQ(e.what(), "File not found");
+    }
+}
 
 TEST(LineReaderTest, ReadingPastTheEndGivesEmptyLines) {
     auto reader = LineReader::FromBytes("only\r\n");

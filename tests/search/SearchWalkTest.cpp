@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <random>
+#include <tuple>
 
 using namespace snedaria;
 using search_test::kList;
@@ -488,7 +489,19 @@ std::string RandomDatabase(std::mt19937& random) {
     return bytes;
 }
 
-TEST(WalkAgreementTest, WholeFileWalksAgreeWithALineByLineReading) {
+// Every walk, read in chunks of `chunk` bytes and compared `width` bytes at a time, against the
+// line-by-line reading. Small chunks end inside lines, CR LF pairs, records and multi-byte needles;
+// large ones hold whole databases.
+class WalkAgreementTest : public ::testing::TestWithParam<std::tuple<std::size_t, int>> {
+protected:
+    void TearDown() override { UseSearchVectorWidth(32); }
+};
+
+TEST_P(WalkAgreementTest, ChunkedWalksAgreeWithALineByLineReading) {
+    const auto [chunk, width] = GetParam();
+    if (UseSearchVectorWidth(width) != width)
+        GTEST_SKIP() << "this processor has no " << width << "-byte vectors";
+    auto pieces = [&](const std::string& bytes) { return LineChunks::OfBytes(bytes, chunk); };
     std::mt19937 random(20240611);
     const std::vector<std::string> needles = {Cp("РЫБ"), Cp("ЛУК"), Cp("ЁЖ"), "PIZZA",          "pizza", "-",
                                               "@",       "\nB",     Cp("Б"),  "x" + Cp("РЫБА"), "A"};
@@ -496,11 +509,11 @@ TEST(WalkAgreementTest, WholeFileWalksAgreeWithALineByLineReading) {
         const std::string bytes = RandomDatabase(random);
         for (const std::string& needle : needles) {
             std::vector<std::string> found;
-            FullTextInDatabase(bytes, needle, found);
+            FullTextInDatabase(pieces(bytes), needle, found);
             ASSERT_EQ(found, LineByLine(bytes, {needle})) << "round " << round << " needle " << needle;
         }
         std::vector<std::string> pictures;
-        PicturesInDatabase(bytes, pictures);
+        PicturesInDatabase(pieces(bytes), pictures);
         ASSERT_EQ(pictures, PicturesLineByLine(bytes)) << "round " << round;
         const std::vector<IngredientKey> keys = {
             {{needles[random() % 4]}, {Cp("РЫБАК"), Cp("ЛУКАВ")}},
@@ -508,10 +521,69 @@ TEST(WalkAgreementTest, WholeFileWalksAgreeWithALineByLineReading) {
         for (std::size_t count = 0; count <= keys.size(); ++count) {
             const std::vector<IngredientKey> chosen(keys.begin(), keys.begin() + count);
             std::vector<std::string> found;
-            IngredientsInDatabase(bytes, chosen, found);
+            IngredientsInDatabase(pieces(bytes), chosen, found);
             ASSERT_EQ(found, IngredientsLineByLine(bytes, chosen)) << "round " << round << " keys " << count;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Chunks, WalkAgreementTest,
+                         ::testing::Combine(::testing::Values(1, 2, 3, 5, 16, 17, 31, 255, 256, 257, 1000,
+                                                              LineChunks::kDefaultChunkBytes),
+                                            ::testing::Values(1, 16, 32)),
+                         [](const auto& info) {
+                             return "chunk" + std::to_string(std::get<0>(info.param)) + "_width" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+// One database whose every byte in turn is the end of a chunk: the cut falls inside the needle
+// "рыба" (in small letters, found as "РЫБА"), inside the CR LF pairs, inside the start and the stop
+// lines, in a long line before and after its 255th character, and between the lines of a record.
+struct BoundaryCase {
+    const char* name;
+    std::string bytes;
+    std::string text; // UTF-8
+    std::vector<std::string> titles;
+};
+void PrintTo(const BoundaryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChunkBoundaryTest : public ::testing::TestWithParam<BoundaryCase> {};
+
+TEST_P(ChunkBoundaryTest, EveryChunkSizeFindsTheSameRecords) {
+    const BoundaryCase& c = GetParam();
+    for (std::size_t chunk = 1; chunk <= c.bytes.size() + 1; ++chunk) {
+        std::vector<std::string> found;
+        FullTextInDatabase(LineChunks::OfBytes(c.bytes, chunk), Cp(c.text), found);
+        ASSERT_EQ(Utf8All(found), c.titles) << "chunk " << chunk;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, ChunkBoundaryTest,
+    ::testing::Values(
+        BoundaryCase{
+            "NeedleAcrossEveryCut", Record("А", {"x", "жареная рыба"}) + Record("Б", {"y"}), "РЫБА", {"А"}},
+        BoundaryCase{"TheSkippedLfIsNoPartOfALine",
+                     Cp("\r\n" + kStart + "\r\nА\r\nb\r\nB\r\n" + kStop + "\r\n"),
+                     "\nB",
+                     {}},
+        BoundaryCase{"LoneLfIsPartOfTheLine", Record("А", {"b\nB"}), "\nB", {"А"}},
+        BoundaryCase{"MatchBeforeTheCutOfALongLine",
+                     Record("А", {std::string(251, 'x') + "рыба" + std::string(300, 'z')}),
+                     "рыба",
+                     {"А"}},
+        BoundaryCase{"MatchAfterTheCutOfALongLine",
+                     Record("А", {std::string(252, 'x') + "рыба" + std::string(300, 'z')}) +
+                         Record("Б", {"рыба"}),
+                     "рыба",
+                     {"Б"}},
+        BoundaryCase{"RecordToTheEndAfterACtrlZ",
+                     Record("А", {"q"}) + Lines({kStart, "Б", "рыба"}) + "\x1a" + Record("В", {"рыба"}),
+                     "рыба",
+                     {"Б"}},
+        BoundaryCase{"StartLineAsTheLastLine", Record("А", {"q"}) + kStart, "q", {"А"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
