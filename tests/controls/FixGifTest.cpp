@@ -35,20 +35,8 @@ struct Colours {
 // reaches), the frame at its left and top, its transparent colour (from the graphic control that
 // precedes it) left white. With `nearestWhite` the screen is the frame's colour nearest to white.
 Colours GiflibFirstFrameOnWhite(const std::string& bytes, bool nearestWhite = false) {
-    struct Source {
-        const std::string* bytes;
-        std::size_t at;
-    } source{&bytes, 0};
-    auto read = [](GifFileType* gif, GifByteType* into, int n) -> int {
-        auto* src = static_cast<Source*>(gif->UserData);
-        const std::size_t count =
-            std::min<std::size_t>(static_cast<std::size_t>(n), src->bytes->size() - src->at);
-        std::memcpy(into, src->bytes->data() + src->at, count);
-        src->at += count;
-        return static_cast<int>(count);
-    };
-    int error = 0;
-    GifFileType* gif = DGifOpen(&source, read, &error);
+    giftest::GiflibSource source{&bytes};
+    GifFileType* gif = giftest::GiflibOpen(source);
     Colours out;
     if (!gif)
         return out;
@@ -82,6 +70,7 @@ Colours GiflibFirstFrameOnWhite(const std::string& bytes, bool nearestWhite = fa
                                                                                         c.Blue};
             }
     }
+    int error = 0;
     DGifCloseFile(gif, &error);
     return out;
 }

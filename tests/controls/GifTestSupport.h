@@ -40,15 +40,14 @@ struct Raster {
     std::uint8_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-// giflib's first image of the file, de-interlaced, with the colour table it uses; nothing when
-// giflib cannot read the file to its end.
-inline std::optional<Raster> GiflibDecode(const std::string& bytes) {
-    struct Source {
-        const std::string* bytes;
-        std::size_t at;
-    } source{&bytes, 0};
+// giflib reading a file held in memory, from `source.at` on; the source outlives the handle.
+struct GiflibSource {
+    const std::string* bytes;
+    std::size_t at = 0;
+};
+inline GifFileType* GiflibOpen(GiflibSource& source) {
     auto read = [](GifFileType* gif, GifByteType* into, int n) -> int {
-        auto* src = static_cast<Source*>(gif->UserData);
+        auto* src = static_cast<GiflibSource*>(gif->UserData);
         const std::size_t count =
             std::min<std::size_t>(static_cast<std::size_t>(n), src->bytes->size() - src->at);
         std::memcpy(into, src->bytes->data() + src->at, count);
@@ -56,7 +55,14 @@ inline std::optional<Raster> GiflibDecode(const std::string& bytes) {
         return static_cast<int>(count);
     };
     int error = 0;
-    GifFileType* gif = DGifOpen(&source, read, &error);
+    return DGifOpen(&source, read, &error);
+}
+
+// giflib's first image of the file, de-interlaced, with the colour table it uses; nothing when
+// giflib cannot read the file to its end.
+inline std::optional<Raster> GiflibDecode(const std::string& bytes) {
+    GiflibSource source{&bytes};
+    GifFileType* gif = GiflibOpen(source);
     if (!gif)
         return std::nullopt;
     std::optional<Raster> result;
@@ -72,6 +78,7 @@ inline std::optional<Raster> GiflibDecode(const std::string& bytes) {
             raster.colours.push_back({map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue});
         result = raster;
     }
+    int error = 0;
     DGifCloseFile(gif, &error);
     return result;
 }
