@@ -24,6 +24,7 @@
 #include "platform/PrinterOutput.h"
 #include "platform/QtText.h"
 #include "printing/PrintDocument.h"
+#include "printing/PrintJob.h"
 #include "ratings/RatingsFile.h"
 
 #include <QApplication>
@@ -162,35 +163,14 @@ snedaria::PrintQueueState Queue() {
     return queue;
 }
 
-// The print manager's drawing of the prepared lines into a PDF file.
+// The print manager's drawing of the prepared lines into a PDF file (removed again, so that every
+// round writes the same first file name).
 void DrawPdf(const std::vector<snedaria::PrintLine>& lines) {
-    PrintTarget target;
-    target.pdfFile = Book().Root() / "print.pdf";
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(PointsForScreenPixels(14));
-    PrinterOutput printer(target, font);
-    const qreal normal = printer.PointSize(), larger = normal + snedaria::kLargerFontPoints;
-    auto useFont = [&](bool large) {
-        if (printer.PointSize() != (large ? larger : normal))
-            printer.SetPointSize(large ? larger : normal);
-    };
-    snedaria::TextMeasure measure{[&](bool large) {
-                                      useFont(large);
-                                      return printer.TextHeight();
-                                  },
-                                  [&](const std::string& text, bool large) {
-                                      useFont(large);
-                                      return printer.TextWidth(FromCp(text));
-                                  }};
-    int page = 0;
-    for (const auto& line :
-         snedaria::LayOutPrint(lines, printer.PageWidth(), printer.PageHeight(), measure)) {
-        for (; page < line.page; ++page)
-            printer.NewPage();
-        useFont(line.large);
-        printer.TextOut(line.x, line.y, FromCp(line.text));
-    }
-    printer.EndDoc();
+    PdfPrintingOnly pdfOnly;
+    const PrintTarget target =
+        snedaria::PrintLines(lines, QFont(QStringLiteral("DejaVu Sans")), 14, Book().Root());
+    std::error_code ec;
+    std::filesystem::remove(target.pdfFile, ec);
 }
 
 void BM_Print10_Index(benchmark::State& state) {
