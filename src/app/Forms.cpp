@@ -1,16 +1,16 @@
 #include "app/Forms.h"
 
-#include "app/Broskar.h"
-#include "app/Unit10.h"
-#include "app/Unit20.h"
-#include "app/Viewun.h"
-#include "films/Film.h"
-#include "library/Unit2.h"
-#include "library/Unit4.h"
-#include "library/Unit5.h"
-#include "printing/Unit9.h"
-#include "ratings/Ozenka.h"
-#include "userbook/Unit6.h"
+#include "app/AboutWindow.h"
+#include "app/MainWindow.h"
+#include "app/OpeningWindow.h"
+#include "app/PictureWindow.h"
+#include "films/FilmWindow.h"
+#include "library/ArticleWindow.h"
+#include "library/CollectionWindow.h"
+#include "library/TipsWindow.h"
+#include "printing/PrintManagerWindow.h"
+#include "ratings/RatingsWindow.h"
+#include "userbook/CookbookWindow.h"
 
 TForm1* Form1 = nullptr;
 TForm20* Form20 = nullptr;

@@ -1,7 +1,7 @@
 // Снедария: a home cookbook. The program runs in its data folder (app/DataLocation.h says which).
-#include "app/Broskar.h"
 #include "app/DataLocation.h"
 #include "app/Forms.h"
+#include "app/MainWindow.h"
 #include "platform/MediaPlayer.h"
 
 #include <QApplication>

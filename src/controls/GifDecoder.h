@@ -1,5 +1,5 @@
 #pragma once
-// TGif turns one GIF file into a 256-colour BMP file image in memory; TGifImage (GifImg.h) shows it.
+// TGif turns one GIF file into a 256-colour BMP file image in memory; TGifImage (GifImage.h) shows it.
 //
 // What the decoder reads, by example (a 6x4 picture in 3 colours as ImageMagick writes it, in hex):
 //

@@ -1,10 +1,10 @@
 // The reference notebook of the main window: food additives by E-number with an article about them,
 // the bar-code country lookup, and the tables of measures (two old ones from the data folder, one
 // modern one built in). Everything but the two old tables and the country table is fixed content.
-#include "app/Broskar.h"
-#include "controls/Animate.h"
-#include "controls/FxImage.h"
-#include "controls/GifImg.h"
+#include "app/MainWindow.h"
+#include "controls/EffectControls.h"
+#include "controls/FrameStripAnimation.h"
+#include "controls/GifImage.h"
 #include "core/AppState.h"
 #include "core/Cp1251.h"
 #include "core/Errors.h"
@@ -12,8 +12,8 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
-#include "platform/MyRotate.h"
 #include "platform/QtText.h"
+#include "platform/RotatedCaption.h"
 #include "reference/BarCode.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The search panel's commands: choosing the ingredients and running the search of the selected mode.
 // The walks themselves are in SearchWalk; here they get their input from the controls, and their
 // results become the contents tree, through the scratch file, as a contents list of titles.
-#include "app/Broskar.h"
+#include "app/MainWindow.h"
 #include "core/AppState.h"
 #include "core/Cp1251.h"
 #include "core/Errors.h"

@@ -1,7 +1,7 @@
 // The search panel of the main window: its controls and the commands that open and close it.
-#include "app/Broskar.h"
-#include "controls/Animate.h"
-#include "controls/FxImage.h"
+#include "app/MainWindow.h"
+#include "controls/EffectControls.h"
+#include "controls/FrameStripAnimation.h"
 #include "core/AppState.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"

@@ -1,6 +1,6 @@
 #include "shopping/ShoppingListWindow.h"
 
-#include "controls/FxImage.h"
+#include "controls/EffectControls.h"
 #include "core/AppState.h"
 #include "core/Cp1251.h"
 #include "core/Paths.h"

@@ -1,9 +1,9 @@
 // The slide-film window: the catalogue, the tick that plays a film step by step, and its buttons.
 // The ticks are called directly; a step's sound is a short cue on the silent audio driver.
+#include "films/FilmWindow.h"
 #include "app/Forms.h"
-#include "controls/GifImg.h"
+#include "controls/GifImage.h"
 #include "core/AppState.h"
-#include "films/Film.h"
 #include "platform/Controls.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Wait.h"

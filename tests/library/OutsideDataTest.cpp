@@ -1,16 +1,16 @@
 // A data folder made by somebody else, opened through the main window: names that lead out of the
 // folder are refused with a message that names the line's file, scratch files cannot be redirected
 // onto a file of the user, and neither a read-only working folder nor a FIFO stops the program.
-#include "app/Broskar.h"
 #include "app/Forms.h"
-#include "app/Unit20.h"
+#include "app/MainWindow.h"
+#include "app/OpeningWindow.h"
 #include "core/AppState.h"
 #include "core/Cp1251.h"
-#include "films/Film.h"
-#include "library/Unit2.h"
+#include "films/FilmWindow.h"
+#include "library/CollectionWindow.h"
 #include "platform/Controls.h"
 #include "platform/Outline.h"
-#include "ratings/Ozenka.h"
+#include "ratings/RatingsWindow.h"
 #include "support/FormsFixture.h"
 
 #include <QPushButton>

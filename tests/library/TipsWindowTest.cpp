@@ -1,9 +1,9 @@
 // The did-you-know window: random tips from the cooking secrets and the changing picture.
+#include "library/TipsWindow.h"
 #include "app/Forms.h"
-#include "app/Unit20.h"
-#include "controls/FxImage.h"
+#include "app/OpeningWindow.h"
+#include "controls/EffectControls.h"
 #include "core/AppState.h"
-#include "library/Unit5.h"
 #include "platform/Controls.h"
 #include "platform/ImageControl.h"
 #include "support/FormsFixture.h"

@@ -1,7 +1,7 @@
 // The two drawn controls of the platform layer: the exit switch (its flips by mouse and keyboard and
 // what it draws) and the rotated caption (where its letters and their shades land on the screen).
-#include "platform/BiSwitch.h"
-#include "platform/MyRotate.h"
+#include "platform/OnOffSwitch.h"
+#include "platform/RotatedCaption.h"
 
 #include <gtest/gtest.h>
 

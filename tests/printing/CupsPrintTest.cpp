@@ -8,7 +8,7 @@
 #include "app/Forms.h"
 #include "core/AppState.h"
 #include "platform/Controls.h"
-#include "printing/Unit9.h"
+#include "printing/PrintManagerWindow.h"
 #include "support/FormsFixture.h"
 #include "support/PdfText.h"
 

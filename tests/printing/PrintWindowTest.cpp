@@ -1,17 +1,17 @@
 // The print manager window and the three adders, driven through their handlers; prints go into PDF
 // files that are read back with pdftotext.
-#include "app/Broskar.h"
 #include "app/Forms.h"
+#include "app/MainWindow.h"
 #include "core/AppState.h"
 #include "core/Paths.h"
-#include "library/Unit4.h"
+#include "library/ArticleWindow.h"
 #include "platform/Controls.h"
 #include "platform/Outline.h"
 #include "platform/PrinterOutput.h"
-#include "printing/Unit9.h"
+#include "printing/PrintManagerWindow.h"
 #include "support/FormsFixture.h"
 #include "support/PdfText.h"
-#include "userbook/Unit6.h"
+#include "userbook/CookbookWindow.h"
 
 #include <QLabel>
 

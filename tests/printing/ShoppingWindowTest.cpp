@@ -5,7 +5,7 @@
 #include "core/Cp1251.h"
 #include "platform/Controls.h"
 #include "platform/PrinterOutput.h"
-#include "printing/Unit9.h"
+#include "printing/PrintManagerWindow.h"
 #include "shopping/ServingsColumn.h"
 #include "shopping/ShoppingListWindow.h"
 #include "support/FormsFixture.h"

@@ -1,9 +1,9 @@
 // The ratings window through its handlers: field checks, rating, editing, deleting and sorting.
+#include "ratings/RatingsWindow.h"
 #include "app/Forms.h"
-#include "controls/Animate.h"
+#include "controls/FrameStripAnimation.h"
 #include "core/AppState.h"
 #include "platform/Controls.h"
-#include "ratings/Ozenka.h"
 #include "support/FormsFixture.h"
 
 #include <QAbstractItemView>

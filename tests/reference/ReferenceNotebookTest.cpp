@@ -1,12 +1,12 @@
 // The reference notebook of the main window driven as its user drives it: clicks, keys and the
 // wheel on the paired lists, digits typed on the bar-code page, and the facts of its tables.
-#include "app/Broskar.h"
 #include "app/Forms.h"
-#include "controls/FxImage.h"
+#include "app/MainWindow.h"
+#include "controls/EffectControls.h"
 #include "core/Cp1251.h"
 #include "platform/Controls.h"
-#include "platform/MyRotate.h"
 #include "platform/QtText.h"
+#include "platform/RotatedCaption.h"
 #include "support/FormsFixture.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The search panel on the main window: its three states, the ingredient choice and the five modes,
 // driven through the handlers as the window's events call them.
 #include "SearchCookbook.h"
-#include "app/Broskar.h"
 #include "app/Forms.h"
+#include "app/MainWindow.h"
 #include "core/AppState.h"
 #include "core/FileIo.h"
 #include "platform/Controls.h"

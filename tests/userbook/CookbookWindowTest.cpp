@@ -1,13 +1,13 @@
 // The personal cookbook window, driven through its handlers on a small data folder.
-#include "app/Broskar.h"
+#include "userbook/CookbookWindow.h"
 #include "app/Forms.h"
+#include "app/MainWindow.h"
 #include "core/AppState.h"
 #include "core/PrintQueue.h"
 #include "core/TextLines.h"
 #include "platform/Controls.h"
 #include "platform/Outline.h"
 #include "support/FormsFixture.h"
-#include "userbook/Unit6.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,7 +1,7 @@
 #pragma once
 // The effect controls: TFxLabel, a caption panel, and TFxImage, a picture. Neither draws its content
 // in one piece. Both prepare it off screen (the source picture) and reveal it on the control with
-// their transition effect, box by box in the effect's order (controls/Effects.h).
+// their transition effect, box by box in the effect's order (controls/TransitionEffects.h).
 //
 // The effect replays, with no memory of earlier runs, whenever the control is shown and after every
 // change that repaints it: caption, font, colour, picture, the label's look, a new size. Setting
@@ -13,7 +13,7 @@
 // shows the part copied so far. Effect 0, and any effect of a single copy, is shown at once. What a
 // control showed before stays until the copies cover it: a label is opaque, and an image is cleared
 // first only when its picture does not fill it exactly.
-#include "controls/Effects.h"
+#include "controls/TransitionEffects.h"
 
 #include <QColor>
 #include <QImage>

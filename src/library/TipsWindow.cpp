@@ -1,6 +1,6 @@
-#include "library/Unit5.h"
+#include "library/TipsWindow.h"
 
-#include "controls/FxImage.h"
+#include "controls/EffectControls.h"
 #include "core/AppState.h"
 #include "core/ScratchFile.h"
 #include "library/ArticleFiles.h"

@@ -1,4 +1,4 @@
-#include "controls/GifImg.h"
+#include "controls/GifImage.h"
 
 #include "core/Cp1251.h"
 

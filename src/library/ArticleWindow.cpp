@@ -1,6 +1,6 @@
-#include "library/Unit4.h"
+#include "library/ArticleWindow.h"
 
-#include "controls/GifImg.h"
+#include "controls/GifImage.h"
 #include "core/AppState.h"
 #include "core/PrintQueue.h"
 #include "core/ScratchFile.h"

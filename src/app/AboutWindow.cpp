@@ -1,6 +1,6 @@
-#include "app/Unit10.h"
+#include "app/AboutWindow.h"
 
-#include "controls/GifImg.h"
+#include "controls/GifImage.h"
 #include "platform/Controls.h"
 #include "platform/WindowKeys.h"
 

@@ -1,6 +1,6 @@
 // TGifImage on the offscreen platform: what GifFileName reads back, what the picture holds after
 // good and failed loads, and where the picture is painted.
-#include "controls/GifImg.h"
+#include "controls/GifImage.h"
 #include "GifTestSupport.h"
 #include "core/Cp1251.h"
 #include "platform/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "platform/MyRotate.h"
+#include "platform/RotatedCaption.h"
 
 #include <QEvent>
 #include <QFontMetrics>

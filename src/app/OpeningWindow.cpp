@@ -1,11 +1,11 @@
-#include "app/Unit20.h"
+#include "app/OpeningWindow.h"
 
 #include "app/Forms.h"
 #include "core/AppState.h"
-#include "library/Unit5.h"
+#include "library/TipsWindow.h"
 #include "platform/Controls.h"
 #include "platform/ImageControl.h"
-#include "platform/MyRotate.h"
+#include "platform/RotatedCaption.h"
 #include "platform/WindowKeys.h"
 
 #include <QEvent>

@@ -1,8 +1,8 @@
 // The reference notebook of the main window: the additive table, the tables of measures and the
 // bar-code lookup, through the handlers.
-#include "app/Broskar.h"
 #include "app/Forms.h"
-#include "controls/FxImage.h"
+#include "app/MainWindow.h"
+#include "controls/EffectControls.h"
 #include "core/AppState.h"
 #include "platform/Controls.h"
 #include "platform/QtText.h"

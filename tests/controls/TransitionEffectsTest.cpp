@@ -1,7 +1,7 @@
 // The transition effects as orders of copies: the geometry, the exact order of the patterns on small
 // grids, the random effects with scripted and seeded generators, and for every effect on many sizes
 // and box widths that the picture is complete on the target when the copies are done.
-#include "controls/Effects.h"
+#include "controls/TransitionEffects.h"
 
 #include <gtest/gtest.h>
 

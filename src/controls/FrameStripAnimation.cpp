@@ -1,4 +1,4 @@
-#include "controls/Animate.h"
+#include "controls/FrameStripAnimation.h"
 
 #include <QPainter>
 #include <QTimer>

@@ -1,8 +1,8 @@
-#include "userbook/Unit6.h"
+#include "userbook/CookbookWindow.h"
 
-#include "controls/FxImage.h"
+#include "controls/EffectControls.h"
 
-#include "controls/Animate.h"
+#include "controls/FrameStripAnimation.h"
 #include "core/AppState.h"
 #include "core/Cp1251.h"
 #include "core/PrintQueue.h"

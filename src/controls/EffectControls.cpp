@@ -1,4 +1,4 @@
-#include "controls/FxImage.h"
+#include "controls/EffectControls.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
-#include "printing/Unit9.h"
+#include "printing/PrintManagerWindow.h"
 
-#include "controls/FxImage.h"
+#include "controls/EffectControls.h"
 
 #include "core/AppState.h"
 #include "core/Cp1251.h"

@@ -1,4 +1,4 @@
-#include "films/Film.h"
+#include "films/FilmWindow.h"
 
 #include "core/Cp1251.h"
 #include "core/Errors.h"
@@ -7,14 +7,14 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 
-#include "controls/Animate.h"
-#include "controls/FxImage.h"
-#include "controls/GifImg.h"
+#include "controls/EffectControls.h"
+#include "controls/FrameStripAnimation.h"
+#include "controls/GifImage.h"
 #include "core/AppState.h"
 #include "films/FilmCatalogue.h"
 #include "platform/ImageControl.h"
 #include "platform/MediaPlayer.h"
-#include "platform/MyRotate.h"
+#include "platform/RotatedCaption.h"
 #include "platform/WindowKeys.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 // The effect controls on the offscreen platform: the settings' limits, the label's panel pixel by
 // pixel, which changes replay the effect, the paced reveal, and the picture control's bitmap rules.
-#include "controls/FxImage.h"
+#include "controls/EffectControls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/BiSwitch.h"
+#include "platform/OnOffSwitch.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

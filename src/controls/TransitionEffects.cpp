@@ -1,4 +1,4 @@
-#include "controls/Effects.h"
+#include "controls/TransitionEffects.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
-#include "app/Viewun.h"
+#include "app/PictureWindow.h"
 
-#include "controls/GifImg.h"
+#include "controls/GifImage.h"
 #include "platform/Controls.h"
 #include "platform/WindowKeys.h"
 

@@ -1,6 +1,6 @@
-#include "ratings/Ozenka.h"
+#include "ratings/RatingsWindow.h"
 
-#include "controls/Animate.h"
+#include "controls/FrameStripAnimation.h"
 #include "core/AppState.h"
 #include "core/Cp1251.h"
 #include "core/Errors.h"

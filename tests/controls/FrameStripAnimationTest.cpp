@@ -1,6 +1,6 @@
 // TAnimated: the frame rules of SetFrame, the passes the timer runs, when the timer exists, and what
 // a paint puts on the screen (checked on grabbed pixels).
-#include "controls/Animate.h"
+#include "controls/FrameStripAnimation.h"
 
 #include <gtest/gtest.h>
 
