@@ -2,12 +2,11 @@
 
 #include "core/Errors.h"
 #include "core/Paths.h"
+#include "core/Random.h"
 #include "core/TextLines.h"
 
 #include <cctype>
-#include <chrono>
 #include <filesystem>
-#include <random>
 
 namespace snedaria {
 
@@ -64,10 +63,7 @@ int CountSeparators(const std::string& name) {
 }
 
 std::string ChooseTune(const std::string& dataRoot) {
-    std::mt19937 generator(
-        static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
-    std::uniform_int_distribution<int> draw(1, 8);
-    return dataRoot + "midi\\Tovla" + std::to_string(draw(generator)) + ".mid";
+    return dataRoot + "midi\\Tovla" + std::to_string(RandomBetween(1, 8)) + ".mid";
 }
 
 } // namespace snedaria

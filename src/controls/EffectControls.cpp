@@ -1,5 +1,7 @@
 #include "controls/EffectControls.h"
 
+#include "core/Random.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QIcon>
@@ -8,19 +10,9 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
-#include <random>
 
 namespace {
-
-// "Random Lines" and "Random Block" draw from one generator of the effect controls, seeded from
-// the clock when the program first needs it.
-int RandomBelow(int n) {
-    static std::mt19937 generator(
-        static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
-    return std::uniform_int_distribution<int>(0, n - 1)(generator);
-}
 
 QRect ToQRect(const snedaria::EffectRect& r) {
     return QRect(r.left, r.top, r.Width(), r.Height());
@@ -42,7 +34,7 @@ void DrawEffect(int effect, const QImage& source, QImage& target, int boxWidth,
     if (source.isNull() || target.isNull())
         return;
     const std::vector<snedaria::EffectCopy> copies = snedaria::EffectCopies(
-        effect, source.width(), source.height(), boxWidth, random ? random : RandomBelow);
+        effect, source.width(), source.height(), boxWidth, random ? random : snedaria::RandomBelow);
     if (copies.empty())
         return;
     QPainter painter(&target);
@@ -83,8 +75,8 @@ void TFXGraphic::ReplayEffect() {
     step_ = 0;
     steps_ = 0;
     if (!source_.isNull()) {
-        for (snedaria::EffectCopy copy :
-             snedaria::EffectCopies(effect_, source_.width(), source_.height(), boxWidth_, RandomBelow))
+        for (snedaria::EffectCopy copy : snedaria::EffectCopies(effect_, source_.width(), source_.height(),
+                                                                boxWidth_, snedaria::RandomBelow))
             if (snedaria::ClipCopyToPicture(copy, source_.width(), source_.height()))
                 copies_.push_back(copy);
     }

@@ -1,8 +1,8 @@
 #include "controls/TransitionEffects.h"
 
+#include "core/Random.h"
+
 #include <algorithm>
-#include <chrono>
-#include <random>
 
 namespace snedaria {
 
@@ -341,15 +341,11 @@ void Effect26(CopyList& out, const EffectGeometry& g) {
     }
 }
 
-int Pick(const EffectRandom& random, std::mt19937& own, int n) {
-    int i = random ? random(n) : std::uniform_int_distribution<int>(0, n - 1)(own);
+int Pick(const EffectRandom& random, int n) {
+    int i = random ? random(n) : RandomBelow(n);
     // A generator answering outside 0..n - 1 still picks an entry of the list.
     i %= n;
     return i < 0 ? i + n : i;
-}
-
-std::mt19937 ClockSeeded() {
-    return std::mt19937(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 } // namespace
@@ -612,9 +608,8 @@ std::vector<EffectCopy> EffectCopies(int effect, int width, int height, int boxW
             lines.push_back(x);
         for (int y = 1; y <= R; ++y)
             lines.push_back(-y);
-        std::mt19937 own = random ? std::mt19937() : ClockSeeded();
         while (!lines.empty()) {
-            const int i = Pick(random, own, static_cast<int>(lines.size()));
+            const int i = Pick(random, static_cast<int>(lines.size()));
             const int line = lines[static_cast<std::size_t>(i)];
             if (line > 0)
                 out.Column(line);
@@ -630,9 +625,8 @@ std::vector<EffectCopy> EffectCopies(int effect, int width, int height, int boxW
         for (int x = 1; x <= C; ++x)
             for (int y = 1; y <= R; ++y)
                 boxes.push_back({x, y});
-        std::mt19937 own = random ? std::mt19937() : ClockSeeded();
         while (!boxes.empty()) {
-            const int i = Pick(random, own, static_cast<int>(boxes.size()));
+            const int i = Pick(random, static_cast<int>(boxes.size()));
             out.CopyBox(boxes[static_cast<std::size_t>(i)].x, boxes[static_cast<std::size_t>(i)].y);
             boxes.erase(boxes.begin() + i);
         }

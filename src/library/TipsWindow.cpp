@@ -2,6 +2,7 @@
 
 #include "controls/EffectControls.h"
 #include "core/AppState.h"
+#include "core/Random.h"
 #include "core/ScratchFile.h"
 #include "library/ArticleFiles.h"
 #include "platform/Controls.h"
@@ -92,7 +93,7 @@ void TForm5::PickTip() {
         Memo1->SetLines({});
         return;
     }
-    const int n = std::uniform_int_distribution<int>(1, tips)(random_);
+    const int n = snedaria::RandomBetween(1, tips);
     auto text = snedaria::ArticleAfterSeparator(App().DataRoot + "db\\Secret.db", n);
     Memo1->SetLines(snedaria::ThroughScratchFile(App().ScratchFile(), std::move(text)));
 }
@@ -112,7 +113,7 @@ void TForm5::Timer1Timer() {
 
 // A picture that cannot be loaded is reported the first time only; the previous picture stays.
 void TForm5::LoadPicture() {
-    const int r = std::uniform_int_distribution<int>(1, 8)(random_);
+    const int r = snedaria::RandomBetween(1, 8);
     if (MissingPictures.contains(r))
         return;
     QImage picture;

@@ -3,7 +3,6 @@
 // picture that changes every two seconds. It is shown once a run, after the opening window.
 #include <QWidget>
 
-#include <random>
 #include <set>
 
 class QTimer;
@@ -39,6 +38,4 @@ protected:
 private:
     void PickTip();
     void LoadPicture();
-
-    std::mt19937 random_{std::random_device{}()};
 };
