@@ -1,0 +1,107 @@
+// window-shots OUT_DIR: every window of the program on the shipped data, drawn on the headless
+// platform and saved as OUT_DIR/<window>.png, so that two builds can be compared picture by picture
+// (scripts/compare-windows). Not a test: it checks nothing itself.
+#include "app/AboutWindow.h"
+#include "app/Forms.h"
+#include "app/MainWindow.h"
+#include "app/OpeningWindow.h"
+#include "app/PictureWindow.h"
+#include "core/Random.h"
+#include "films/FilmWindow.h"
+#include "library/ArticleWindow.h"
+#include "library/CollectionWindow.h"
+#include "library/TipsWindow.h"
+#include "platform/Dialogs.h"
+#include "platform/MediaPlayer.h"
+#include "platform/Outline.h"
+#include "printing/PrintManagerWindow.h"
+#include "ratings/RatingsWindow.h"
+#include "userbook/CookbookWindow.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+bool Save(QWidget* window, const fs::path& dir, const char* name) {
+    Settle();
+    const fs::path file = dir / (std::string(name) + ".png");
+    if (!window->grab().save(QString::fromStdString(file.string()))) {
+        std::cerr << "window-shots: cannot write " << file << "\n";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: window-shots OUT_DIR\n";
+        return 2;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const fs::path out = fs::absolute(argv[1]);
+    fs::create_directories(out);
+    const std::string home = (out / "home").string();
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
+
+    QApplication app(argc, argv);
+    QFont::insertSubstitutions(QStringLiteral("System"),
+                               {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    fs::current_path(SNEDARIA_SHIPPED_DATA);
+    snedaria::SeedRandom(1);
+    MessageAnswerer answers{{TModalResult::mrNo}};
+
+    CreateForms();
+    bool ok = true;
+    Form1->show();
+    ok &= Save(Form1, out, "main");
+    Form1->Outline1->SelectItem(3);
+    Form1->Outline1Click();
+    ok &= Save(Form1, out, "main-recipe");
+    Form1->BitBtn1Click();
+    Form1->Image6Click();
+    for (int page = 0; page < 3; ++page) {
+        Form1->TabbedNotebook1->setCurrentIndex(page);
+        const std::string name = "main-notebook-" + std::to_string(page);
+        ok &= Save(Form1, out, name.c_str());
+    }
+    Form1->Image6Click();
+    Form1->BitBtn4Click();
+    ok &= Save(Form1, out, "main-search");
+
+    struct Shot {
+        QWidget* window;
+        const char* name;
+    };
+    for (const Shot& shot :
+         {Shot{Form20, "opening"}, Shot{Form5, "tips"}, Shot{Form2, "collection"}, Shot{Form4, "article"},
+          Shot{Form6, "cookbook"}, Shot{Form9, "print-manager"}, Shot{Form10, "about"},
+          Shot{ViewF, "picture"}, Shot{Film_f, "film"}, Shot{FormOZ, "ratings"}}) {
+        shot.window->show();
+        ok &= Save(shot.window, out, shot.name);
+        shot.window->hide();
+    }
+    DestroyForms();
+    TMediaPlayer::ShutDownAudio();
+    std::error_code ec;
+    fs::remove_all(home, ec);
+    return ok ? 0 : 1;
+}
