@@ -160,9 +160,9 @@ void TGif::InitDecoder() {
     topSlot_ = 1 << codeSize_;
     // A root is one pixel, its code's low byte (roots above 255 exist for code size 9).
     for (int root = 0; root <= maxRoot_; ++root) {
-        length_[root] = 1;
-        first_[root] = static_cast<std::uint8_t>(root);
-        packed_[root] = static_cast<std::uint8_t>(root);
+        table_[root].length = 1;
+        table_[root].first = static_cast<std::uint8_t>(root);
+        table_[root].packed = static_cast<std::uint8_t>(root);
     }
 }
 
@@ -170,6 +170,7 @@ void TGif::GatherCodes() {
     // The sub-blocks are only read here, never interpreted: what follows the end code (the empty
     // sub-block, the trailer, or nothing at all) makes no fault unless a code reaches into it.
     codes_.clear();
+    codes_.reserve(static_cast<std::size_t>(inEnd_ - in_) + 8);
     codesEnd_ = EGifException::Code::UnexpectedEof;
     while (in_ < inEnd_) {
         const std::size_t length = *in_++;
@@ -197,7 +198,10 @@ constexpr std::size_t kFirstBuffer = 1 << 16;
 
 void TGif::GrowPixels(std::size_t end) {
     const std::size_t total = static_cast<std::size_t>(width_) * height_ + kSlack;
-    std::size_t size = std::max(pixelsSize_, std::min(kFirstBuffer, total));
+    // The first buffer holds what the codes surely bring: every code, of 12 bits at most, is at
+    // least one pixel, so this never exceeds what the data itself makes necessary.
+    const std::size_t surely = codeBits_ / kMaxCodeBits;
+    std::size_t size = std::max(pixelsSize_, std::min(std::max(kFirstBuffer, surely), total));
     while (size < end + kSlack && size < total)
         size = std::min(size * 2, total);
     if (size == pixelsSize_)
@@ -226,16 +230,13 @@ void TGif::DecodeImage() {
     unsigned codeMask = (1u << codeSize) - 1;
     int nextSlot = nextSlot_;
     int topSlot = topSlot_;
-    std::uint32_t* const start = start_;
-    std::uint16_t* const length = length_;
-    std::uint64_t* const packed = packed_;
-    std::uint8_t* const first = first_;
+    Entry* const table = table_;
 
+    GatherCodes();
     GrowPixels(0);
     std::uint8_t* out = pixels_.get();
     std::size_t room = std::min(pixelsSize_ - kSlack, total); // pixels stored without a check
 
-    GatherCodes();
     const char* const codes = codes_.data();
     const std::size_t codeBits = codeBits_;
     std::size_t bit = 0; // the next code's first bit in codes_
@@ -300,13 +301,16 @@ void TGif::DecodeImage() {
             if (code > nextSlot)
                 throw EGifException(EGifException::Code::BadCode);
             justMade = code == nextSlot;
-            const unsigned oldLength = length[old];
-            start[nextSlot] = static_cast<std::uint32_t>(previous);
-            length[nextSlot] = static_cast<std::uint16_t>(oldLength + 1);
-            first[nextSlot] = first[old];
+            const Entry& from = table[old];
+            Entry& made = table[nextSlot];
+            const unsigned oldLength = from.length;
+            made.start = static_cast<std::uint32_t>(previous);
+            made.length = static_cast<std::uint16_t>(oldLength + 1);
+            made.first = from.first;
             // Only strings of up to 8 pixels use their packed copy; a longer one's is left as junk
-            // rather than tested for (the shift is kept below 64).
-            packed[nextSlot] = packed[old] | std::uint64_t(first[code]) << ((8 * oldLength) & 63);
+            // rather than tested for (the shift is kept below 64). The entry made just now begins
+            // with the previous string's first pixel, written above.
+            made.packed = from.packed | std::uint64_t(table[code].first) << ((8 * oldLength) & 63);
             ++nextSlot;
             // Once the table is complete, the width stays at 12 bits and a clear must follow.
             if (nextSlot >= topSlot) {
@@ -321,7 +325,8 @@ void TGif::DecodeImage() {
             }
         }
         old = code;
-        const std::size_t n = length[code];
+        const Entry& string = table[code];
+        const std::size_t n = string.length;
 
         // The common case: the string fits the buffer as it is. Otherwise the buffer grows, the
         // string is cut at the picture's last pixel, or (once the picture is full) dropped: pixels
@@ -329,11 +334,11 @@ void TGif::DecodeImage() {
         std::uint8_t* const dst = out + at;
         if (at + n <= room) {
             if (n <= kShortString)
-                std::memcpy(dst, &packed[code], 8);
+                std::memcpy(dst, &string.packed, 8);
             else if (justMade)
                 std::memcpy(dst, out + previous, n - 1), dst[n - 1] = out[previous];
             else
-                std::memcpy(dst, out + start[code], n);
+                std::memcpy(dst, out + string.start, n);
         } else if (stored < 0) {
             const std::size_t keep = std::min(n, total - at);
             if (at + keep > room) {
@@ -344,7 +349,7 @@ void TGif::DecodeImage() {
             // The part that fits, byte by byte and front to back, which also writes the string made
             // just now: the previous string, then its first pixel, that this copy has just written.
             std::uint8_t* to = out + at;
-            const std::uint8_t* from = code <= maxRoot ? nullptr : out + (justMade ? previous : start[code]);
+            const std::uint8_t* from = code <= maxRoot ? nullptr : out + (justMade ? previous : string.start);
             for (std::size_t i = 0; i < keep; ++i)
                 to[i] = from ? from[i] : static_cast<std::uint8_t>(code);
             if (keep < n) {

@@ -145,15 +145,19 @@ private:
     EGifException::Code codesEnd_ = EGifException::Code::UnexpectedEof;
 
     // --- LZW code table: entry k (endCode_ + 1 up to 4095) is a string of pixels that the data has
-    // --- already brought: length_[k] pixels of pixels_ from start_[k] on, since an entry is always the
+    // --- already brought: `length` pixels of pixels_ from `start` on, since an entry is always the
     // --- string of the code before it followed by one more pixel. Codes up to maxRoot_ stand for
     // --- themselves (length 1).
-    // --- A string of up to 8 pixels is also kept whole in packed_ (its first pixel in the lowest
+    // --- A string of up to 8 pixels is also kept whole in `packed` (its first pixel in the lowest
     // --- byte), so that writing it is one 8-byte store that reads nothing back from the pixels.
-    std::uint32_t start_[kTableSize] = {};
-    std::uint16_t length_[kTableSize] = {};
-    std::uint64_t packed_[kTableSize] = {};
-    std::uint8_t first_[kTableSize] = {}; // the string's first pixel
+    // --- An entry's fields sit together, so a code touches one cache line of the table.
+    struct alignas(16) Entry {
+        std::uint64_t packed;
+        std::uint32_t start;
+        std::uint16_t length;
+        std::uint8_t first; // the string's first pixel
+    };
+    Entry table_[kTableSize] = {};
 
     // --- Pixels in the order the data brings them (the interlace passes one after the other), at
     // --- most width x height; they go into the BMP's rows when the image data ends. The buffer grows
