@@ -198,8 +198,9 @@ constexpr std::size_t kFirstBuffer = 1 << 16;
 
 void TGif::GrowPixels(std::size_t end) {
     const std::size_t total = static_cast<std::size_t>(width_) * height_ + kSlack;
-    // The first buffer holds what the codes surely bring: every code, of 12 bits at most, is at
-    // least one pixel, so this never exceeds what the data itself makes necessary.
+    // The first buffer holds one pixel for each code the data can hold (12 bits each at most): a
+    // picture brings at least that many unless its codes are mostly clear codes, and a crafted file
+    // cannot ask for more than two thirds of its own size this way.
     const std::size_t surely = codeBits_ / kMaxCodeBits;
     std::size_t size = std::max(pixelsSize_, std::min(std::max(kFirstBuffer, surely), total));
     while (size < end + kSlack && size < total)
