@@ -1,6 +1,7 @@
 #include "library/RecipeFiles.h"
 
 #include "core/TextLines.h"
+#include "library/DataLayout.h"
 #include "library/RecipeIndex.h"
 
 #include <algorithm>
@@ -11,32 +12,22 @@ namespace snedaria {
 // what reading the files line by line from their start would answer.
 
 std::optional<CollectionEntry> FindCollectionEntry(const std::string& dataRoot, const std::string& title) {
-    auto after = RecipeIndex::Shared().LinesAfter(dataRoot + "list.lst", title);
+    auto after = RecipeIndex::Shared().LinesAfter(dataRoot + layout::kCollectionsList, title);
     if (!after)
         return std::nullopt;
     return CollectionEntry{std::move(after->first), std::move(after->second)};
 }
 
 std::optional<std::string> FindRecipeBase(const std::string& dataRoot, const std::string& title) {
-    struct Index {
-        const char* file;
-        const char* database; // nullptr: the entry opens nothing
-    };
-    static const Index kIndexes[] = {
-        {"inf\\Free.inf", nullptr},         {"inf\\Hide.inf", "Hide.Dba"},
-        {"inf\\Conserv.inf", "Garnir.Dba"}, {"inf\\Cupi.inf", "Cupi.Dba"},
-        {"inf\\Couci.inf", "Couci.Dba"},    {"inf\\Maco.inf", "Maco.Dba"},
-        {"inf\\Salaty.inf", "Salaty.Dba"},  {"inf\\Zakuski.inf", "Zakuski.Dba"},
-    };
     // In this order, and no further than the first index that lists the entry.
-    for (const auto& index : kIndexes) {
+    for (const auto& index : layout::kIndexFiles) {
         if (RecipeIndex::Shared().HoldsLine(dataRoot + index.file, title)) {
             if (!index.database)
                 return std::nullopt;
             return std::string(index.database);
         }
     }
-    return std::string("base.dba");
+    return std::string(layout::kMainDatabase);
 }
 
 std::optional<RecipeRecord> ReadRecipeRecord(const std::string& databaseName, const std::string& title) {

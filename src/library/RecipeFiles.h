@@ -32,9 +32,9 @@ inline constexpr const char* kSlideFilmsEntry = "Слайд-фильмы";
 // Reads dataRoot + "list.lst"; every line is compared, not only the first of each group.
 std::optional<CollectionEntry> FindCollectionEntry(const std::string& dataRoot, const std::string& title);
 
-// The database that holds the entry's recipe, by the first index that lists it, in this order:
-// Free.inf (nothing to open: nullopt), Hide, Conserv (Garnir.Dba), Cupi, Couci, Maco, Salaty, Zakuski;
-// "base.dba" when none does. A missing index is an IoError.
+// The database that holds the entry's recipe, by the first index that lists it, in the order of
+// layout::kIndexFiles (library/DataLayout.h): Free.inf gives nothing to open (nullopt); "base.dba"
+// when none does. A missing index is an IoError.
 std::optional<std::string> FindRecipeBase(const std::string& dataRoot, const std::string& title);
 
 inline constexpr int kMaxRecordLines = 151; // lines read after the header, the stop line included
