@@ -34,13 +34,16 @@ std::vector<DataFile> MakeTable() {
                          ? std::string("the contents tree: its entries' recipes are in db\\") + index.database
                          : std::string("the contents tree: its entries open nothing")});
     for (const char* database : kRecipeDatabases)
-        t.push_back({std::string(kDatabaseFolder) + database, Base::DataRoot, R,
-                     "ReadRecipeRecord (library/RecipeFiles.h), the search walks (search/SearchWalk.h)",
-                     "the recipe display, the search, printing, the shopping list"});
-    t.push_back(
-        {kSecretsCollection.file, Base::DataRoot, R,
-         "ArticleTitles, ArticleText, ArticleAfterSeparator (library/ArticleFiles.h); CountSeparators",
-         "\"Секреты повара\", the did-you-know window, the tip count at start"});
+        t.push_back(
+            {std::string(kDatabaseFolder) + database, Base::DataRoot, R,
+             "ReadRecipeRecord (library/RecipeFiles.h), the search walks (search/SearchWalk.h)",
+             database == std::string_view(kMainDatabase)
+                 ? "the recipe display, the search (which spells it Base.Dba), printing, the shopping list"
+                 : "the recipe display, the search, printing, the shopping list"});
+    t.push_back({kSecretsCollection.file, Base::DataRoot, R,
+                 "ArticleTitles, ArticleText, ArticleAfterSeparator (library/ArticleFiles.h); "
+                 "CountSeparators (app/Settings.h)",
+                 "\"Секреты повара\", the did-you-know window, the tip count at start"});
     t.push_back({kHelpCollection.file, Base::DataRoot, R,
                  "ArticleTitles, ArticleText (library/ArticleFiles.h)",
                  "the help picture of the main window"});

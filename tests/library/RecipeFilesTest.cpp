@@ -15,8 +15,7 @@ namespace {
 class RecipeFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* index : {"Free", "Hide", "Conserv", "Cupi", "Couci", "Maco", "Salaty", "Zakuski"})
-            data.Write(std::string("inf/") + index + ".inf", "");
+        data.WriteEmptyIndexes();
         data.Write("list.lst", Lines({"Праздничный стол", "prazd.db", "gif\\prazd.gif"}));
     }
     DataFolder data;
