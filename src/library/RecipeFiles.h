@@ -48,6 +48,11 @@ struct RecipeRecord {
 // The first record of the database whose title line equals `title`.
 std::optional<RecipeRecord> ReadRecipeRecord(const std::string& databaseName, const std::string& title);
 
+// The record whose title is lines[titleLine] (from 0), read from the lines of a database by the same
+// rule as ReadRecipeRecord: what the recipe display would show for it. For the data check, which
+// walks every record with its line numbers.
+RecipeRecord RecipeRecordAfterTitle(const std::vector<std::string>& lines, std::size_t titleLine);
+
 // Empty or exactly one space.
 inline bool IsBlank(const std::string& line) {
     return line.empty() || line == " ";

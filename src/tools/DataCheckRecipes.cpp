@@ -145,8 +145,9 @@ void Checker::CheckDatabase(const std::string& name) {
             return;
         }
         const std::string& title = l[i + 1];
-        const std::string& picture = l[i + 2];
-        const std::string& mark = l[i + 3];
+        // The record as the recipe display reads it; the rest looks at what the reader passes over.
+        const RecipeRecord record = RecipeRecordAfterTitle(l, i + 1);
+        const std::string& picture = record.picture;
         if (auto [it, fresh] = first.emplace(title, start + 1); !fresh)
             AddAt(name, start + 1,
                   "a second record titled " + Quoted(title) + " (the first is at line " +
@@ -157,7 +158,7 @@ void Checker::CheckDatabase(const std::string& name) {
                       ": printing copies from the next such line");
         if (!picture.empty() && Inside(layout::kPictureFolder + picture, name, start + 2))
             CheckPicture(layout::kPictureFolder + picture, {name, start + 2}, "");
-        else if (!IsBlank(mark))
+        else if (!record.pictureMarkBlank)
             AddAt(name, start + 3,
                   Quoted(title) +
                       " has a picture mark but no picture line: it is listed among the recipes with "
@@ -188,9 +189,7 @@ void Checker::CheckDatabase(const std::string& name) {
                   Quoted(title) + " has " + std::to_string(count) +
                       " lines after its header, its stop line included; the recipe display reads " +
                       std::to_string(kMaxRecordLines));
-        const std::size_t shownEnd = std::min(stop, i + 5 + kMaxRecordLines);
-        if (std::all_of(l.begin() + static_cast<std::ptrdiff_t>(i + 5),
-                        l.begin() + static_cast<std::ptrdiff_t>(shownEnd), IsBlank))
+        if (record.body.empty())
             AddAt(name, start, Quoted(title) + " has no text: opening it shows nothing");
         i = stop + 1;
     }
