@@ -1,5 +1,6 @@
 // docs/DataLayout.md shows the table of the data layout as the code has it.
 #include "library/DataLayout.h"
+#include "support/DataTool.h"
 #include "tools/DataLayoutTable.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,13 @@ TEST(DataLayoutDocTest, TheDocumentShowsTheTableAsTheToolPrintsIt) {
         ASSERT_EQ(documented[i], printed[i]) << "row " << i + 1 << " differs: paste the output of "
                                              << "\"snedaria-data layout\" into docs/DataLayout.md";
     EXPECT_EQ(documented.size(), printed.size());
+}
+
+TEST(DataLayoutDocTest, TheToolPrintsTheTable) {
+    const auto run = testing_support::RunDataTool("layout", testing_support::ToolErrors::Apart);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, snedaria::tools::DataLayoutMarkdown());
+    EXPECT_EQ(testing_support::RunDataTool("layout data", testing_support::ToolErrors::Discarded).status, 2);
 }
 
 } // namespace
