@@ -100,7 +100,6 @@ bool Checker::Present(const std::string& name, const Ref& ref, const std::string
 
 // Text files: every one is read once, and its raw bytes are looked at before the line reader hides
 // what it cuts (long lines) and what it leaves in (lone LFs).
-
 const std::vector<std::string>* Checker::Text(const std::string& name) {
     const std::string key = Display(name);
     if (auto it = texts_.find(key); it != texts_.end())
