@@ -1,5 +1,7 @@
 #include "app/DataLocation.h"
 
+#include "library/DataLayout.h"
+
 namespace fs = std::filesystem;
 
 namespace snedaria {
@@ -8,7 +10,7 @@ namespace {
 
 bool HoldsContents(const fs::path& folder) {
     std::error_code ec;
-    return !folder.empty() && fs::is_regular_file(folder / "base.lst", ec);
+    return !folder.empty() && fs::is_regular_file(folder / layout::kContentsList, ec);
 }
 
 } // namespace

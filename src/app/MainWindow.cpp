@@ -12,6 +12,7 @@
 #include "core/PrintQueue.h"
 #include "library/CollectionWindow.h"
 #include "library/ContentsList.h"
+#include "library/DataLayout.h"
 #include "library/TitleTips.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -35,6 +36,7 @@
 #include <QToolTip>
 
 using snedaria::App;
+namespace layout = snedaria::layout;
 
 namespace {
 
@@ -199,16 +201,16 @@ void TForm1::FormCreate() {
         snedaria::LocateAndReadSettings(app);
         BitBtn7->setEnabled(app.MusicOn);
         BitBtn8->setEnabled(app.VoiceOn);
-        PlayCue("wav\\start.wav");
+        PlayCue(layout::kStartCue);
 
-        const QImage strip = LoadPictureFile(app.DataRoot + "gif\\10.bmp");
+        const QImage strip = LoadPictureFile(app.DataRoot + layout::kStripPicture);
         Image2->SetPicture(strip);
         Image1->SetPicture(strip);
 
         StartTune();
-        LoadContents("base.lst");
-        app.ContentsLineCount = snedaria::CountContentsLines("base.lst");
-        app.TipCount = snedaria::CountSeparators(app.DataRoot + "db\\Secret.db");
+        LoadContents(layout::kContentsList);
+        app.ContentsLineCount = snedaria::CountContentsLines(layout::kContentsList);
+        app.TipCount = snedaria::CountSeparators(app.DataRoot + layout::kTipsFile);
     });
 }
 
@@ -232,7 +234,7 @@ bool TForm1::FormClose() {
         return false;
     // The goodbye cue is not waited for; a cue that cannot play is reported but does not keep the
     // user in the program.
-    RunEvent([this] { PlayCue("wav\\glasbk.wav"); });
+    RunEvent([this] { PlayCue(layout::kExitCue); });
     return true;
 }
 
@@ -248,7 +250,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::BiSwitch1On() {
     RunEvent([this] {
-        PlayCue("wav\\kick.wav");
+        PlayCue(layout::kCommandCue);
         close();
     });
 }
@@ -294,34 +296,37 @@ void TForm1::Timer1Timer() {
 
 void TForm1::BitBtn9Click() {
     RunEvent([this] {
-        PlayCue("wav\\kick.wav");
+        PlayCue(layout::kCommandCue);
         OpenWindow(Form6);
     });
 }
 
 void TForm1::BitBtn3Click() {
     RunEvent([this] {
-        PlayCue("wav\\kick.wav");
+        PlayCue(layout::kCommandCue);
         const auto& root = App().DataRoot;
-        App().ActiveCollection = {root + "db\\Secret.db", root + "gif\\secret.gif", snedaria::kGreen,
-                                  snedaria::kYellow, true};
+        App().ActiveCollection = {root + layout::kSecretsCollection.file,
+                                  root + layout::kSecretsCollection.picture,
+                                  layout::kSecretsCollection.listColor, layout::kSecretsCollection.textColor,
+                                  layout::kSecretsCollection.setsWaitLabel};
         OpenWindow(Form2);
     });
 }
 
 void TForm1::Image8Click() {
     RunEvent([this] {
-        PlayCue("wav\\kick.wav");
+        PlayCue(layout::kCommandCue);
         const auto& root = App().DataRoot;
-        App().ActiveCollection = {root + "db\\Help.db", root + "gif\\help.gif", snedaria::kBlue,
-                                  snedaria::kWhite, true};
+        App().ActiveCollection = {root + layout::kHelpCollection.file, root + layout::kHelpCollection.picture,
+                                  layout::kHelpCollection.listColor, layout::kHelpCollection.textColor,
+                                  layout::kHelpCollection.setsWaitLabel};
         OpenWindow(Form2);
     });
 }
 
 void TForm1::BitBtn5Click() {
     RunEvent([this] {
-        PlayCue("wav\\kick.wav");
+        PlayCue(layout::kCommandCue);
         OpenWindow(Form9);
     });
 }
@@ -330,7 +335,7 @@ void TForm1::BitBtn5Click() {
 // says what happened, since nothing else in the window changes.
 void TForm1::BitBtn12Click() {
     RunEvent([this] {
-        PlayCue("wav\\kick.wav");
+        PlayCue(layout::kCommandCue);
         auto& app = App();
         const std::string title = Outline1->SelectedText();
         const auto source = snedaria::RecipeSourceOf(app.DataRoot, title);
@@ -368,7 +373,7 @@ void TForm1::Image6Click() {
 
 void TForm1::BitBtn2Click() {
     RunEvent([this] {
-        PlayCue("wav\\kick.wav");
+        PlayCue(layout::kCommandCue);
         OpenWindow(Form10);
     });
 }

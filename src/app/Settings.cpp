@@ -4,6 +4,8 @@
 #include "core/Paths.h"
 #include "core/Random.h"
 #include "core/TextLines.h"
+#include "library/ArticleFiles.h"
+#include "library/DataLayout.h"
 
 #include <cctype>
 #include <filesystem>
@@ -22,12 +24,12 @@ void LocateAndReadSettings(AppState& state) {
     state.WorkDir = kUserWorkDir;
     std::vector<std::string> lines;
     try {
-        LineReader reader(state.WorkDir + "Brosk.ini");
+        LineReader reader(state.WorkDir + layout::kSettingsFile);
         for (int i = 0; i < 5; ++i)
             lines.push_back(reader.ReadLine());
     } catch (const IoError&) {
         state.WorkDir.clear();
-        LineReader reader("Brosk.ini");
+        LineReader reader(layout::kSettingsFile);
         for (int i = 0; i < 5; ++i)
             lines.push_back(reader.ReadLine());
         ApplySettings(state, lines);
@@ -57,13 +59,13 @@ int CountSeparators(const std::string& name) {
     LineReader reader(name);
     int count = 0;
     while (!reader.Eof())
-        if (reader.ReadLine() == "####")
+        if (reader.ReadLine() == kSeparator)
             ++count;
     return count;
 }
 
 std::string ChooseTune(const std::string& dataRoot) {
-    return dataRoot + "midi\\Tovla" + std::to_string(RandomBetween(1, 8)) + ".mid";
+    return dataRoot + layout::TuneName(RandomBetween(1, layout::kTuneCount));
 }
 
 } // namespace snedaria

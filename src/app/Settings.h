@@ -38,8 +38,8 @@ std::string DataFolderWorkDir(const std::string& workDir);
 // The number of lines of an article file that are exactly "####".
 int CountSeparators(const std::string& name);
 
-// DataRoot + "midi\Tovla" + n + ".mid" for a number from 1 to 8 drawn with equal chance from a
-// generator seeded from the clock.
+// DataRoot + one of the tunes "midi\Tovla1.mid" .. "midi\Tovla8.mid" (library/DataLayout.h), drawn
+// with equal chance from a generator seeded from the clock.
 std::string ChooseTune(const std::string& dataRoot);
 
 } // namespace snedaria

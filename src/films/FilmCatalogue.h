@@ -10,6 +10,7 @@
 // both; other lines are ignored. A film's part runs from its title line to the next "Name:" line or
 // the end of the file. Line numbers below count from 1, as the reader gives the lines.
 #include "core/Paths.h"
+#include "library/DataLayout.h"
 
 #include <optional>
 #include <string>
@@ -17,8 +18,8 @@
 
 namespace snedaria {
 
-inline constexpr const char* kFilmCatalogue = "inf\\film.inf";
-inline constexpr const char* kFilmFolder = "film\\";
+inline constexpr const char* kFilmCatalogue = layout::kFilmCatalogue;
+inline constexpr const char* kFilmFolder = layout::kFilmFolder;
 inline constexpr const char* kFilmNameLine = "Name:";
 inline constexpr const char* kFilmStepLine = "Step";
 inline constexpr const char* kFilmEndLine = "end";

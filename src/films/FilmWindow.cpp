@@ -12,6 +12,7 @@
 #include "controls/GifImage.h"
 #include "core/AppState.h"
 #include "films/FilmCatalogue.h"
+#include "library/DataLayout.h"
 #include "platform/ImageControl.h"
 #include "platform/MediaPlayer.h"
 #include "platform/RotatedCaption.h"
@@ -33,16 +34,7 @@ std::string FontFailureMessage(const std::string& family) {
 }
 
 void RegisterFonts() {
-    struct FontFile {
-        const char* file;
-        const char* family;
-    };
-    static const FontFile kFonts[] = {
-        {"font\\Academy.ttf", "Academy"},         {"font\\AGHCR.ttf", "Ag_Helvetica"},
-        {"font\\AGFUTCB.ttf", "Ag_Futuria Bold"}, {"font\\TORHOITA.ttf", "Torhok"},
-        {"font\\ARS.ttf", "ArtScript"},
-    };
-    for (const auto& font : kFonts) {
+    for (const auto& font : layout::kFontFiles) {
         // The window system reads the file itself: it gets a regular file of a font's size only.
         QString path;
         try {

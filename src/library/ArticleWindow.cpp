@@ -5,6 +5,7 @@
 #include "core/PrintQueue.h"
 #include "core/ScratchFile.h"
 #include "library/ArticleFiles.h"
+#include "library/DataLayout.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
@@ -42,7 +43,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent) {
 }
 
 void TForm4::FormCreate() {
-    GifImage2->SetGifFileName(App().DataRoot + "gif\\baner2.gif");
+    GifImage2->SetGifFileName(App().DataRoot + snedaria::layout::kArticleBanner);
 }
 
 void TForm4::changeEvent(QEvent* event) {

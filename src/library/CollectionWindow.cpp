@@ -7,6 +7,7 @@
 #include "core/ScratchFile.h"
 #include "library/ArticleFiles.h"
 #include "library/ArticleWindow.h"
+#include "library/DataLayout.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/MediaPlayer.h"
@@ -110,7 +111,7 @@ void TForm2::BuildTitleList() {
 void TForm2::Outline1Click() {
     RunEvent([this] {
         if (App().VoiceOn) {
-            MediaPlayer1->SetFileName(App().DataRoot + "wav\\whip.wav");
+            MediaPlayer1->SetFileName(App().DataRoot + snedaria::layout::kArticleCue);
             MediaPlayer1->Open();
             MediaPlayer1->Play();
         }

@@ -12,6 +12,7 @@
 #include "core/ScratchFile.h"
 #include "films/FilmWindow.h"
 #include "library/CollectionWindow.h"
+#include "library/DataLayout.h"
 #include "library/RecipeFiles.h"
 #include "library/TitleTips.h"
 #include "platform/Controls.h"
@@ -32,24 +33,6 @@
 using namespace snedaria;
 
 namespace {
-
-// The contents entries that open a collection of the program's own, with the collection each opens.
-// A collection of list.lst keeps the wait label flag as it is; so do most of these.
-struct FixedCollection {
-    const char* title;
-    const char* file;
-    const char* picture;
-    bool underDataRoot; // "ПИЦЦА" names its files relative to the current folder
-    Rgb listColor, textColor;
-    bool setsWaitLabel;
-};
-
-const FixedCollection kFixedCollections[] = {
-    {"Клубничный пир", "db\\klub.db", "gif\\klub.gif", true, kRed, kYellow, true},
-    {"Рецепты для микроволновой печи", "db\\micro.db", "gif\\micro.gif", true, kWhite, kBlack, false},
-    {"ПИЦЦА", "db\\pizza.db", "gif\\pizza.gif", false, kYellow, kBlack, false},
-    {"Деликатесы из яиц", "db\\egg.db", "gif\\egg.gif", true, kYellow, kBlack, false},
-};
 
 // While an entry is opened the tree is disabled under the hourglass; every way out gives it back.
 class BusyTree {
@@ -137,12 +120,12 @@ void TForm1::Outline1Click() {
     Panel7->hide();
     Memo1->show();
     RunEvent([this] {
-        PlayCue("wav\\click.wav");
+        PlayCue(layout::kOpenEntryCue);
         const std::string title = Outline1->SelectedText();
         auto& app = App();
 
-        for (const auto& fixed : kFixedCollections) {
-            if (title != Cp(fixed.title))
+        for (const auto& fixed : layout::kFixedCollections) {
+            if (title != Cp(fixed.entry))
                 continue;
             std::string root = fixed.underDataRoot ? app.DataRoot : std::string();
             bool wait = fixed.setsWaitLabel || app.ActiveCollection.ShowWaitLabel;
@@ -157,17 +140,17 @@ void TForm1::Outline1Click() {
         }
         if (auto entry = FindCollectionEntry(app.DataRoot, title)) {
             // The names come from a line of list.lst: they must stay inside the data folder.
-            const std::string list = app.DataRoot + "list.lst";
-            const std::string file = DataFileName(app.DataRoot, "db\\" + entry->file, list);
+            const std::string list = app.DataRoot + layout::kCollectionsList;
+            const std::string file = DataFileName(app.DataRoot, layout::kDatabaseFolder + entry->file, list);
             const std::string picture = DataFileName(app.DataRoot, entry->picture, list);
             app.ActiveCollection.File = file;
             app.ActiveCollection.Picture = picture;
-            app.ActiveCollection.ListColor = kBlue;
-            app.ActiveCollection.TextColor = kYellow;
+            app.ActiveCollection.ListColor = layout::kListedCollectionListColor;
+            app.ActiveCollection.TextColor = layout::kListedCollectionTextColor;
             OpenWindow(Form2);
             return;
         }
-        app.CurrentRecipeBase = "base.dba";
+        app.CurrentRecipeBase = layout::kMainDatabase;
         auto base = FindRecipeBase(app.DataRoot, title);
         if (!base)
             return;
@@ -179,12 +162,12 @@ void TForm1::Outline1Click() {
 void TForm1::ShowRecipe(const std::string& title) {
     auto& app = App();
     ScratchFile scratch(app.ScratchFile());
-    const std::string database = app.DataRoot + "db\\" + app.CurrentRecipeBase;
+    const std::string database = app.DataRoot + layout::kDatabaseFolder + app.CurrentRecipeBase;
     auto record = ReadRecipeRecord(database, title);
-    if (record && !StaysInside("gif\\" + record->picture)) {
+    if (record && !StaysInside(layout::kPictureFolder + record->picture)) {
         // A picture line that leads outside the data folder: the text shows, the picture does not.
         try {
-            DataFileName({}, "gif\\" + record->picture, database);
+            DataFileName({}, layout::kPictureFolder + record->picture, database);
         } catch (const DataNameError& e) {
             ShowException(e);
         }
@@ -198,7 +181,7 @@ void TForm1::ShowRecipe(const std::string& title) {
         if (!record->picture.empty()) {
             BitBtn23->show();
             ViewF->setWindowTitle(FromCp(title));
-            ViewF->Label1->setText(FromCp("gif\\" + record->picture));
+            ViewF->Label1->setText(FromCp(layout::kPictureFolder + record->picture));
         } else {
             BitBtn23->hide();
         }

@@ -1,6 +1,7 @@
 #include "library/RecipeFiles.h"
 
 #include "core/TextLines.h"
+#include "library/DataLayout.h"
 #include "library/RecipeIndex.h"
 
 #include <algorithm>
@@ -11,54 +12,62 @@ namespace snedaria {
 // what reading the files line by line from their start would answer.
 
 std::optional<CollectionEntry> FindCollectionEntry(const std::string& dataRoot, const std::string& title) {
-    auto after = RecipeIndex::Shared().LinesAfter(dataRoot + "list.lst", title);
+    auto after = RecipeIndex::Shared().LinesAfter(dataRoot + layout::kCollectionsList, title);
     if (!after)
         return std::nullopt;
     return CollectionEntry{std::move(after->first), std::move(after->second)};
 }
 
 std::optional<std::string> FindRecipeBase(const std::string& dataRoot, const std::string& title) {
-    struct Index {
-        const char* file;
-        const char* database; // nullptr: the entry opens nothing
-    };
-    static const Index kIndexes[] = {
-        {"inf\\Free.inf", nullptr},         {"inf\\Hide.inf", "Hide.Dba"},
-        {"inf\\Conserv.inf", "Garnir.Dba"}, {"inf\\Cupi.inf", "Cupi.Dba"},
-        {"inf\\Couci.inf", "Couci.Dba"},    {"inf\\Maco.inf", "Maco.Dba"},
-        {"inf\\Salaty.inf", "Salaty.Dba"},  {"inf\\Zakuski.inf", "Zakuski.Dba"},
-    };
     // In this order, and no further than the first index that lists the entry.
-    for (const auto& index : kIndexes) {
+    for (const auto& index : layout::kIndexFiles) {
         if (RecipeIndex::Shared().HoldsLine(dataRoot + index.file, title)) {
             if (!index.database)
                 return std::nullopt;
             return std::string(index.database);
         }
     }
-    return std::string("base.dba");
+    return std::string(layout::kMainDatabase);
 }
+
+namespace {
+
+// The rest of a record after its title line, as the recipe display reads it: `next` gives the
+// following line (empty past the end), `atEnd` whether the last one has been read.
+template <class Next, class AtEnd> RecipeRecord ReadAfterTitle(Next next, AtEnd atEnd) {
+    RecipeRecord record;
+    record.picture = next();
+    record.pictureMarkBlank = IsBlank(next());
+    next(); // the list line, whatever it holds
+    record.body.clear();
+    for (int i = 0; i < kMaxRecordLines; ++i) {
+        std::string line = next();
+        if (line == kStopLine)
+            break;
+        if (!IsBlank(line))
+            record.body.push_back(std::move(line));
+        if (atEnd())
+            break;
+    }
+    return record;
+}
+
+} // namespace
 
 std::optional<RecipeRecord> ReadRecipeRecord(const std::string& databaseName, const std::string& title) {
     RecipeRecord record;
     const bool found = RecipeIndex::Shared().ReadRecord(databaseName, title, false, [&](LineReader& reader) {
-        record.picture = reader.ReadLine();
-        record.pictureMarkBlank = IsBlank(reader.ReadLine());
-        reader.ReadLine(); // the list line, whatever it holds
-        record.body.clear();
-        for (int i = 0; i < kMaxRecordLines; ++i) {
-            std::string line = reader.ReadLine();
-            if (line == kStopLine)
-                break;
-            if (!IsBlank(line))
-                record.body.push_back(std::move(line));
-            if (reader.Eof())
-                break;
-        }
+        record = ReadAfterTitle([&] { return reader.ReadLine(); }, [&] { return reader.Eof(); });
     });
     if (!found)
         return std::nullopt;
     return record;
+}
+
+RecipeRecord RecipeRecordAfterTitle(const std::vector<std::string>& lines, std::size_t titleLine) {
+    std::size_t at = titleLine + 1;
+    return ReadAfterTitle([&] { return at < lines.size() ? lines[at++] : (++at, std::string()); },
+                          [&] { return at >= lines.size(); });
 }
 
 PanelSize RecipePanelSize(const std::vector<int>& lineWidths, int titleWidth, bool pictureMarkBlank,

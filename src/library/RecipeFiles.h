@@ -32,9 +32,9 @@ inline constexpr const char* kSlideFilmsEntry = "Слайд-фильмы";
 // Reads dataRoot + "list.lst"; every line is compared, not only the first of each group.
 std::optional<CollectionEntry> FindCollectionEntry(const std::string& dataRoot, const std::string& title);
 
-// The database that holds the entry's recipe, by the first index that lists it, in this order:
-// Free.inf (nothing to open: nullopt), Hide, Conserv (Garnir.Dba), Cupi, Couci, Maco, Salaty, Zakuski;
-// "base.dba" when none does. A missing index is an IoError.
+// The database that holds the entry's recipe, by the first index that lists it, in the order of
+// layout::kIndexFiles (library/DataLayout.h): Free.inf gives nothing to open (nullopt); "base.dba"
+// when none does. A missing index is an IoError.
 std::optional<std::string> FindRecipeBase(const std::string& dataRoot, const std::string& title);
 
 inline constexpr int kMaxRecordLines = 151; // lines read after the header, the stop line included
@@ -47,6 +47,11 @@ struct RecipeRecord {
 
 // The first record of the database whose title line equals `title`.
 std::optional<RecipeRecord> ReadRecipeRecord(const std::string& databaseName, const std::string& title);
+
+// The record whose title is lines[titleLine] (from 0), read from the lines of a database by the same
+// rule as ReadRecipeRecord: what the recipe display would show for it. For the data check, which
+// walks every record with its line numbers.
+RecipeRecord RecipeRecordAfterTitle(const std::vector<std::string>& lines, std::size_t titleLine);
 
 // Empty or exactly one space.
 inline bool IsBlank(const std::string& line) {

@@ -5,6 +5,7 @@
 #include "core/Random.h"
 #include "core/ScratchFile.h"
 #include "library/ArticleFiles.h"
+#include "library/DataLayout.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
@@ -94,7 +95,7 @@ void TForm5::PickTip() {
         return;
     }
     const int n = snedaria::RandomBetween(1, tips);
-    auto text = snedaria::ArticleAfterSeparator(App().DataRoot + "db\\Secret.db", n);
+    auto text = snedaria::ArticleAfterSeparator(App().DataRoot + snedaria::layout::kTipsFile, n);
     Memo1->SetLines(snedaria::ThroughScratchFile(App().ScratchFile(), std::move(text)));
 }
 
@@ -113,12 +114,12 @@ void TForm5::Timer1Timer() {
 
 // A picture that cannot be loaded is reported the first time only; the previous picture stays.
 void TForm5::LoadPicture() {
-    const int r = snedaria::RandomBetween(1, 8);
+    const int r = snedaria::RandomBetween(1, snedaria::layout::kTipPictureCount);
     if (MissingPictures.contains(r))
         return;
     QImage picture;
     try {
-        picture = LoadPictureFile(App().DataRoot + "gif\\" + std::to_string(r) + ".bmp");
+        picture = LoadPictureFile(App().DataRoot + snedaria::layout::TipPictureName(r));
     } catch (...) {
         MissingPictures.insert(r);
         throw;

@@ -5,6 +5,7 @@
 #include "core/FileIo.h"
 #include "core/ScratchFile.h"
 #include "library/ArticleFiles.h"
+#include "library/DataLayout.h"
 #include "library/RecipeFiles.h"
 #include "library/RecipeIndex.h"
 
@@ -99,7 +100,7 @@ std::optional<std::string> RecipeSourceOf(const std::string& dataRoot, const std
     const auto base = FindRecipeBase(dataRoot, title);
     if (!base)
         return std::nullopt;
-    std::string source = dataRoot + "db\\" + *base;
+    std::string source = dataRoot + layout::kDatabaseFolder + *base;
     if (!ReadRecipeRecord(source, title))
         return std::nullopt;
     return source;

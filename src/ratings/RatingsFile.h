@@ -13,6 +13,7 @@
 // then appends the new one, so a title moves to the end whenever it is rated again. The file is
 // replaced as a whole through the safe rewrite, so no failure leaves the user without ratings.
 #include "core/TextLines.h"
+#include "library/DataLayout.h"
 
 #include <array>
 #include <optional>
@@ -51,7 +52,7 @@ struct SortedRatings {
 // Every operation names the file by the work folder, as the windows build it ("c:\broskar\").
 class RatingsFile {
 public:
-    explicit RatingsFile(std::string workDir) : name_(std::move(workDir) + "Ozenka.inf") {}
+    explicit RatingsFile(std::string workDir) : name_(std::move(workDir) + layout::kRatingsFile) {}
 
     RatingTitles ReadRatingTitles() const;
     // The values of the last record of the title.

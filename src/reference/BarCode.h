@@ -8,6 +8,8 @@
 // to a whole EAN-13 code of 13 digits, is looked up by its leading digits: the longest prefix that
 // the code begins with wins (the last of equal ones). One digit never matches. Text that is not all
 // digits, and a line whose prefix is not, match nothing: nothing the user types stops the lookup.
+#include "library/DataLayout.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +17,7 @@
 
 namespace snedaria {
 
-inline constexpr const char* kBarCodeTable = "inf\\kod.inf";
+inline constexpr const char* kBarCodeTable = layout::kBarCodeTable;
 inline constexpr std::size_t kEan13Digits = 13;
 
 // The prefix of a table line: its characters before the first space; nothing for an empty line or a

@@ -9,6 +9,7 @@
 #include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "core/TextLines.h"
+#include "library/DataLayout.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
@@ -498,14 +499,14 @@ bool LoadTable(TListBox* list, const std::string& name) {
 void TForm1::Image3Click() {
     FxLabel3->show();
     ListBox6->show();
-    if (LoadTable(ListBox6, App().DataRoot + "inf\\old.tab"))
+    if (LoadTable(ListBox6, App().DataRoot + snedaria::layout::kOldMeasures))
         FxLabel3->SetCaption(QStringLiteral("Старинная таблица мер и весов"));
 }
 
 void TForm1::Image10Click() {
     FxLabel3->show();
     ListBox6->show();
-    if (LoadTable(ListBox6, App().DataRoot + "inf\\crav.tab"))
+    if (LoadTable(ListBox6, App().DataRoot + snedaria::layout::kModernMeasures))
         FxLabel3->SetCaption(QStringLiteral("Старинная сравнительная таблица"));
 }
 

@@ -47,7 +47,7 @@ std::optional<IngredientForms> ParseIngredientLine(std::string_view line) {
 
 std::vector<IngredientForms> ReadIngredientTable(const std::string& dataRoot) {
     std::vector<IngredientForms> table;
-    for (const std::string& line : ReadAllLines(dataRoot + "inf\\ingred.tab"))
+    for (const std::string& line : ReadAllLines(dataRoot + layout::kIngredientTable))
         if (auto forms = ParseIngredientLine(line))
             table.push_back(std::move(*forms));
     return table;

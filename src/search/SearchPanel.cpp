@@ -129,14 +129,14 @@ void TForm1::BitBtn4Click() {
     SelectedIngredients.fill({});
     SelectedCount = 0;
     RunEvent([this] {
-        PlayCue("wav\\kick.wav");
+        PlayCue(snedaria::layout::kCommandCue);
         if (BitBtn4->text() == QStringLiteral("Поиск рецепта")) {
             Bevel3->hide();
             Panel1->show();
             BitBtn4->setText(QStringLiteral("Вернуть"));
         } else if (BitBtn4->text() == QStringLiteral("Вернуть")) {
             BitBtn4->setText(QStringLiteral("Поиск рецепта"));
-            LoadContents(App().DataRoot + "base.lst");
+            LoadContents(App().DataRoot + snedaria::layout::kContentsList);
         }
     });
 }

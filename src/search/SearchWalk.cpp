@@ -313,7 +313,7 @@ private:
 };
 
 std::string DatabaseName(const std::string& dataRoot, const std::string& name) {
-    return dataRoot + "db\\" + name;
+    return dataRoot + layout::kDatabaseFolder + name;
 }
 
 } // namespace
@@ -467,9 +467,10 @@ std::vector<std::string> SearchPictures(const std::string& dataRoot) {
 }
 
 std::vector<std::string> SearchFolders(const std::string& dataRoot) {
-    std::vector<std::string> found = {Cp("Клубничный пир"), Cp("Рецепты для микроволновой печи"),
-                                      Cp("Деликатесы из яиц"), Cp("ПИЦЦА")};
-    LineReader reader(dataRoot + "list.lst");
+    std::vector<std::string> found = {
+        Cp(layout::kFixedCollections[0].entry), Cp(layout::kFixedCollections[1].entry),
+        Cp(layout::kFixedCollections[3].entry), Cp(layout::kFixedCollections[2].entry)};
+    LineReader reader(dataRoot + layout::kCollectionsList);
     while (!reader.Eof()) {
         std::string name = reader.ReadLine();
         reader.ReadLine(); // the article file

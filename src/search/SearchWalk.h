@@ -14,6 +14,7 @@
 // the title up to and including "@@@@@-STOP-@@@@@@" (or to the end of the file) belongs to it and
 // is tested; the start line is not. Lines outside records are ignored.
 #include "core/TextLines.h"
+#include "library/DataLayout.h"
 #include "search/IngredientTable.h"
 
 #include <array>
@@ -25,9 +26,8 @@
 namespace snedaria {
 
 // The databases of the search, inside DataRoot + "db\": ten slots, read in order up to the first
-// empty one. Salads, starters and the recipes of Hide.Dba live in the last three.
-inline constexpr std::array<std::string_view, 10> kSearchBaseList = {
-    "Cupi.Dba", "Garnir.Dba", "Couci.Dba", "Maco.Dba", "Base.Dba", "Salaty.Dba", "Zakuski.Dba", "Hide.Dba"};
+// empty one (library/DataLayout.h). Salads, starters and the recipes of Hide.Dba live in the last three.
+inline constexpr std::array<std::string_view, 10> kSearchBaseList = layout::kSearchDatabases;
 
 // The names the walk takes from kSearchBaseList.
 std::vector<std::string> SearchDatabases();

@@ -10,6 +10,8 @@
 // A product is of the kind of the longest beginning it starts with as whole words, compared as
 // ProductKey compares names (upper case, ё as е). Empty lines and lines before the first kind are
 // passed over, so is a beginning given twice (the first one counts).
+#include "library/DataLayout.h"
+
 #include <string>
 #include <vector>
 
@@ -38,7 +40,7 @@ private:
 
 // The table's name as the windows build it from the data root.
 inline std::string ProductKindsFile(const std::string& dataRoot) {
-    return dataRoot + "inf\\shop.tab";
+    return dataRoot + layout::kProductKinds;
 }
 
 } // namespace snedaria::shopping

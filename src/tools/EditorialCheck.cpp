@@ -2,6 +2,7 @@
 
 #include "core/Cp1251.h"
 #include "core/TextLines.h"
+#include "library/DataLayout.h"
 #include "library/RecipeFiles.h"
 
 #include <algorithm>
@@ -114,7 +115,8 @@ public:
         for (const auto& database : databases)
             CheckDatabase(database);
         for (const auto& article : articles)
-            CheckSplitUnits(Display(article), ReadAllLines("db\\" + article.filename().string()), 0);
+            CheckSplitUnits(Display(article),
+                            ReadAllLines(layout::kDatabaseFolder + article.filename().string()), 0);
         std::stable_sort(problems_.begin(), problems_.end(), [](const DataProblem& a, const DataProblem& b) {
             return a.file != b.file ? a.file < b.file : a.line < b.line;
         });
@@ -134,7 +136,7 @@ private:
 
     void CheckDatabase(const fs::path& path) {
         const std::string file = Display(path);
-        const std::vector<std::string> l = ReadAllLines("db\\" + path.filename().string());
+        const std::vector<std::string> l = ReadAllLines(layout::kDatabaseFolder + path.filename().string());
         for (std::size_t i = 0; i + 4 < l.size(); ++i) {
             if (l[i] != kStartLine)
                 continue;

@@ -5,6 +5,7 @@
 #include "core/FileIo.h"
 #include "core/Paths.h"
 #include "core/TextLines.h"
+#include "library/DataLayout.h"
 #include "search/IngredientTable.h"
 #include "search/SearchWalk.h"
 
@@ -15,7 +16,7 @@ namespace snedaria::tools {
 
 namespace {
 
-constexpr const char* kTable = "inf\\ingred.tab";
+constexpr const char* kTable = layout::kIngredientTable;
 
 bool IsRussianLetter(unsigned char c) {
     return c >= 0xC0 || c == 0xA8 || c == 0xB8;

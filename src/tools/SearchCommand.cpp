@@ -4,6 +4,7 @@
 #include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "library/ContentsList.h"
+#include "library/DataLayout.h"
 #include "search/SearchWalk.h"
 #include "tools/Commands.h"
 
@@ -38,8 +39,8 @@ int Refuse(const std::string& message) {
 // The contents tree as the start-up fills it from the data folder's base.lst, item by item up to
 // the number of lines the start-up counts there.
 std::vector<std::string> ContentsItems() {
-    ContentsList list = ReadContentsList("base.lst");
-    const int count = CountContentsLines("base.lst");
+    ContentsList list = ReadContentsList(layout::kContentsList);
+    const int count = CountContentsLines(layout::kContentsList);
     std::vector<std::string> items;
     for (int i = 0; i < count; ++i)
         items.push_back(i < static_cast<int>(list.entries.size()) ? list.entries[i].text : std::string());

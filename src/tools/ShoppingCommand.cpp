@@ -3,6 +3,7 @@
 // A title alone is made for its own servings; "=N" makes it for N of them (a decimal comma or point).
 #include "core/Cp1251.h"
 #include "core/Errors.h"
+#include "library/DataLayout.h"
 #include "library/RecipeFiles.h"
 #include "shopping/ProductKinds.h"
 #include "shopping/ShoppingList.h"
@@ -60,7 +61,7 @@ int ShoppingCommand(const std::vector<std::string>& args) {
         for (auto& request : requests) {
             std::optional<RecipeRecord> record;
             if (auto base = FindRecipeBase("", request.title))
-                record = ReadRecipeRecord("db\\" + *base, request.title);
+                record = ReadRecipeRecord(layout::kDatabaseFolder + *base, request.title);
             request.found = record.has_value();
             if (record)
                 request.body = record->body;

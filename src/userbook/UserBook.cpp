@@ -6,6 +6,7 @@
 #include "core/ScratchFile.h"
 #include "core/TextLines.h"
 #include "library/ArticleFiles.h"
+#include "library/DataLayout.h"
 #include "printing/PrintDocument.h"
 
 namespace snedaria {
@@ -29,7 +30,7 @@ bool EndsClosed(const std::vector<std::string>& lines) {
 } // namespace
 
 std::string UserBookName(const std::string& workDir) {
-    return workDir + "User.db";
+    return workDir + layout::kCookbookFile;
 }
 
 std::vector<std::string> LoadUserBook(const std::string& bookName) {

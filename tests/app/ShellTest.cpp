@@ -278,10 +278,9 @@ TEST_F(FormsTest, CollectionCommandsSetTheCollectionAfterTheCue) {
 void WriteRecipeLibrary(const testing_support::DataFolder& data) {
     data.Write("base.lst", Lines({"Супы", " Борщ", " Щи", "Праздничный стол"}));
     data.Write("list.lst", Lines({"Праздничный стол", "prazd.db", "gif\\prazd.gif"}));
+    data.WriteEmptyIndexes();
     data.Write("inf/Free.inf", Lines({"Супы"}));
     data.Write("inf/Cupi.inf", Lines({"Щи"}));
-    for (const char* index : {"Hide", "Conserv", "Couci", "Maco", "Salaty", "Zakuski"})
-        data.Write(std::string("inf/") + index + ".inf", "");
     data.Write("db/base.dba", Lines({"@@@@@-START-@@@@@", "Борщ", "", "", "#####-LIST-######", "Свекла",
                                      "@@@@@-STOP-@@@@@@"}));
     data.Write("db/Cupi.Dba", Lines({"@@@@@-START-@@@@@", "Щи", "", "", "#####-LIST-######", "Капуста",

@@ -38,8 +38,7 @@ protected:
         data.Write("base.lst", Lines({"Супы", " Борщ", " Чужой", " Картинка", " Фото"}));
         data.Write("list.lst", Lines({"Чужой", "..\\..\\..\\etc\\passwd", "gif\\x.gif", "Картинка", "x.db",
                                       "/dev/zero"}));
-        for (const char* index : {"Free", "Hide", "Conserv", "Couci", "Maco", "Salaty", "Zakuski"})
-            data.Write(std::string("inf/") + index + ".inf", "");
+        data.WriteEmptyIndexes();
         data.Write("inf/Cupi.inf", Lines({"Борщ", "Фото"}));
         data.Write("db/Cupi.Dba",
                    Lines({"@@@@@-START-@@@@@", "Борщ", "", "", "#####-LIST-######", "свёкла",

@@ -78,8 +78,7 @@ protected:
         data.Write("base.lst", Lines({"Супы", " Борщ", " Щи", " Уха", " Пусто", "Разное", " Раздел", " ПИЦЦА",
                                       " Праздничный стол", " Ничего"}));
         data.Write("list.lst", Lines({"Праздничный стол", "prazd.db", "gif\\prazd.gif"}));
-        for (const char* index : {"Hide", "Conserv", "Couci", "Maco", "Salaty", "Zakuski"})
-            data.Write(std::string("inf/") + index + ".inf", "");
+        data.WriteEmptyIndexes();
         data.Write("inf/Free.inf", Lines({"Раздел"}));
         data.Write("inf/Cupi.inf", Lines({"Борщ", "Щи", "Пусто"}));
         const std::string thirty(30, 'x');

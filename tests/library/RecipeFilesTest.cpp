@@ -15,8 +15,7 @@ namespace {
 class RecipeFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* index : {"Free", "Hide", "Conserv", "Cupi", "Couci", "Maco", "Salaty", "Zakuski"})
-            data.Write(std::string("inf/") + index + ".inf", "");
+        data.WriteEmptyIndexes();
         data.Write("list.lst", Lines({"Праздничный стол", "prazd.db", "gif\\prazd.gif"}));
     }
     DataFolder data;
@@ -103,6 +102,34 @@ TEST_F(RecipeFilesTest, ALongRecordIsCutAt151Lines) {
     // Without a stop line the record ends at the end of the file.
     data.Write("db/open.dba", Lines(Record("Open", "", "", {"a", "b"}, false)));
     EXPECT_EQ(ReadRecipeRecord("db\\open.dba", "Open")->body, (std::vector<std::string>{"a", "b"}));
+}
+
+// The check reads records from lines it holds; it must find what the display's reader finds.
+TEST_F(RecipeFilesTest, ARecordReadFromItsLinesIsTheRecordTheDisplayReads) {
+    std::vector<std::string> body200;
+    for (int i = 1; i <= 200; ++i)
+        body200.push_back(i % 7 ? "line " + std::to_string(i) : " ");
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines; // the title is line 1
+    };
+    const Case cases[] = {
+        {"plain", Record("T", "p.gif", "*", {"a", "", " ", "  ", "b"})},
+        {"long", Record("T", "", "", body200)},
+        {"no stop line", Record("T", "", " ", {"a", "b"}, false)},
+        {"header cut by the end", {kStartLine, "T", "p.gif"}},
+        {"title at the end", {kStartLine, "T"}},
+        {"another start line in the body", Record("T", "", "", {"a", kStartLine, "U", "b"}, false)},
+    };
+    for (const auto& c : cases) {
+        data.Write("db/case.dba", Lines(c.lines));
+        const auto read = ReadRecipeRecord("db\\case.dba", "T");
+        ASSERT_TRUE(read) << c.name;
+        const RecipeRecord fromLines = RecipeRecordAfterTitle(c.lines, 1);
+        EXPECT_EQ(fromLines.picture, read->picture) << c.name;
+        EXPECT_EQ(fromLines.pictureMarkBlank, read->pictureMarkBlank) << c.name;
+        EXPECT_EQ(fromLines.body, read->body) << c.name;
+    }
 }
 
 struct SizeCase {

@@ -140,8 +140,7 @@ protected:
         // Files made by the test are trusted at once; the test makes each change visible in the
         // file's key by itself.
         RecipeIndex::Shared().SetSettleTime(0);
-        for (const char* index : {"Free", "Hide", "Conserv", "Cupi", "Couci", "Maco", "Salaty", "Zakuski"})
-            data.Write(std::string("inf/") + index + ".inf", "");
+        data.WriteEmptyIndexes();
         data.Write("inf/Cupi.inf", Lines({"Каша", "Блины"}));
         data.Write("list.lst", Lines({"Праздник", "prazd.db", "gif\\prazd.gif"}));
         data.Write("db/Cupi.Dba", Record("Каша", {"варить", "солить"}) + Record("Блины", {"печь"}));

@@ -87,8 +87,7 @@ protected:
         data.Write("db/Secret.db", Lines({"####", "Совет", "Соль кладут", "", "в конце.", "####"}));
         // Indexes that list no recipe: every entry is looked up in base.dba.
         data.Write("list.lst", "");
-        for (const char* index : {"Free", "Hide", "Conserv", "Cupi", "Couci", "Maco", "Salaty", "Zakuski"})
-            data.Write(std::string("inf/") + index + ".inf", "");
+        data.WriteEmptyIndexes();
         data.Write("xdg/snedaria/drive_c/broskar/User.db",
                    Lines({"####", "Мой пирог", " ", "Мука 200 г.", "####"}));
         Start();

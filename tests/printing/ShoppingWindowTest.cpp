@@ -57,8 +57,7 @@ protected:
         data.Write("db/base.dba", Lines(base));
         data.Write("db/Secret.db", Lines({"####", "Совет", "Сметану берите свежую.", "####"}));
         data.Write("list.lst", "");
-        for (const char* index : {"Free", "Hide", "Conserv", "Cupi", "Couci", "Maco", "Salaty", "Zakuski"})
-            data.Write(std::string("inf/") + index + ".inf", "");
+        data.WriteEmptyIndexes();
         std::ifstream shipped(fs::path(SNEDARIA_SHIPPED_DATA) / "inf" / "shop.tab", std::ios::binary);
         data.Write("inf/shop.tab", std::string(std::istreambuf_iterator<char>(shipped), {}));
         Start();

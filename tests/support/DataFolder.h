@@ -4,6 +4,7 @@
 // joins CP1251 lines with CR LF as the data's files are written.
 #include "core/Cp1251.h"
 #include "core/TextLines.h"
+#include "library/DataLayout.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -96,16 +97,32 @@ public:
 
     // The files start-up reads: settings, cues, tunes, strip, contents, tips and the film catalogue.
     void WriteStartupFiles(const std::string& settings = Lines({"1", "1", "0", "", "c:\\broskar\\"})) const {
-        Write("Brosk.ini", settings);
-        for (const char* cue : {"start", "click", "kick", "glasbk", "whip"})
-            Write(std::string("wav/") + cue + ".wav", TinyWav());
-        for (int i = 1; i <= 8; ++i)
-            Write("midi/Tovla" + std::to_string(i) + ".mid", TinyMidi());
-        Write("gif/10.bmp", TinyBmp());
-        Write("base.lst", Lines({"Супы", " Борщ", " Щи", "Салаты"}));
-        Write("db/Secret.db", Lines({"####", "Совет", "текст", "####"}));
+        namespace layout = snedaria::layout;
+        WriteNamed(layout::kSettingsFile, settings);
+        for (const char* cue : layout::kCues)
+            WriteNamed(cue, TinyWav());
+        for (int i = 1; i <= layout::kTuneCount; ++i)
+            WriteNamed(layout::TuneName(i), TinyMidi());
+        WriteNamed(layout::kStripPicture, TinyBmp());
+        WriteNamed(layout::kContentsList, Lines({"Супы", " Борщ", " Щи", "Салаты"}));
+        WriteNamed(layout::kTipsFile, Lines({"####", "Совет", "текст", "####"}));
         // The slide-film window reads its catalogue when it is created.
-        Write("inf/film.inf", Lines({"Name:", "Фильм", "Step", "1.gif", "1.wav", "end"}));
+        WriteNamed(layout::kFilmCatalogue, Lines({"Name:", "Фильм", "Step", "1.gif", "1.wav", "end"}));
+    }
+
+    // Every index file of the lookup, empty: no entry is listed, so each is looked up in base.dba.
+    void WriteEmptyIndexes() const {
+        for (const auto& index : snedaria::layout::kIndexFiles)
+            WriteNamed(index.file, "");
+    }
+
+    // Writes a file under a name as the windows build it ("wav\kick.wav").
+    void WriteNamed(const std::string& windowsName, const std::string& bytes) const {
+        std::string name = windowsName;
+        for (char& c : name)
+            if (c == '\\')
+                c = '/';
+        Write(name, bytes);
     }
 
     // A 2×1 24-bit BMP.

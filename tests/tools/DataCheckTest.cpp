@@ -3,6 +3,7 @@
 #include "tools/DataCheck.h"
 
 #include "core/Cp1251.h"
+#include "library/DataLayout.h"
 #include "search/SearchWalk.h"
 #include "support/DataFolder.h"
 #include "support/DataTool.h"
@@ -67,17 +68,16 @@ const std::vector<std::string> kBarCodes = {"460 Россия", "046 Росси�
 void WriteCleanFolder(const DataFolder& data) {
     data.WriteStartupFiles();
     data.Write("base.lst", Lines(kContents));
-    for (const char* font : {"Academy", "AGHCR", "AGFUTCB", "TORHOITA", "ARS"})
-        data.Write(std::string("font/") + font + ".ttf", std::string("\0\1\0\0\0\x0b\0\x80", 8));
-    for (int i = 1; i <= 8; ++i)
-        data.Write("gif/" + std::to_string(i) + ".bmp", DataFolder::TinyBmp());
+    for (const auto& font : snedaria::layout::kFontFiles)
+        data.WriteNamed(font.file, std::string("\0\1\0\0\0\x0b\0\x80", 8));
+    for (int i = 1; i <= snedaria::layout::kTipPictureCount; ++i)
+        data.WriteNamed(snedaria::layout::TipPictureName(i), DataFolder::TinyBmp());
     const std::string gif = Fixture("plain-7x5.gif");
     for (const char* picture : {"secret", "help", "baner2", "klub", "prazd", "borsch"})
         data.Write(std::string("gif/") + picture + ".gif", gif);
 
     data.Write("list.lst", Lines({"Праздничный стол", "prazd.db", "gif\\prazd.gif"}));
-    for (const char* index : {"Free", "Hide", "Conserv", "Cupi", "Couci", "Maco", "Salaty", "Zakuski"})
-        data.Write(std::string("inf/") + index + ".inf", "");
+    data.WriteEmptyIndexes();
     data.Write("inf/Free.inf", Lines({"Супы"}));
     data.Write("inf/Cupi.inf", Lines({"Борщ"}));
     // Each recipe as an editor wants it too: servings first, the time last.

@@ -1,0 +1,11 @@
+#pragma once
+// The table of the data layout (library/DataLayout.h) as the documentation shows it: one markdown
+// row a file, in the table's order. docs/DataLayout.md holds this text, and a test keeps the two
+// the same; "snedaria-data layout" prints it.
+#include <string>
+
+namespace snedaria::tools {
+
+std::string DataLayoutMarkdown();
+
+} // namespace snedaria::tools
