@@ -1,12 +1,10 @@
 #include "library/CollectionWindow.h"
 
-#include "app/Forms.h"
 #include "controls/GifImage.h"
 #include "core/AppState.h"
 #include "core/Cp1251.h"
 #include "core/ScratchFile.h"
 #include "library/ArticleFiles.h"
-#include "library/ArticleWindow.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/MediaPlayer.h"
@@ -37,7 +35,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     Outline1->setRootIsDecorated(false);
     Outline1->setIndentation(4);
 
-    MediaPlayer1 = new TMediaPlayer;
+    MediaPlayer1 = std::make_unique<TMediaPlayer>();
 
     BitBtn2 = new TBitBtn(this, QString());
     BitBtn2->setGeometry(6, 294, 27, 27);
@@ -52,9 +50,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     InstallWindowKeys(this, nullptr, {BitBtn1});
 }
 
-TForm2::~TForm2() {
-    delete MediaPlayer1;
-}
+TForm2::~TForm2() = default;
 
 void TForm2::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
@@ -109,13 +105,9 @@ void TForm2::BuildTitleList() {
 
 void TForm2::Outline1Click() {
     RunEvent([this] {
-        if (App().VoiceOn) {
-            MediaPlayer1->SetFileName(App().DataRoot + "wav\\whip.wav");
-            MediaPlayer1->Open();
-            MediaPlayer1->Play();
-        }
+        PlayCue(*MediaPlayer1, "wav\\whip.wav");
         App().ActiveArticleTitle = Outline1->SelectedText();
-        OpenWindow(Form4);
+        emit ArticleWanted();
     });
 }
 
