@@ -8,6 +8,7 @@
 #include "library/ArticleWindow.h"
 #include "library/CollectionWindow.h"
 #include "library/TipsWindow.h"
+#include "platform/WindowLayout.h"
 #include "printing/PrintManagerWindow.h"
 #include "ratings/RatingsWindow.h"
 #include "userbook/CookbookWindow.h"
@@ -36,6 +37,8 @@ void CreateForms() {
     ViewF = new TViewF;
     Film_f = new TFilm_f;
     FormOZ = new TFormOZ;
+    // A window that opens another says so; the windows are wired here, where all of them are known.
+    QObject::connect(Form2, &TForm2::ArticleWanted, Form4, [] { OpenWindow(Form4); });
 }
 
 void DestroyForms() {

@@ -3,6 +3,7 @@
 #include "app/AboutWindow.h"
 #include "app/Forms.h"
 #include "app/OpeningWindow.h"
+#include "app/PictureWindow.h"
 #include "app/Settings.h"
 #include "controls/FrameStripAnimation.h"
 #include "controls/GifImage.h"
@@ -10,9 +11,11 @@
 #include "core/Errors.h"
 #include "core/FileIo.h"
 #include "core/PrintQueue.h"
+#include "films/FilmWindow.h"
 #include "library/CollectionWindow.h"
 #include "library/ContentsList.h"
 #include "library/DataLayout.h"
+#include "library/RecipePanel.h"
 #include "library/TitleTips.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -25,18 +28,17 @@
 #include "printing/PrintDocument.h"
 #include "printing/PrintManagerWindow.h"
 #include "ratings/RatingsWindow.h"
+#include "reference/ReferenceNotebook.h"
 #include "userbook/CookbookWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QTimer>
 #include <QToolTip>
 
-using snedaria::App;
 namespace layout = snedaria::layout;
+using snedaria::App;
 
 namespace {
 
@@ -62,18 +64,33 @@ TBitBtn* SmallButton(QWidget* parent, const char* caption, const char* hint, con
     return button;
 }
 
+// While an entry is opened the tree is disabled under the hourglass; every way out gives it back.
+class BusyTree {
+public:
+    explicit BusyTree(TOutline* tree) : tree_(tree) {
+        tree_->setCursor(Qt::WaitCursor);
+        tree_->setEnabled(false);
+    }
+    ~BusyTree() {
+        tree_->setEnabled(true);
+        tree_->unsetCursor();
+    }
+
+private:
+    TOutline* tree_;
+};
+
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), MediaPlayer1(std::make_unique<TMediaPlayer>()),
+      MediaPlayer2(std::make_unique<TMediaPlayer>()) {
     CreateControls();
     ConnectHandlers();
     FormCreate();
 }
 
-TForm1::~TForm1() {
-    delete MediaPlayer1;
-    delete MediaPlayer2;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
     SetUpWindow(this, QStringLiteral("Снедария 1.01"), TFrame::SystemMenuOnly, 624, 435);
@@ -141,18 +158,10 @@ void TForm1::CreateControls() {
     BiSwitch1->SetCaption(QStringLiteral("Выход "));
 
     // The overlay panels, each above the ones before it.
-    Panel7 = Place(new TPanel(this), 0, 6, 359, 427);
-    Memo1 = Place(new TMemo(Panel7), 6, 6, 347, 411);
-    Memo1->setReadOnly(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Memo1->setFont(PixelFont("System", 13, true));
-    Memo1->SetColors(QColor(0x80, 0x80, 0x80), QColor(0xFF, 0xFF, 0x00));
+    Panel7 = Place(new RecipePanel(this, *MediaPlayer2), 0, 6, 359, 427);
     Panel7->hide();
 
-    Panel8 = Place(new TPanel(this), 0, 6, 532, 424);
-    TabbedNotebook1 = Place(new QTabWidget(Panel8), 4, 4, 524, 416);
-    CreateReferencePanel();
+    Panel8 = Place(new ReferenceNotebook(this), 0, 6, 532, 424);
     Panel8->hide();
 
     Panel1 = Place(new TPanel(this), 110, 43, 424, 372);
@@ -160,8 +169,6 @@ void TForm1::CreateControls() {
     CreateSearchPanel();
     Panel1->hide();
 
-    MediaPlayer1 = new TMediaPlayer;
-    MediaPlayer2 = new TMediaPlayer;
     Timer1 = new QTimer(this);
     Timer2 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -186,6 +193,13 @@ void TForm1::ConnectHandlers() {
     connect(BiSwitch1, &TBiSwitch::On, this, &TForm1::BiSwitch1On);
     connect(BiSwitch1, &TBiSwitch::Off, this, &TForm1::BiSwitch1On);
     connect(BitBtn10, &QPushButton::clicked, this, &TForm1::BitBtn10Click);
+    // What the recipe panel needs of the windows around it.
+    connect(Panel7, &RecipePanel::CollectionWanted, this, [] { OpenWindow(Form2); });
+    connect(Panel7, &RecipePanel::FilmsWanted, this, [] { OpenWindow(Film_f); });
+    connect(Panel7, &RecipePanel::PictureWanted, this,
+            [](const QString& title, const std::string& file) { ViewF->ShowPicture(title, file); });
+    connect(Panel7, &RecipePanel::PictureOffered, BitBtn23, &QWidget::setVisible);
+    connect(Panel7, &RecipePanel::RecipeShown, this, [this] { ShowLargeButtons(false); });
     InstallWindowKeys(this, nullptr);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -201,7 +215,7 @@ void TForm1::FormCreate() {
         snedaria::LocateAndReadSettings(app);
         BitBtn7->setEnabled(app.MusicOn);
         BitBtn8->setEnabled(app.VoiceOn);
-        PlayCue(layout::kStartCue);
+        ::PlayCue(*MediaPlayer2, layout::kStartCue);
 
         const QImage strip = LoadPictureFile(app.DataRoot + layout::kStripPicture);
         Image2->SetPicture(strip);
@@ -234,7 +248,7 @@ bool TForm1::FormClose() {
         return false;
     // The goodbye cue is not waited for; a cue that cannot play is reported but does not keep the
     // user in the program.
-    RunEvent([this] { PlayCue(layout::kExitCue); });
+    RunEvent([this] { ::PlayCue(*MediaPlayer2, layout::kExitCue); });
     return true;
 }
 
@@ -250,17 +264,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::BiSwitch1On() {
     RunEvent([this] {
-        PlayCue(layout::kCommandCue);
+        ::PlayCue(*MediaPlayer2, layout::kCommandCue);
         close();
     });
 }
 
 void TForm1::PlayCue(const char* relativeName) {
-    if (!App().VoiceOn)
-        return;
-    MediaPlayer2->SetFileName(App().DataRoot + relativeName);
-    MediaPlayer2->Open();
-    MediaPlayer2->Play();
+    ::PlayCue(*MediaPlayer2, relativeName);
 }
 
 void TForm1::StartTune() {
@@ -296,14 +306,14 @@ void TForm1::Timer1Timer() {
 
 void TForm1::BitBtn9Click() {
     RunEvent([this] {
-        PlayCue(layout::kCommandCue);
+        ::PlayCue(*MediaPlayer2, layout::kCommandCue);
         OpenWindow(Form6);
     });
 }
 
 void TForm1::BitBtn3Click() {
     RunEvent([this] {
-        PlayCue(layout::kCommandCue);
+        ::PlayCue(*MediaPlayer2, layout::kCommandCue);
         const auto& root = App().DataRoot;
         App().ActiveCollection = {root + layout::kSecretsCollection.file,
                                   root + layout::kSecretsCollection.picture,
@@ -315,7 +325,7 @@ void TForm1::BitBtn3Click() {
 
 void TForm1::Image8Click() {
     RunEvent([this] {
-        PlayCue(layout::kCommandCue);
+        ::PlayCue(*MediaPlayer2, layout::kCommandCue);
         const auto& root = App().DataRoot;
         App().ActiveCollection = {root + layout::kHelpCollection.file, root + layout::kHelpCollection.picture,
                                   layout::kHelpCollection.listColor, layout::kHelpCollection.textColor,
@@ -326,7 +336,7 @@ void TForm1::Image8Click() {
 
 void TForm1::BitBtn5Click() {
     RunEvent([this] {
-        PlayCue(layout::kCommandCue);
+        ::PlayCue(*MediaPlayer2, layout::kCommandCue);
         OpenWindow(Form9);
     });
 }
@@ -335,7 +345,7 @@ void TForm1::BitBtn5Click() {
 // says what happened, since nothing else in the window changes.
 void TForm1::BitBtn12Click() {
     RunEvent([this] {
-        PlayCue(layout::kCommandCue);
+        ::PlayCue(*MediaPlayer2, layout::kCommandCue);
         auto& app = App();
         const std::string title = Outline1->SelectedText();
         const auto source = snedaria::RecipeSourceOf(app.DataRoot, title);
@@ -362,8 +372,7 @@ void TForm1::BitBtn12Click() {
 }
 
 void TForm1::BitBtn24Click() {
-    FormOZ->Panel1->SetCaption(FromCp(Outline1->SelectedText()));
-    OpenWindow(FormOZ);
+    FormOZ->RateEntry(Outline1->SelectedText());
 }
 
 void TForm1::Image6Click() {
@@ -373,7 +382,7 @@ void TForm1::Image6Click() {
 
 void TForm1::BitBtn2Click() {
     RunEvent([this] {
-        PlayCue(layout::kCommandCue);
+        ::PlayCue(*MediaPlayer2, layout::kCommandCue);
         OpenWindow(Form10);
     });
 }
@@ -392,4 +401,27 @@ void TForm1::BitBtn7Click() {
         BitBtn7->setEnabled(false);
         App().MusicOn = false;
     });
+}
+
+// Opening an entry of the tree, and the two buttons beside the recipe panel.
+void TForm1::Outline1Click() {
+    BusyTree busy(Outline1);
+    Animated1->SetPlay(false);
+    Panel7->OpenEntry(Outline1->SelectedText());
+}
+
+void TForm1::BitBtn23Click() {
+    Panel7->ViewPicture();
+}
+
+void TForm1::BitBtn1Click() {
+    Panel7->hide();
+    ShowLargeButtons(true);
+}
+
+void TForm1::ShowLargeButtons(bool shown) {
+    BitBtn9->setVisible(shown);
+    BitBtn3->setVisible(shown);
+    BitBtn4->setVisible(shown);
+    BitBtn1->setVisible(!shown);
 }

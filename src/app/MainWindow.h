@@ -3,19 +3,20 @@
 // the middle, the column of small commands on the right, and three overlay panels (recipe text,
 // reference notebook, search) that cover part of it when in use.
 //
-// TForm1 is one class whose handlers live with their subsystems: start-up, the commands, the tick
-// and the exit here; the recipe display in library/RecipeDisplay.cpp; the search in
-// search/SearchHandlers.cpp; the reference notebook in reference/. Every handler runs its work through
-// RunEvent, so a failure ends that one event with the standard error box and the program goes on.
-// The window shares state with the others only through snedaria::App() and the data files.
+// TForm1 composes the panels: the recipe text panel (Panel7, library/RecipePanel) and the reference
+// notebook (Panel8, reference/ReferenceNotebook) are widgets of their own parts, which say through
+// signals what they need of other windows; the window answers them here. Start-up, the commands, the
+// tick and the exit are here; the search's handlers are in search/SearchHandlers.cpp. Every handler
+// runs its work through RunEvent, so a failure ends that one event with the standard error box and
+// the program goes on. The window shares state with the others only through snedaria::App() and the
+// data files.
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <string>
 
-class QLabel;
 class QRadioButton;
-class QTabWidget;
 class QTimer;
 class QProgressBar;
 class QLineEdit;
@@ -28,10 +29,11 @@ class TImage;
 class TListBox;
 class TMediaPlayer;
 class TMemo;
-class TMyLabelRotate;
 class TOutline;
 class TPanel;
 class TFxLabel;
+class RecipePanel;
+class ReferenceNotebook;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -68,8 +70,7 @@ public:
     void ListBox5DblClick();
     void BitBtn22Click();
 
-    // Plays a cue of the data folder ("wav\kick.wav") on the cue player when the cues are on;
-    // a failure raises the player's error, which ends the calling handler.
+    // The cue player's PlayCue, for the search panel's commands.
     void PlayCue(const char* relativeName);
     // Loads a contents list into Outline1; "File load error" after the entries read before it.
     void LoadContents(const std::string& name);
@@ -99,13 +100,11 @@ public:
     TImage* Image8;
     TBitBtn* BitBtn2;
     TBiSwitch* BiSwitch1;
-    TPanel* Panel7;
-    TMemo* Memo1;
-    TPanel* Panel8;
-    QTabWidget* TabbedNotebook1;
+    RecipePanel* Panel7;
+    ReferenceNotebook* Panel8;
     TPanel* Panel1;
-    TMediaPlayer* MediaPlayer1;
-    TMediaPlayer* MediaPlayer2;
+    std::unique_ptr<TMediaPlayer> MediaPlayer1; // the tunes
+    std::unique_ptr<TMediaPlayer> MediaPlayer2; // the cues
     QTimer* Timer1;
     QTimer* Timer2;
 
@@ -140,68 +139,17 @@ public:
     // appear before the window stops answering (milliseconds).
     int SearchPauseMs = 1000;
 
-    // The reference notebook's handlers and controls (reference/ReferencePanel.cpp).
-    void ListBox1Click();
-    void ListBox2Click();
-    void BitBtn19Click();
-    void BitBtn20Click();
-    void Image3Click();
-    void Image10Click();
-    void Image11Click();
-    void ListBox7Click();
-    void Edit2Change();
-
-    // Page "E-номера".
-    TPanel* Panel9;
-    QLabel* Label9;
-    QLabel* Label10;
-    TListBox* ListBox1;
-    TListBox* ListBox2;
-    TPanel* Panel10;
-    TBitBtn* BitBtn19;
-    TPanel* Panel11;
-    TGifImage* GifImage3;
-    TListBox* ListBox3;
-    TBitBtn* BitBtn20;
-    // Page "Штрих-код".
-    TImage* Image4;
-    TMemo* Memo5;
-    TFxLabel* FxLabel1;
-    QLineEdit* Edit2;
-    TPanel* Panel18;
-    TImage* Image5;
-    TMemo* Memo6;
-    // Page "Таблицы".
-    TFxLabel* FxLabel4;
-    TFxLabel* FxLabel3;
-    TMyLabelRotate* MyLabelRotate10;
-    TMyLabelRotate* MyLabelRotate11;
-    TMyLabelRotate* MyLabelRotate12;
-    TMyLabelRotate* MyLabelRotate13;
-    TListBox* ListBox7;
-    TListBox* ListBox8;
-    TListBox* ListBox9;
-    TListBox* ListBox10;
-    TListBox* ListBox6;
-    TPanel* Panel2;
-    TImage* Image3;
-    TPanel* Panel3;
-    TImage* Image10;
-    TPanel* Panel4;
-    TImage* Image11;
-    TAnimated* Animated3;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void CreateControls();
-    void CreateSearchPanel();    // search/SearchPanel.cpp
-    void CreateReferencePanel(); // reference/ReferencePanel.cpp
+    void CreateSearchPanel(); // search/SearchPanel.cpp
     void ConnectHandlers();
     void StartTune(); // picks a tune for MediaPlayer1 and plays it when the music is on
-    void ShowRecipe(const std::string& title); // library/RecipeDisplay.cpp
+    // The three large buttons, or "&Назад" in their place while a recipe covers the tree.
+    void ShowLargeButtons(bool shown);
 
     bool closingConfirmed_ = false;
 };

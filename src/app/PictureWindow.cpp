@@ -2,6 +2,7 @@
 
 #include "controls/GifImage.h"
 #include "platform/Controls.h"
+#include "platform/QtText.h"
 #include "platform/WindowKeys.h"
 
 #include <QLabel>
@@ -18,6 +19,13 @@ TViewF::TViewF(QWidget* parent) : QWidget(parent) {
     Label1->hide();
     connect(BitBtn1, &QPushButton::clicked, this, &TViewF::BitBtn1Click);
     InstallWindowKeys(this, BitBtn1, {BitBtn1});
+}
+
+void TViewF::ShowPicture(const QString& title, const std::string& file) {
+    setWindowTitle(title);
+    Label1->setText(FromCp(file));
+    GifImage1->SetGifFileName(file);
+    OpenWindow(this);
 }
 
 void TViewF::BitBtn1Click() {

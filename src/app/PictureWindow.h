@@ -1,7 +1,8 @@
 #pragma once
-// The picture window: one recipe picture, centred, and a button that closes the window. The recipe
-// display sets its caption and the picture's path (kept in the hidden Label1) before opening it.
+// The picture window: one recipe picture, centred, and a button that closes the window.
 #include <QWidget>
+
+#include <string>
 
 class QLabel;
 class TBitBtn;
@@ -12,6 +13,10 @@ class TViewF : public QWidget {
 public:
     explicit TViewF(QWidget* parent = nullptr);
     void BitBtn1Click();
+
+    // Opens the window on the picture of the recipe `title`; `file` (CP1251) is relative to the
+    // current folder. A picture that cannot be loaded leaves the window empty, without a message.
+    void ShowPicture(const QString& title, const std::string& file);
 
     TGifImage* GifImage1;
     TBitBtn* BitBtn1;

@@ -1,12 +1,10 @@
 #include "library/CollectionWindow.h"
 
-#include "app/Forms.h"
 #include "controls/GifImage.h"
 #include "core/AppState.h"
 #include "core/Cp1251.h"
 #include "core/ScratchFile.h"
 #include "library/ArticleFiles.h"
-#include "library/ArticleWindow.h"
 #include "library/DataLayout.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -38,7 +36,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     Outline1->setRootIsDecorated(false);
     Outline1->setIndentation(4);
 
-    MediaPlayer1 = new TMediaPlayer;
+    MediaPlayer1 = std::make_unique<TMediaPlayer>();
 
     BitBtn2 = new TBitBtn(this, QString());
     BitBtn2->setGeometry(6, 294, 27, 27);
@@ -53,9 +51,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     InstallWindowKeys(this, nullptr, {BitBtn1});
 }
 
-TForm2::~TForm2() {
-    delete MediaPlayer1;
-}
+TForm2::~TForm2() = default;
 
 void TForm2::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
@@ -110,13 +106,9 @@ void TForm2::BuildTitleList() {
 
 void TForm2::Outline1Click() {
     RunEvent([this] {
-        if (App().VoiceOn) {
-            MediaPlayer1->SetFileName(App().DataRoot + snedaria::layout::kArticleCue);
-            MediaPlayer1->Open();
-            MediaPlayer1->Play();
-        }
+        PlayCue(*MediaPlayer1, snedaria::layout::kArticleCue);
         App().ActiveArticleTitle = Outline1->SelectedText();
-        OpenWindow(Form4);
+        emit ArticleWanted();
     });
 }
 

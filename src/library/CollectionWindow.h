@@ -4,6 +4,8 @@
 // when the active collection has another picture.
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class TBitBtn;
 class TGifImage;
@@ -24,11 +26,15 @@ public:
     TGifImage* GifImage1;
     QLabel* Label1; // "Минуточку..."
     TOutline* Outline1;
-    TMediaPlayer* MediaPlayer1;
+    std::unique_ptr<TMediaPlayer> MediaPlayer1;
     TBitBtn* BitBtn2;
     TBitBtn* BitBtn1;
     bool ListShown = true;
     bool TitlesBuilt = false; // the list holds the titles of the collection whose picture is shown
+
+signals:
+    // An article was chosen: ActiveArticleTitle names it, and the article window is to show it.
+    void ArticleWanted();
 
 protected:
     void changeEvent(QEvent* event) override;

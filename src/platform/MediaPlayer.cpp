@@ -1,5 +1,6 @@
 #include "platform/MediaPlayer.h"
 
+#include "core/AppState.h"
 #include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "core/FileIo.h"
@@ -409,4 +410,13 @@ TMPModes TMediaPlayer::Mode() const {
 
 void TMediaPlayer::ShutDownAudio() {
     TheAudioDevice().ShutDown();
+}
+
+void PlayCue(TMediaPlayer& player, const std::string& dataRelativeName) {
+    const auto& app = snedaria::App();
+    if (!app.VoiceOn)
+        return;
+    player.SetFileName(app.DataRoot + dataRelativeName);
+    player.Open();
+    player.Play();
 }

@@ -85,6 +85,12 @@ private:
     int channel_ = -1;     // this player's own mixing channel, for the wave device
 };
 
+// Plays a cue of the data folder ("wav\\kick.wav", CP1251, relative to DataRoot) on `player` when the
+// cues are on (App().VoiceOn), and does nothing when they are off. It returns once the cue has
+// started; a cue that cannot be opened or played throws the player's MciError, which ends the
+// calling handler before the rest of its command. Every window and panel plays its cues through it.
+void PlayCue(TMediaPlayer& player, const std::string& dataRelativeName);
+
 namespace snedaria {
 
 // The text of a failed open or play of the file at `shownPath`: the device's own text, led by the

@@ -369,6 +369,11 @@ void TFormOZ::ComboBox2Change() {
     EditedFieldAccepted(CheckMonthField(ComboBox2), ComboBox2->currentText());
 }
 
+void TFormOZ::RateEntry(const std::string& title) {
+    Panel1->SetCaption(FromCp(title));
+    OpenWindow(this);
+}
+
 void TFormOZ::BitBtn1Click() {
     const QString title = Panel1->Caption();
     if (title.isEmpty() || Edit1->text().isEmpty() || !IsAllDigits(Edit1->text()))

@@ -27,6 +27,9 @@ class TFormOZ : public QWidget {
 public:
     explicit TFormOZ(QWidget* parent = nullptr);
 
+    // Opens the window to rate the entry `title` (CP1251), the one the main window's tree has chosen.
+    void RateEntry(const std::string& title);
+
     void FormCreate();
     void FormShow();
     void FormActivate();
@@ -47,7 +50,7 @@ public:
 
     TTabbedNotebook* TabbedNotebook1;
     // Page "Оценка".
-    TPanel* Panel1; // the title of the recipe to rate, set by the main window
+    TPanel* Panel1; // the title of the recipe to rate
     TPanel* Panel2;
     QLineEdit* Edit1;
     TPanel* Panel3;

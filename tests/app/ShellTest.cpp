@@ -15,6 +15,7 @@
 #include "platform/Outline.h"
 #include "printing/PrintManagerWindow.h"
 #include "ratings/RatingsWindow.h"
+#include "reference/ReferenceNotebook.h"
 #include "support/FormsFixture.h"
 #include "userbook/CookbookWindow.h"
 

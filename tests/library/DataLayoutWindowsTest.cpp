@@ -4,6 +4,7 @@
 #include "core/Cp1251.h"
 #include "library/CollectionWindow.h"
 #include "library/DataLayout.h"
+#include "library/RecipePanel.h"
 #include "library/TipsWindow.h"
 #include "support/FormsFixture.h"
 
@@ -135,7 +136,7 @@ TEST_F(DataLayoutWindowsTest, ARecipeOfTheMainDatabaseShows) {
     Open("Борщ");
     EXPECT_TRUE(answers.Texts().empty()) << answers.Texts().front();
     EXPECT_EQ(App().CurrentRecipeBase, layout::kMainDatabase);
-    EXPECT_EQ(Form1->Memo1->Lines(), std::vector<std::string>{Cp("свёкла")});
+    EXPECT_EQ(Form1->Panel7->Memo1->Lines(), std::vector<std::string>{Cp("свёкла")});
 }
 
 TEST_F(DataLayoutWindowsTest, EveryTipPictureLoads) {

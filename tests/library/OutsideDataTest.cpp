@@ -8,6 +8,7 @@
 #include "core/Cp1251.h"
 #include "films/FilmWindow.h"
 #include "library/CollectionWindow.h"
+#include "library/RecipePanel.h"
 #include "platform/Controls.h"
 #include "platform/Outline.h"
 #include "ratings/RatingsWindow.h"
@@ -57,7 +58,7 @@ protected:
         }
         FAIL() << "no entry " << utf8Text;
     }
-    std::vector<std::string> Memo() const { return Form1->Memo1->Lines(); }
+    std::vector<std::string> Memo() const { return Form1->Panel7->Memo1->Lines(); }
     std::string Path(const std::string& name) const {
         return (data.Root() / name).lexically_normal().string();
     }

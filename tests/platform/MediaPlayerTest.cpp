@@ -2,6 +2,7 @@
 // length and end, so the modes the windows poll can be watched.
 #include "platform/MediaPlayer.h"
 #include "MediaPlayerTestFiles.h"
+#include "core/AppState.h"
 #include "core/Cp1251.h"
 
 #include <SDL_mixer.h>
@@ -234,6 +235,41 @@ TEST_F(MediaPlayerTest, ANewCueOnTheSamePlayerCutsOffTheOldOne) {
     player.Play();
     // Had the five-second cue gone on, the channel would still sound after the short one.
     EXPECT_TRUE(WaitFor([&] { return player.Mode() == TMPModes::Stopped; }, 2s));
+}
+
+// The one way the windows play a cue: under DataRoot, only while the cues are on; a cue that cannot
+// play throws, so that the command that asked for it goes no further.
+TEST_F(MediaPlayerTest, PlayCueKeepsToTheVoiceSwitchAndTheDataFolder) {
+    auto& app = snedaria::App();
+    const snedaria::AppState saved = app;
+    folder.Write("d/wav/kick.wav", mediatest::SineWav(0.4));
+    struct Case {
+        const char* label;
+        bool voiceOn;
+        const char* dataRoot;
+        const char* cue;
+        const char* fileName; // what the player was given
+        TMPModes mode;
+        bool throws;
+    } cases[] = {
+        {"on, in the current folder", true, "", "wav\\tone.wav", "wav\\tone.wav", TMPModes::Playing, false},
+        {"on, under the data root", true, "d\\", "wav\\kick.wav", "d\\wav\\kick.wav", TMPModes::Playing,
+         false},
+        {"off", false, "d\\", "wav\\kick.wav", "", TMPModes::NotReady, false},
+        {"off, a missing cue is not looked for", false, "", "wav\\none.wav", "", TMPModes::NotReady, false},
+        {"on, a missing cue", true, "", "wav\\none.wav", "wav\\none.wav", TMPModes::NotReady, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        app.VoiceOn = c.voiceOn;
+        app.DataRoot = c.dataRoot;
+        TMediaPlayer player;
+        const std::string text = MciText([&] { PlayCue(player, c.cue); });
+        EXPECT_EQ(text != "<no MciError>", c.throws) << text;
+        EXPECT_EQ(player.FileName(), c.fileName);
+        EXPECT_EQ(player.Mode(), c.mode);
+    }
+    app = saved;
 }
 
 TEST_F(MediaPlayerTest, StopSilencesAndPlayStartsAgain) {

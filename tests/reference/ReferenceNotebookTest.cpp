@@ -1,5 +1,6 @@
 // The reference notebook of the main window driven as its user drives it: clicks, keys and the
 // wheel on the paired lists, digits typed on the bar-code page, and the facts of its tables.
+#include "reference/ReferenceNotebook.h"
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "controls/EffectControls.h"
@@ -37,7 +38,7 @@ protected:
         QApplication::processEvents();
     }
     void ShowPage(int page) {
-        Form1->TabbedNotebook1->setCurrentIndex(page);
+        Form1->Panel8->TabbedNotebook1->setCurrentIndex(page);
         QApplication::processEvents();
     }
     static void ClickRow(TListBox* list, int row) {
@@ -57,8 +58,8 @@ protected:
 
 TEST_F(ReferenceNotebookTest, CodesAndMeaningsScrollAndHighlightTogether) {
     ShowPage(0);
-    TListBox* codes = Form1->ListBox1;
-    TListBox* meanings = Form1->ListBox2;
+    TListBox* codes = Form1->Panel8->ListBox1;
+    TListBox* meanings = Form1->Panel8->ListBox2;
     ClickRow(codes, 6);
     EXPECT_EQ(meanings->currentRow(), 6);
     ClickRow(meanings, 8);
@@ -83,10 +84,10 @@ TEST_F(ReferenceNotebookTest, CodesAndMeaningsScrollAndHighlightTogether) {
 
 TEST_F(ReferenceNotebookTest, AProductAndItsThreeMeasuresScrollAndHighlightTogether) {
     ShowPage(2);
-    Form1->Image11Click(); // the modern table
+    Form1->Panel8->Image11Click(); // the modern table
     QApplication::processEvents();
-    TListBox* products = Form1->ListBox7;
-    TListBox* columns[] = {Form1->ListBox8, Form1->ListBox9, Form1->ListBox10};
+    TListBox* products = Form1->Panel8->ListBox7;
+    TListBox* columns[] = {Form1->Panel8->ListBox8, Form1->Panel8->ListBox9, Form1->Panel8->ListBox10};
     ClickRow(products, 15); // "Толокно"
     for (TListBox* column : columns)
         EXPECT_EQ(column->currentRow(), 15);
@@ -121,32 +122,33 @@ TEST_F(ReferenceNotebookTest, TheBarCodePageTakesAWholeCodeAndChecksItsLastDigit
         {"46ab0", " Россия (ЕАН)"}, // letters are not taken
     };
     for (const Step& step : steps) {
-        Form1->Edit2->clear();
-        Form1->Edit2->setFocus();
-        QTest::keyClicks(Form1->Edit2, QString::fromLatin1(step.typed));
-        EXPECT_EQ(Form1->Panel18->Caption().toStdString(), step.caption) << step.typed;
+        Form1->Panel8->Edit2->clear();
+        Form1->Panel8->Edit2->setFocus();
+        QTest::keyClicks(Form1->Panel8->Edit2, QString::fromLatin1(step.typed));
+        EXPECT_EQ(Form1->Panel8->Panel18->Caption().toStdString(), step.caption) << step.typed;
     }
     EXPECT_TRUE(answers.Texts().empty()) << answers.Texts().front();
     // The whole code shows in the field, and the page's texts show whole.
-    EXPECT_GE(Form1->Edit2->width(), Form1->Edit2->fontMetrics().horizontalAdvance("4600000000008") + 8);
-    for (TMemo* memo : {Form1->Memo5, Form1->Memo6}) {
+    EXPECT_GE(Form1->Panel8->Edit2->width(),
+              Form1->Panel8->Edit2->fontMetrics().horizontalAdvance("4600000000008") + 8);
+    for (TMemo* memo : {Form1->Panel8->Memo5, Form1->Panel8->Memo6}) {
         EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0);
         EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0);
     }
 }
 
 TEST_F(ReferenceNotebookTest, TheAdditivesStandInTheirGroupsUnderTheirNames) {
-    ASSERT_EQ(Form1->ListBox1->count(), 41);
-    ASSERT_EQ(Form1->ListBox2->count(), 41);
+    ASSERT_EQ(Form1->Panel8->ListBox1->count(), 41);
+    ASSERT_EQ(Form1->Panel8->ListBox2->count(), 41);
     // The group of a row is the last row above it that is no number.
     auto groupOf = [](int row) {
-        while (row >= 0 && Row(Form1->ListBox1, row).starts_with("    "))
+        while (row >= 0 && Row(Form1->Panel8->ListBox1, row).starts_with("    "))
             --row;
-        return row < 0 ? std::string() : Row(Form1->ListBox1, row);
+        return row < 0 ? std::string() : Row(Form1->Panel8->ListBox1, row);
     };
     auto rowOf = [](const std::string& code) {
-        for (int row = 0; row < Form1->ListBox1->count(); ++row)
-            if (Row(Form1->ListBox1, row).starts_with("    Е " + code))
+        for (int row = 0; row < Form1->Panel8->ListBox1->count(); ++row)
+            if (Row(Form1->Panel8->ListBox1, row).starts_with("    Е " + code))
                 return row;
         return -1;
     };
@@ -172,16 +174,17 @@ TEST_F(ReferenceNotebookTest, TheAdditivesStandInTheirGroupsUnderTheirNames) {
         const int row = rowOf(fact.code);
         ASSERT_GE(row, 0) << fact.code;
         EXPECT_EQ(groupOf(row), fact.group) << fact.code;
-        EXPECT_NE(Row(Form1->ListBox2, row).find(fact.meaning), std::string::npos)
-            << fact.code << ": " << Row(Form1->ListBox2, row);
+        EXPECT_NE(Row(Form1->Panel8->ListBox2, row).find(fact.meaning), std::string::npos)
+            << fact.code << ": " << Row(Form1->Panel8->ListBox2, row);
     }
-    EXPECT_EQ(Row(Form1->ListBox1, 4), "    Е 160 a–d");
+    EXPECT_EQ(Row(Form1->Panel8->ListBox1, 4), "    Е 160 a–d");
     for (int row = 0; row < 41; ++row)
-        EXPECT_EQ(Row(Form1->ListBox1, row).find("E "), std::string::npos) << "a Latin E in row " << row + 1;
+        EXPECT_EQ(Row(Form1->Panel8->ListBox1, row).find("E "), std::string::npos)
+            << "a Latin E in row " << row + 1;
 }
 
 TEST_F(ReferenceNotebookTest, TheBuiltInTablesHoldTheFacts) {
-    const std::vector<std::string> old = Form1->ListBox6->Items();
+    const std::vector<std::string> old = Form1->Panel8->ListBox6->Items();
     ASSERT_EQ(old.size(), 27u);
     auto has = [&](const char* text) {
         return std::any_of(old.begin(), old.end(), [&](const std::string& line) {
@@ -205,20 +208,20 @@ TEST_F(ReferenceNotebookTest, TheBuiltInTablesHoldTheFacts) {
         {25, "Томат-паста", "-", "30", "10"},
         {30, "Уксус", "250", "18", "5"},
     };
-    ASSERT_EQ(Form1->ListBox7->count(), 33);
-    ASSERT_EQ(Form1->ListBox8->count(), 34);
+    ASSERT_EQ(Form1->Panel8->ListBox7->count(), 33);
+    ASSERT_EQ(Form1->Panel8->ListBox8->count(), 34);
     for (const auto& w : weights) {
-        EXPECT_EQ(Row(Form1->ListBox7, w.row), w.product);
-        EXPECT_EQ(Row(Form1->ListBox8, w.row), w.glass) << w.product;
-        EXPECT_EQ(Row(Form1->ListBox9, w.row), w.tablespoon) << w.product;
-        EXPECT_EQ(Row(Form1->ListBox10, w.row), w.teaspoon) << w.product;
+        EXPECT_EQ(Row(Form1->Panel8->ListBox7, w.row), w.product);
+        EXPECT_EQ(Row(Form1->Panel8->ListBox8, w.row), w.glass) << w.product;
+        EXPECT_EQ(Row(Form1->Panel8->ListBox9, w.row), w.tablespoon) << w.product;
+        EXPECT_EQ(Row(Form1->Panel8->ListBox10, w.row), w.teaspoon) << w.product;
     }
-    EXPECT_EQ(Form1->ListBox8->toolTip().toStdString(), "Стакан, 250 куб. см.");
+    EXPECT_EQ(Form1->Panel8->ListBox8->toolTip().toStdString(), "Стакан, 250 куб. см.");
 }
 
 TEST_F(ReferenceNotebookTest, TheTableCommandsShowTheirWordsWhole) {
     ShowPage(2);
-    for (TPanel* panel : {Form1->Panel2, Form1->Panel3, Form1->Panel4})
+    for (TPanel* panel : {Form1->Panel8->Panel2, Form1->Panel8->Panel3, Form1->Panel8->Panel4})
         for (auto* caption : panel->findChildren<TMyLabelRotate*>()) {
             EXPECT_GE(caption->x(), 0) << caption->Caption().toStdString();
             EXPECT_LE(caption->x() + caption->width(), panel->width()) << caption->Caption().toStdString();

@@ -16,6 +16,7 @@
 #include "platform/Outline.h"
 #include "printing/PrintManagerWindow.h"
 #include "ratings/RatingsWindow.h"
+#include "reference/ReferenceNotebook.h"
 #include "userbook/CookbookWindow.h"
 
 #include <QApplication>
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
     Form1->BitBtn1Click();
     Form1->Image6Click();
     for (int page = 0; page < 3; ++page) {
-        Form1->TabbedNotebook1->setCurrentIndex(page);
+        Form1->Panel8->TabbedNotebook1->setCurrentIndex(page);
         const std::string name = "main-notebook-" + std::to_string(page);
         ok &= Save(Form1, out, name.c_str());
     }

@@ -1,4 +1,5 @@
-// The recipe display of the main window, driven through its handlers on a small library.
+// The recipe panel of the main window, driven through the window's handlers on a small library.
+#include "library/RecipePanel.h"
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "app/PictureWindow.h"
@@ -9,6 +10,8 @@
 #include "library/CollectionWindow.h"
 #include "library/TipsWindow.h"
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/MediaPlayer.h"
 #include "platform/Outline.h"
 #include "support/FormsFixture.h"
 
@@ -24,6 +27,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using snedaria::App;
@@ -51,7 +55,7 @@ std::vector<std::string> Concat(std::vector<std::vector<std::string>> parts) {
 // Whether every line of the recipe's text is in view without scrolling down.
 bool EveryLineShown() {
     QApplication::processEvents();
-    TMemo* memo = Form1->Memo1;
+    TMemo* memo = Form1->Panel7->Memo1;
     if (memo->verticalScrollBar()->maximum() != 0)
         return false;
     QTextCursor last(memo->document()->lastBlock());
@@ -66,11 +70,11 @@ void ExpectTitleShown(const std::string& utf8Title) {
     EXPECT_EQ(Form1->Panel7->Caption(), title);
     EXPECT_FALSE(label->isHidden());
     EXPECT_LE(label->fontMetrics().horizontalAdvance(title), label->width());
-    EXPECT_GE(Form1->Memo1->y(), label->fontMetrics().height());
+    EXPECT_GE(Form1->Panel7->Memo1->y(), label->fontMetrics().height());
     EXPECT_EQ(Form1->Panel7->toolTip(), title);
 }
 
-class RecipeDisplayTest : public FormsTest {
+class RecipePanelTest : public FormsTest {
 protected:
     void SetUp() override {
         FormsTest::SetUp();
@@ -106,15 +110,24 @@ protected:
         FAIL() << "no entry " << utf8Text;
     }
 
+    // What "&Рассмотреть" shows: the picture window's caption and the path of its picture.
+    using Picture = std::pair<QString, QString>;
+    static Picture ViewedPicture() {
+        Form1->BitBtn23Click();
+        EXPECT_TRUE(ViewF->isVisible());
+        ViewF->hide();
+        return {ViewF->windowTitle(), ViewF->Label1->text()};
+    }
+
     QSize PanelSize() const { return Form1->Panel7->size(); }
-    QSize MemoSize() const { return Form1->Memo1->size(); }
+    QSize MemoSize() const { return Form1->Panel7->Memo1->size(); }
     bool RecipeShown() const {
         return !Form1->Panel7->isHidden() && Form1->BitBtn9->isHidden() && Form1->BitBtn3->isHidden() &&
                Form1->BitBtn4->isHidden() && !Form1->BitBtn1->isHidden();
     }
 };
 
-TEST_F(RecipeDisplayTest, PanelFollowsTheTextOfShortRecipes) {
+TEST_F(RecipePanelTest, PanelFollowsTheTextOfShortRecipes) {
     Form1->show();
     struct Case {
         const char* entry;
@@ -138,7 +151,7 @@ TEST_F(RecipeDisplayTest, PanelFollowsTheTextOfShortRecipes) {
         EXPECT_LE(PanelSize().height(), 417);
         EXPECT_EQ(MemoSize().width(), PanelSize().width() - 10);
         EXPECT_TRUE(EveryLineShown());
-        EXPECT_EQ(Form1->Memo1->horizontalScrollBar()->maximum(), 0) << "the widest line shows whole";
+        EXPECT_EQ(Form1->Panel7->Memo1->horizontalScrollBar()->maximum(), 0) << "the widest line shows whole";
         ExpectTitleShown(c.entry);
         EXPECT_EQ(!Form1->BitBtn23->isHidden(), c.viewButton);
         EXPECT_TRUE(Form1->Outline1->isEnabled());
@@ -149,34 +162,35 @@ TEST_F(RecipeDisplayTest, PanelFollowsTheTextOfShortRecipes) {
     EXPECT_EQ(App().CurrentRecipeBase, "base.dba");
 }
 
-TEST_F(RecipeDisplayTest, BlankLinesAreDroppedFromTheText) {
+TEST_F(RecipePanelTest, BlankLinesAreDroppedFromTheText) {
     Open("Борщ");
     const std::vector<std::string> expected{"a", std::string(30, 'x'), "bbb", "cc", "d"};
-    EXPECT_EQ(Form1->Memo1->Lines(), expected);
+    EXPECT_EQ(Form1->Panel7->Memo1->Lines(), expected);
     EXPECT_EQ(App().CurrentRecipeBase, "Cupi.Dba");
-    EXPECT_EQ(ViewF->windowTitle(), QStringLiteral("Борщ"));
-    EXPECT_EQ(ViewF->Label1->text(), QStringLiteral("gif\\borsch.gif"));
+    EXPECT_EQ(ViewedPicture(), Picture("Борщ", "gif\\borsch.gif"));
 }
 
-TEST_F(RecipeDisplayTest, OnlyBlankLinesShowNothingAndKeepTheButtons) {
+TEST_F(RecipePanelTest, OnlyBlankLinesShowNothingAndKeepTheButtons) {
     Open("Пусто");
     EXPECT_TRUE(Form1->Panel7->isHidden());
     EXPECT_FALSE(Form1->BitBtn9->isHidden());
     EXPECT_TRUE(Form1->BitBtn1->isHidden());
-    EXPECT_TRUE(Form1->Memo1->Lines().empty());
+    EXPECT_TRUE(Form1->Panel7->Memo1->Lines().empty());
     // The record was found: its picture is offered anyway.
-    EXPECT_EQ(ViewF->Label1->text(), QStringLiteral("gif\\x.gif"));
+    EXPECT_FALSE(Form1->BitBtn23->isHidden());
+    EXPECT_EQ(ViewedPicture(), Picture("Пусто", "gif\\x.gif"));
 }
 
-TEST_F(RecipeDisplayTest, AnEntryWithoutARecordEmptiesTheMemoAndKeepsTheView) {
+TEST_F(RecipePanelTest, AnEntryWithoutARecordEmptiesTheMemoAndKeepsTheView) {
     Open("Борщ");
-    ASSERT_FALSE(Form1->Memo1->Lines().empty());
+    ASSERT_FALSE(Form1->Panel7->Memo1->Lines().empty());
     Open("Ничего");
-    EXPECT_TRUE(Form1->Memo1->Lines().empty());
+    EXPECT_TRUE(Form1->Panel7->Memo1->Lines().empty());
     EXPECT_TRUE(Form1->Panel7->isHidden());
     EXPECT_EQ(App().CurrentRecipeBase, "base.dba");
-    // The picture window keeps the last recipe's picture; the buttons stay as the recipe left them.
-    EXPECT_EQ(ViewF->Label1->text(), QStringLiteral("gif\\borsch.gif"));
+    // "&Рассмотреть" keeps the last recipe's picture; the buttons stay as the recipe left them.
+    EXPECT_FALSE(Form1->BitBtn23->isHidden());
+    EXPECT_EQ(ViewedPicture(), Picture("Борщ", "gif\\borsch.gif"));
     EXPECT_FALSE(Form1->BitBtn1->isHidden());
     EXPECT_TRUE(Form1->BitBtn9->isHidden());
     Form1->BitBtn1Click();
@@ -186,7 +200,7 @@ TEST_F(RecipeDisplayTest, AnEntryWithoutARecordEmptiesTheMemoAndKeepsTheView) {
     EXPECT_TRUE(Form1->BitBtn1->isHidden());
 }
 
-TEST_F(RecipeDisplayTest, AFreeEntryOpensNothingButMakesPrintingAvailable) {
+TEST_F(RecipePanelTest, AFreeEntryOpensNothingButMakesPrintingAvailable) {
     Form1->Timer1Timer();
     EXPECT_FALSE(Form1->BitBtn12->isEnabled());
     Open("Раздел");
@@ -196,7 +210,7 @@ TEST_F(RecipeDisplayTest, AFreeEntryOpensNothingButMakesPrintingAvailable) {
     EXPECT_TRUE(Form1->BitBtn12->isEnabled());
 }
 
-TEST_F(RecipeDisplayTest, CollectionEntriesOpenTheCollectionWindow) {
+TEST_F(RecipePanelTest, CollectionEntriesOpenTheCollectionWindow) {
     Open("ПИЦЦА");
     EXPECT_EQ(App().ActiveCollection.File, "db\\pizza.db");
     EXPECT_EQ(App().ActiveCollection.Picture, "gif\\pizza.gif");
@@ -214,7 +228,7 @@ TEST_F(RecipeDisplayTest, CollectionEntriesOpenTheCollectionWindow) {
     EXPECT_TRUE(answers.Texts().empty());
 }
 
-TEST_F(RecipeDisplayTest, TheSlideFilmEntryOpensTheFilmWindow) {
+TEST_F(RecipePanelTest, TheSlideFilmEntryOpensTheFilmWindow) {
     data.Write("base.lst", Lines({"Тематические подборки", " Слайд-фильмы"}));
     Form1->LoadContents("base.lst");
     App().CurrentRecipeBase = "Cupi.Dba";
@@ -226,7 +240,7 @@ TEST_F(RecipeDisplayTest, TheSlideFilmEntryOpensTheFilmWindow) {
     EXPECT_TRUE(Form1->Outline1->isEnabled());
 }
 
-TEST_F(RecipeDisplayTest, AnEntryTooLongForTheTreeShowsWholeInItsTooltip) {
+TEST_F(RecipePanelTest, AnEntryTooLongForTheTreeShowsWholeInItsTooltip) {
     const std::string longTitle = "Салат из помидоров и огурцов со сметаной, зеленью и жареными гренками";
     data.Write("base.lst", Lines({"Салаты", " " + longTitle, " Щи"}));
     Form1->LoadContents("base.lst");
@@ -245,7 +259,7 @@ TEST_F(RecipeDisplayTest, AnEntryTooLongForTheTreeShowsWholeInItsTooltip) {
     EXPECT_EQ(tipOver(1), "Содержание, нажми здесь") << "an entry that shows whole keeps the tree's own tip";
 }
 
-TEST_F(RecipeDisplayTest, AFailureGivesTheTreeBackAndShowsTheError) {
+TEST_F(RecipePanelTest, AFailureGivesTheTreeBackAndShowsTheError) {
     data.Remove("inf/Maco.inf");
     Open("Уха");
     EXPECT_EQ(answers.Texts(), std::vector<std::string>{data.IoMessage("File not found", "inf/Maco.inf")});
@@ -254,12 +268,61 @@ TEST_F(RecipeDisplayTest, AFailureGivesTheTreeBackAndShowsTheError) {
     EXPECT_TRUE(Form1->Panel7->isHidden());
 }
 
-TEST_F(RecipeDisplayTest, ViewingAMissingPictureOpensAnEmptyWindow) {
+TEST_F(RecipePanelTest, ViewingAMissingPictureOpensAnEmptyWindow) {
     Open("Борщ");
     Form1->BitBtn23Click();
     EXPECT_TRUE(ViewF->isVisible());
     EXPECT_TRUE(answers.Texts().empty());
     EXPECT_EQ(ViewF->GifImage1->GifFileName(), "");
+}
+
+// The panel alone, without the windows it asks for: what each kind of entry says it needs.
+TEST(RecipePanelAloneTest, EachEntryAsksForWhatItNeeds) {
+    App() = snedaria::AppState{};
+    testing_support::DataFolder data;
+    MessageAnswerer answers;
+    data.Write("wav/click.wav", testing_support::TinyWav());
+    data.Write("list.lst", Lines({"Праздничный стол", "prazd.db", "gif\\prazd.gif"}));
+    for (const char* index : {"Free", "Cupi", "Hide", "Conserv", "Couci", "Maco", "Salaty", "Zakuski"})
+        data.Write(std::string("inf/") + index + ".inf", "");
+    data.Write("db/base.dba",
+               Lines(Concat({Record("Борщ", "borsch.gif", "", {"Свекла"}), Record("Пусто", "", "", {" "})})));
+    TMediaPlayer cues;
+    RecipePanel panel(nullptr, cues);
+    std::vector<std::string> asked;
+    QObject::connect(&panel, &RecipePanel::CollectionWanted, [&] { asked.push_back("collection"); });
+    QObject::connect(&panel, &RecipePanel::FilmsWanted, [&] { asked.push_back("films"); });
+    QObject::connect(&panel, &RecipePanel::RecipeShown, [&] { asked.push_back("shown"); });
+    QObject::connect(&panel, &RecipePanel::PictureOffered,
+                     [&](bool offered) { asked.push_back(offered ? "picture" : "no picture"); });
+    QObject::connect(&panel, &RecipePanel::PictureWanted, [&](const QString& title, const std::string& file) {
+        asked.push_back(title.toStdString() + " " + file);
+    });
+
+    const struct {
+        const char* entry;
+        std::vector<std::string> asked;
+    } cases[] = {
+        {"ПИЦЦА", {"collection"}},
+        {"Праздничный стол", {"collection"}},
+        {"Слайд-фильмы", {"films"}},
+        {"Борщ", {"picture", "shown"}},
+        {"Пусто", {"no picture"}}, // found, but nothing to show
+        {"Ничего", {}},            // no record at all
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        asked.clear();
+        cues.SetFileName("");
+        panel.OpenEntry(Cp(c.entry));
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(cues.FileName(), "wav\\click.wav") << "the click cue first";
+    }
+    // The picture offered is the last recipe's that had one.
+    asked.clear();
+    panel.ViewPicture();
+    EXPECT_EQ(asked, std::vector<std::string>{"Борщ gif\\borsch.gif"});
+    EXPECT_TRUE(answers.Texts().empty());
 }
 
 // The shipped cookbook: every recipe of fewer than 23 lines shows all its lines, and its title.
@@ -298,7 +361,7 @@ TEST_F(ShippedRecipesTest, EveryShortRecipeShowsWhole) {
             continue;
         Form1->Outline1->SelectItem(i);
         Form1->Outline1Click();
-        if (Form1->Panel7->isHidden() || Form1->Memo1->Lines().size() >= 23)
+        if (Form1->Panel7->isHidden() || Form1->Panel7->Memo1->Lines().size() >= 23)
             continue;
         ++shown;
         if (!EveryLineShown())

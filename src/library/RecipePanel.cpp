@@ -1,31 +1,23 @@
-// The main window's recipe display: opening an entry of the contents tree, the recipe text panel,
-// "&Рассмотреть" and "&Назад".
-#include "app/Forms.h"
-#include "app/MainWindow.h"
-#include "app/PictureWindow.h"
-#include "controls/FrameStripAnimation.h"
-#include "controls/GifImage.h"
+// The recipe text panel of the main window: opening an entry of the contents tree, and the recipe's
+// text sized to fit under its title.
+#include "library/RecipePanel.h"
+
 #include "core/AppState.h"
 #include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "core/Paths.h"
 #include "core/ScratchFile.h"
-#include "films/FilmWindow.h"
-#include "library/CollectionWindow.h"
 #include "library/DataLayout.h"
 #include "library/RecipeFiles.h"
-#include "library/TitleTips.h"
-#include "platform/Controls.h"
 #include "platform/Dialogs.h"
-#include "platform/Outline.h"
+#include "platform/MediaPlayer.h"
+#include "platform/Memo.h"
 #include "platform/QtText.h"
+#include "platform/WindowLayout.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QHelpEvent>
-#include <QLabel>
 #include <QStyle>
 #include <QTextBlock>
-#include <QToolTip>
 #include <QtMath>
 
 #include <algorithm>
@@ -33,48 +25,6 @@
 using namespace snedaria;
 
 namespace {
-
-// While an entry is opened the tree is disabled under the hourglass; every way out gives it back.
-class BusyTree {
-public:
-    explicit BusyTree(TOutline* tree) : tree_(tree) {
-        tree_->setCursor(Qt::WaitCursor);
-        tree_->setEnabled(false);
-    }
-    ~BusyTree() {
-        tree_->setEnabled(true);
-        tree_->unsetCursor();
-    }
-
-private:
-    TOutline* tree_;
-};
-
-// Over an entry whose text the tree's width cuts, the tooltip is the whole text.
-class WholeTitleTips : public QObject {
-public:
-    explicit WholeTitleTips(TOutline* tree) : QObject(tree), tree_(tree) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::ToolTip)
-            return QObject::eventFilter(watched, event);
-        const auto* help = static_cast<QHelpEvent*>(event);
-        const QModelIndex entry = tree_->indexAt(help->pos());
-        if (!entry.isValid())
-            return false;
-        const QString text = entry.data(Qt::DisplayRole).toString();
-        const QRect shown = tree_->visualRect(entry);
-        const int needed = shown.left() + tree_->fontMetrics().horizontalAdvance(text) + 8;
-        if (needed <= tree_->viewport()->width())
-            return false; // the entry shows whole: the tree's own tooltip
-        QToolTip::showText(help->globalPos(), text, tree_->viewport(), shown);
-        return true;
-    }
-
-private:
-    TOutline* tree_;
-};
 
 // The memo's real line height, frame and margins, and the height of the panel's title strip.
 MemoMetrics MeasureMemo(TMemo& memo, const TPanel& panel) {
@@ -100,28 +50,22 @@ std::vector<int> LineWidths(const TMemo& memo, const std::vector<std::string>& l
     return widths;
 }
 
-// The title in the strip above the text; a title too long for a narrow panel ends in "…" there and
-// shows whole in the panel's tooltip.
-void ShowTitle(TPanel& panel, const QString& title) {
-    QLabel* label = panel.CaptionLabel();
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    panel.SetCaption(title);
-    const int room = label->width();
-    if (QFontMetrics(label->font()).horizontalAdvance(title) > room)
-        label->setText(QFontMetrics(label->font()).elidedText(title, Qt::ElideRight, room));
-    panel.setToolTip(title);
-}
-
 } // namespace
 
-void TForm1::Outline1Click() {
-    BusyTree busy(Outline1);
-    Animated1->SetPlay(false);
-    Panel7->hide();
+RecipePanel::RecipePanel(QWidget* parent, TMediaPlayer& cues) : TPanel(parent), cues_(cues) {
+    Memo1 = Place(new TMemo(this), 6, 6, 347, 411);
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo1->setFont(PixelFont("System", 13, true));
+    Memo1->SetColors(QColor(0x80, 0x80, 0x80), QColor(0xFF, 0xFF, 0x00));
+}
+
+void RecipePanel::OpenEntry(const std::string& title) {
+    hide();
     Memo1->show();
-    RunEvent([this] {
-        PlayCue(layout::kOpenEntryCue);
-        const std::string title = Outline1->SelectedText();
+    RunEvent([&] {
+        PlayCue(cues_, layout::kOpenEntryCue);
         auto& app = App();
 
         for (const auto& fixed : layout::kFixedCollections) {
@@ -131,11 +75,11 @@ void TForm1::Outline1Click() {
             bool wait = fixed.setsWaitLabel || app.ActiveCollection.ShowWaitLabel;
             app.ActiveCollection = {root + fixed.file, root + fixed.picture, fixed.listColor, fixed.textColor,
                                     wait};
-            OpenWindow(Form2);
+            emit CollectionWanted();
             return;
         }
         if (title == Cp(kSlideFilmsEntry)) {
-            OpenWindow(Film_f);
+            emit FilmsWanted();
             return;
         }
         if (auto entry = FindCollectionEntry(app.DataRoot, title)) {
@@ -147,7 +91,7 @@ void TForm1::Outline1Click() {
             app.ActiveCollection.Picture = picture;
             app.ActiveCollection.ListColor = layout::kListedCollectionListColor;
             app.ActiveCollection.TextColor = layout::kListedCollectionTextColor;
-            OpenWindow(Form2);
+            emit CollectionWanted();
             return;
         }
         app.CurrentRecipeBase = layout::kMainDatabase;
@@ -159,7 +103,9 @@ void TForm1::Outline1Click() {
     });
 }
 
-void TForm1::ShowRecipe(const std::string& title) {
+// The panel keeps its top-left corner; a wide text may reach under the picture frame and the
+// buttons beside it.
+void RecipePanel::ShowRecipe(const std::string& title) {
     auto& app = App();
     ScratchFile scratch(app.ScratchFile());
     const std::string database = app.DataRoot + layout::kDatabaseFolder + app.CurrentRecipeBase;
@@ -175,55 +121,48 @@ void TForm1::ShowRecipe(const std::string& title) {
     }
     if (record) {
         const PanelSize standard =
-            RecipePanelSize(std::vector<int>(kShortRecipeLines), 0, false, MeasureMemo(*Memo1, *Panel7));
-        Panel7->setGeometry(0, 6, standard.panelWidth, standard.panelHeight);
+            RecipePanelSize(std::vector<int>(kShortRecipeLines), 0, false, MeasureMemo(*Memo1, *this));
+        resize(standard.panelWidth, standard.panelHeight);
         Memo1->setGeometry(6, standard.memoTop, standard.memoWidth, standard.memoHeight);
         if (!record->picture.empty()) {
-            BitBtn23->show();
-            ViewF->setWindowTitle(FromCp(title));
-            ViewF->Label1->setText(FromCp(layout::kPictureFolder + record->picture));
-        } else {
-            BitBtn23->hide();
+            pictureTitle_ = FromCp(title);
+            pictureFile_ = layout::kPictureFolder + record->picture;
         }
+        emit PictureOffered(!record->picture.empty());
         scratch.WriteLines(record->body);
     }
     Memo1->SetLines(scratch.LoadAndErase());
     if (record) {
         const QString caption = FromCp(title);
-        const QFontMetrics captionFont(Panel7->CaptionLabel()->font());
+        const QFontMetrics captionFont(CaptionLabel()->font());
         const PanelSize size =
             RecipePanelSize(LineWidths(*Memo1, record->body), captionFont.horizontalAdvance(caption),
-                            record->pictureMarkBlank, MeasureMemo(*Memo1, *Panel7));
-        Panel7->setGeometry(0, 6, size.panelWidth, size.panelHeight);
+                            record->pictureMarkBlank, MeasureMemo(*Memo1, *this));
+        resize(size.panelWidth, size.panelHeight);
         Memo1->setGeometry(6, size.memoTop, size.memoWidth, size.memoHeight);
         Memo1->setVerticalScrollBarPolicy(size.scrollsDown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         Memo1->setHorizontalScrollBarPolicy(size.scrollsAcross ? Qt::ScrollBarAsNeeded
                                                                : Qt::ScrollBarAlwaysOff);
-        ShowTitle(*Panel7, caption);
+        ShowTitle(caption);
     }
-    Outline1->setEnabled(true);
     if (record && !record->body.empty()) {
-        Panel7->show();
-        BitBtn9->hide();
-        BitBtn3->hide();
-        BitBtn4->hide();
-        BitBtn1->show();
+        show();
+        emit RecipeShown();
     }
 }
 
-void TForm1::BitBtn23Click() {
-    ViewF->GifImage1->SetGifFileName(ToCp(ViewF->Label1->text()));
-    OpenWindow(ViewF);
+// The title in the strip above the text; a title too long for a narrow panel ends in "…" there and
+// shows whole in the panel's tooltip.
+void RecipePanel::ShowTitle(const QString& title) {
+    QLabel* label = CaptionLabel();
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    SetCaption(title);
+    const int room = label->width();
+    if (QFontMetrics(label->font()).horizontalAdvance(title) > room)
+        label->setText(QFontMetrics(label->font()).elidedText(title, Qt::ElideRight, room));
+    setToolTip(title);
 }
 
-void TForm1::BitBtn1Click() {
-    Panel7->hide();
-    BitBtn9->show();
-    BitBtn3->show();
-    BitBtn4->show();
-    BitBtn1->hide();
-}
-
-void ShowWholeTitlesInToolTips(TOutline* tree) {
-    tree->viewport()->installEventFilter(new WholeTitleTips(tree));
+void RecipePanel::ViewPicture() {
+    emit PictureWanted(pictureTitle_, pictureFile_);
 }
