@@ -1,13 +1,13 @@
 #pragma once
 // The picture window: one recipe picture, centred, and a button that closes the window. The recipe
 // display sets its caption and the picture's path (kept in the hidden Label1) before opening it.
-#include <QWidget>
+#include "platform/ProgramWindow.h"
 
 class QLabel;
 class TBitBtn;
 class TGifImage;
 
-class TViewF : public QWidget {
+class TViewF : public TProgramWindow {
     Q_OBJECT
 public:
     explicit TViewF(QWidget* parent = nullptr);

@@ -5,6 +5,7 @@
 #include "core/AppState.h"
 #include "core/Cp1251.h"
 #include "core/ScratchFile.h"
+#include "core/Text.h"
 #include "library/ArticleFiles.h"
 #include "library/ArticleWindow.h"
 #include "platform/Controls.h"
@@ -18,9 +19,7 @@
 
 using snedaria::App;
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent) {
-    SetUpWindow(this, QStringLiteral("Снедария"), TFrame::None, 453, 331);
-    setFont(PixelFont("System", 14, true));
+TForm2::TForm2(QWidget* parent) : TProgramWindow(parent, QStringLiteral("Снедария"), TFrame::None, 453, 331) {
     GifImage1 = new TGifImage(this);
     GifImage1->setGeometry(0, 0, 457, 337);
     GifImage1->SetStretch(true);
@@ -37,7 +36,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     Outline1->setRootIsDecorated(false);
     Outline1->setIndentation(4);
 
-    MediaPlayer1 = new TMediaPlayer;
+    MediaPlayer1 = std::make_unique<TMediaPlayer>();
 
     BitBtn2 = new TBitBtn(this, QString());
     BitBtn2->setGeometry(6, 294, 27, 27);
@@ -52,15 +51,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     InstallWindowKeys(this, nullptr, {BitBtn1});
 }
 
-TForm2::~TForm2() {
-    delete MediaPlayer1;
-}
-
-void TForm2::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActive();
-}
+TForm2::~TForm2() = default;
 
 void TForm2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

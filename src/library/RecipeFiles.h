@@ -14,6 +14,8 @@
 //     #####-LIST-######
 //     ...body lines...
 //     @@@@@-STOP-@@@@@@
+#include "core/Text.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,11 +49,6 @@ struct RecipeRecord {
 
 // The first record of the database whose title line equals `title`.
 std::optional<RecipeRecord> ReadRecipeRecord(const std::string& databaseName, const std::string& title);
-
-// Empty or exactly one space.
-inline bool IsBlank(const std::string& line) {
-    return line.empty() || line == " ";
-}
 
 inline constexpr const char* kStartLine = "@@@@@-START-@@@@@";
 inline constexpr const char* kListLine = "#####-LIST-######";

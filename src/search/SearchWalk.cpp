@@ -329,7 +329,7 @@ std::vector<std::string> SearchDatabases() {
 }
 
 std::string IngredientSearchKey(const std::string& listItem) {
-    static const std::string kWhole[] = {Cp("Лук"), Cp("Чай"), Cp("Кофе")};
+    static const std::string kWhole[] = {Cp<"Лук">(), Cp<"Чай">(), Cp<"Кофе">()};
     std::string key = listItem;
     if (!key.empty() && key != kWhole[0] && key != kWhole[1] && key != kWhole[2])
         key.pop_back();
@@ -467,8 +467,8 @@ std::vector<std::string> SearchPictures(const std::string& dataRoot) {
 }
 
 std::vector<std::string> SearchFolders(const std::string& dataRoot) {
-    std::vector<std::string> found = {Cp("Клубничный пир"), Cp("Рецепты для микроволновой печи"),
-                                      Cp("Деликатесы из яиц"), Cp("ПИЦЦА")};
+    std::vector<std::string> found = {Cp<"Клубничный пир">(), Cp<"Рецепты для микроволновой печи">(),
+                                      Cp<"Деликатесы из яиц">(), Cp<"ПИЦЦА">()};
     LineReader reader(dataRoot + "list.lst");
     while (!reader.Eof()) {
         std::string name = reader.ReadLine();

@@ -12,6 +12,7 @@
 
 using snedaria::App;
 using snedaria::Cp;
+using snedaria::Utf8ToCp1251;
 using testing_support::Lines;
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(ReferencePanelTest, TypedDigitsFindTheLastMatchingCountry) {
     for (const auto& s : steps) {
         SCOPED_TRACE(s.typed);
         Form1->Edit2->setText(QString::fromUtf8(s.typed));
-        EXPECT_EQ(Country(), Cp(s.country));
+        EXPECT_EQ(Country(), Utf8ToCp1251(s.country));
     }
     EXPECT_TRUE(answers.Texts().empty());
 }
@@ -56,14 +57,14 @@ TEST_F(ReferencePanelTest, AWholeCodeIsLookedUpByItsLeadingDigitsWithoutAMessage
     Form1->Edit2->setText("46");
     Form1->Edit2->setText("4600000000008");
     EXPECT_TRUE(answers.Texts().empty());
-    EXPECT_EQ(Country(), Cp(" Россия (ЕАН)\nКонтрольная цифра верна"));
+    EXPECT_EQ(Country(), Cp<" Россия (ЕАН)\nКонтрольная цифра верна">());
 }
 
 TEST_F(ReferencePanelTest, CodesAndMeaningsAreHighlightedTogether) {
     ASSERT_EQ(Form1->ListBox1->count(), 41);
     ASSERT_EQ(Form1->ListBox2->count(), 41);
-    EXPECT_EQ(Form1->ListBox1->ItemText(11), Cp("    Е 261"));
-    EXPECT_EQ(Form1->ListBox1->ItemText(13), Cp("    Е 263"));
+    EXPECT_EQ(Form1->ListBox1->ItemText(11), Cp<"    Е 261">());
+    EXPECT_EQ(Form1->ListBox1->ItemText(13), Cp<"    Е 263">());
     Form1->ListBox1->setCurrentRow(6);
     Form1->ListBox1Click();
     EXPECT_EQ(Form1->ListBox2->currentRow(), 6);
@@ -83,7 +84,7 @@ TEST_F(ReferencePanelTest, TheOldTablesComeFromTheirFilesOverTheModernOne) {
     EXPECT_FALSE(Form1->ListBox6->isHidden());
     EXPECT_EQ(Form1->FxLabel3->Caption(), QStringLiteral("Старинная таблица мер и весов"));
     Form1->Image10Click();
-    EXPECT_EQ(Form1->ListBox6->Items(), std::vector<std::string>{Cp("сравнительная")});
+    EXPECT_EQ(Form1->ListBox6->Items(), std::vector<std::string>{Cp<"сравнительная">()});
     EXPECT_EQ(Form1->FxLabel3->Caption(), QStringLiteral("Старинная сравнительная таблица"));
     Form1->Image3Click();
     EXPECT_EQ(Form1->ListBox6->count(), 2);
@@ -116,7 +117,7 @@ TEST_F(ReferencePanelTest, AProductHighlightsItsThreeMeasures) {
         EXPECT_EQ(Form1->ListBox9->ItemText(Form1->ListBox9->currentRow()), c.tablespoon);
         EXPECT_EQ(Form1->ListBox10->ItemText(Form1->ListBox10->currentRow()), c.teaspoon);
     }
-    EXPECT_EQ(Form1->ListBox7->ItemText(8), Cp("Рис"));
+    EXPECT_EQ(Form1->ListBox7->ItemText(8), Cp<"Рис">());
 }
 
 } // namespace
