@@ -14,12 +14,19 @@ TEST(TextTest, BlankRules) {
         bool dataLine;   // BlankRule::EmptyOrOneSpace
         bool onlySpaces; // BlankRule::OnlySpaces
     };
+    // Tabs, CR and the CP1251 no-break space (0xA0) are characters of the line, not blanks.
     const Case cases[] = {
-        {"", true, true},       {" ", true, true},      {"  ", false, true},
-        {"     ", false, true}, {"\t", false, false},   {" \t", false, false},
-        {"\r", false, false},   {"\xa0", false, false}, // the CP1251 no-break space is a character of the
-                                                        // line
-        {" x ", false, false},  {"x", false, false},    {std::string_view("\0", 1), false, false},
+        {"", true, true},
+        {" ", true, true},
+        {"  ", false, true},
+        {"     ", false, true},
+        {"\t", false, false},
+        {" \t", false, false},
+        {"\r", false, false},
+        {"\xa0", false, false},
+        {" x ", false, false},
+        {"x", false, false},
+        {std::string_view("\0", 1), false, false},
     };
     for (const auto& c : cases) {
         const std::string shown = "\"" + Cp1251ToUtf8(c.text) + "\"";
