@@ -4,6 +4,7 @@
 // Page "Оценка" rates; page "Оценено" lists. Every rating lives in the ratings file (RatingsFile.h);
 // the window keeps only the list, the fields and one pending edit between its showings.
 #include "platform/ProgramWindow.h"
+
 #include <QDateTime>
 
 #include <functional>
