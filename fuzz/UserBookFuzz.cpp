@@ -2,6 +2,7 @@
 // A record added is listed afterwards, and deleting it takes exactly one title away.
 #include "FuzzSupport.h"
 #include "core/Errors.h"
+#include "core/Text.h"
 #include "core/TextLines.h"
 #include "userbook/UserBook.h"
 
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadUserBook(book);
     UserBookRecord(book, title);
     // Titles the cookbook window refuses never reach the file.
-    if (title.empty() || title == " " || title == "####" ||
+    if (IsBlank(title) || title == "####" ||
         title.find_first_of(std::string("\r\n\x1a", 3)) != std::string::npos)
         return 0;
     try {

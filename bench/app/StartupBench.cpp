@@ -233,7 +233,7 @@ void BM_SearchMemory_Program(benchmark::State& state) {
 }
 
 void BM_SearchMemory_FloorGrep(benchmark::State& state) {
-    std::vector<std::string> words = {"/usr/bin/grep", "-c", "-F", snedaria::Cp("лук")};
+    std::vector<std::string> words = {"/usr/bin/grep", "-c", "-F", snedaria::Cp<"лук">()};
     for (const auto& f : DatabaseFiles())
         words.push_back(f);
     RunToEnd(state, words);

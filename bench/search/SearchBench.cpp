@@ -27,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using snedaria::Cp;
+using snedaria::Utf8ToCp1251;
 
 const char* const kDishes[] = {"Суп",  "Салат",  "Пирог",   "Рагу",   "Котлеты", "Запеканка", "Соус", "Каша",
                                "Торт", "Жаркое", "Голубцы", "Оладьи", "Блины",   "Щи",        "Борщ", "Плов"};
@@ -74,7 +75,7 @@ const char* const kSteps[] = {
 std::string Format(const char* utf8, int value) {
     char line[512];
     std::snprintf(line, sizeof line, utf8, value);
-    return Cp(line);
+    return Utf8ToCp1251(line);
 }
 
 // One database of about `bytes` bytes, in CP1251 with CR LF.
@@ -86,7 +87,8 @@ std::string MakeDatabase(std::size_t bytes, std::mt19937& random) {
     out.reserve(bytes + 4096);
     for (int n = 1; out.size() < bytes; ++n) {
         out += start;
-        out += Cp(std::string(pick(kDishes)) + " " + pick(kKinds) + " №" + std::to_string(n)) + "\r\n";
+        out +=
+            Utf8ToCp1251(std::string(pick(kDishes)) + " " + pick(kKinds) + " №" + std::to_string(n)) + "\r\n";
         const bool picture = random() % 3 == 0;
         if (picture) {
             out += 'r';
@@ -96,12 +98,12 @@ std::string MakeDatabase(std::size_t bytes, std::mt19937& random) {
         out += "\r\n";
         out += picture ? "*\r\n" : " \r\n";
         out += list;
-        out += Cp("Продукты:") + "\r\n";
+        out += Cp<"Продукты:">() + "\r\n";
         for (int i = 0, count = 4 + static_cast<int>(random() % 8); i < count; ++i)
             out += Format(pick(kIngredientLines), 1 + static_cast<int>(random() % 500)) + "\r\n";
-        out += " \r\n" + Cp("Приготовление:") + "\r\n";
+        out += " \r\n" + Cp<"Приготовление:">() + "\r\n";
         for (int i = 0, count = 4 + static_cast<int>(random() % 10); i < count; ++i)
-            out += Cp(pick(kSteps)) + "\r\n";
+            out += Utf8ToCp1251(pick(kSteps)) + "\r\n";
         out += stop;
         if (random() % 4 == 0)
             out += "\r\n"; // a line between records
@@ -121,7 +123,8 @@ struct Cookbook {
         root = ::mkdtemp(tmpl.data());
         fs::create_directories(root / "db");
         fs::create_directories(root / "inf");
-        std::ofstream(root / "inf" / "ingred.tab", std::ios::binary) << Cp("Рыба|рыб|\r\nЛук|лук|лукав\r\n");
+        std::ofstream(root / "inf" / "ingred.tab", std::ios::binary)
+            << Cp<"Рыба|рыб|\r\nЛук|лук|лукав\r\n">();
         std::mt19937 random(1996);
         const auto names = snedaria::SearchDatabases();
         for (const auto& name : names) {
@@ -211,21 +214,21 @@ void BM_ReadFiles(benchmark::State& state) {
 void BM_FullText(benchmark::State& state, const std::string& word) {
     std::size_t found = 0;
     for (auto _ : state)
-        found = snedaria::SearchFullText(Book().DataRoot(), Cp(word), [] {}).size();
+        found = snedaria::SearchFullText(Book().DataRoot(), Utf8ToCp1251(word), [] {}).size();
     state.counters["found"] = static_cast<double>(found);
     SetBytes(state);
 }
 
 void BM_GrepWord(benchmark::State& state, const std::string& word) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(Grep({Cp(word)}));
+        benchmark::DoNotOptimize(Grep({Utf8ToCp1251(word)}));
     SetBytes(state);
 }
 
 void BM_Ingredients(benchmark::State& state) {
     std::vector<std::string> keys; // the items as the panel lists them, looked up in ingred.tab
     for (const auto& item : kIngredients)
-        keys.push_back(Cp(item));
+        keys.push_back(Utf8ToCp1251(item));
     std::size_t found = 0;
     for (auto _ : state)
         found = snedaria::SearchIngredients(Book().DataRoot(), keys, [] {}).size();
@@ -236,7 +239,7 @@ void BM_Ingredients(benchmark::State& state) {
 void BM_GrepIngredients(benchmark::State& state) {
     // grep compares bytes: it gets the walk's keys ("РЫБ", "ЛУК") in the small letters that the
     // text mostly holds.
-    const std::vector<std::string> words = {Cp("рыб"), Cp("лук")};
+    const std::vector<std::string> words = {Cp<"рыб">(), Cp<"лук">()};
     for (auto _ : state)
         benchmark::DoNotOptimize(Grep(words));
     SetBytes(state);

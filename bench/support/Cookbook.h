@@ -94,18 +94,18 @@ public:
         const int perSubsection = (recipes + sections * subsections - 1) / (sections * subsections);
         int n = 0;
         for (int s = 1; s <= sections && n < recipes; ++s) {
-            const std::string section = snedaria::Cp("Раздел ") + std::to_string(s);
+            const std::string section = snedaria::Cp<"Раздел ">() + std::to_string(s);
             contents += section + "\r\n";
             free += section + "\r\n";
             for (int u = 1; u <= subsections && n < recipes; ++u) {
                 const std::string sub =
-                    snedaria::Cp("Подраздел ") + std::to_string(s) + "." + std::to_string(u);
+                    snedaria::Cp<"Подраздел ">() + std::to_string(s) + "." + std::to_string(u);
                 contents += " " + sub + "\r\n";
                 free += sub + "\r\n";
                 for (int r = 0; r < perSubsection && n < recipes; ++r) {
                     ++n;
                     const std::string title =
-                        snedaria::Cp(std::string(pick(kDishes)) + " " + pick(kKinds) + " №") +
+                        snedaria::Utf8ToCp1251(std::string(pick(kDishes)) + " " + pick(kKinds) + " №") +
                         std::to_string(n);
                     // About two in five in the main database, as in the shipped one.
                     const std::size_t shelf = random() % 5 < 2 ? 0 : 1 + random() % (std::size(kShelves) - 1);
@@ -157,15 +157,15 @@ private:
         out += "@@@@@-START-@@@@@\r\n" + title + "\r\n";
         const bool picture = random() % 3 == 0;
         out += picture ? "r" + std::to_string(n) + ".gif\r\n*\r\n" : "\r\n \r\n";
-        out += "#####-LIST-######\r\n" + snedaria::Cp("Продукты:") + "\r\n";
+        out += "#####-LIST-######\r\n" + snedaria::Cp<"Продукты:">() + "\r\n";
         char line[512];
         for (int i = 0, count = 5 + static_cast<int>(random() % 8); i < count; ++i) {
             std::snprintf(line, sizeof line, pick(kIngredients), 1 + static_cast<int>(random() % 500));
-            out += snedaria::Cp(line) + "\r\n";
+            out += snedaria::Utf8ToCp1251(line) + "\r\n";
         }
-        out += " \r\n" + snedaria::Cp("Приготовление:") + "\r\n";
+        out += " \r\n" + snedaria::Cp<"Приготовление:">() + "\r\n";
         for (int i = 0, count = 5 + static_cast<int>(random() % 9); i < count; ++i)
-            out += snedaria::Cp(pick(kSteps)) + "\r\n";
+            out += snedaria::Utf8ToCp1251(pick(kSteps)) + "\r\n";
         out += "@@@@@-STOP-@@@@@@\r\n";
     }
 

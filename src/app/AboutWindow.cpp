@@ -28,9 +28,8 @@ const char* const kCredits = "Снедария 1.01\n"
 
 } // namespace
 
-TForm10::TForm10(QWidget* parent) : QWidget(parent) {
-    SetUpWindow(this, QStringLiteral("Об авторе"), TFrame::SystemMenuOnly, 420, 330);
-    setFont(PixelFont("System", 14, true));
+TForm10::TForm10(QWidget* parent)
+    : TProgramWindow(parent, QStringLiteral("Об авторе"), TFrame::SystemMenuOnly, 420, 330) {
     GifImage1 = new TGifImage(this);
     GifImage1->setGeometry(8, 8, 100, 100);
     GifImage1->SetCenter(true);

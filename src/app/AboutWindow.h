@@ -1,12 +1,12 @@
 #pragma once
 // The about window: a note on this edition of the cookbook and the credits.
-#include <QWidget>
+#include "platform/ProgramWindow.h"
 
 class QPlainTextEdit;
 class TBitBtn;
 class TGifImage;
 
-class TForm10 : public QWidget {
+class TForm10 : public TProgramWindow {
     Q_OBJECT
 public:
     explicit TForm10(QWidget* parent = nullptr);

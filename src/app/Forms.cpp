@@ -13,6 +13,9 @@
 #include "ratings/RatingsWindow.h"
 #include "userbook/CookbookWindow.h"
 
+#include <memory>
+#include <vector>
+
 TForm1* Form1 = nullptr;
 TForm20* Form20 = nullptr;
 TForm5* Form5 = nullptr;
@@ -25,34 +28,43 @@ TViewF* ViewF = nullptr;
 TFilm_f* Film_f = nullptr;
 TFormOZ* FormOZ = nullptr;
 
+namespace {
+
+// The windows in the order they were created, owned here; the handles above only point at them.
+std::vector<std::unique_ptr<QWidget>>& CreatedWindows() {
+    static std::vector<std::unique_ptr<QWidget>> windows;
+    return windows;
+}
+
+template <class Window> void Create(Window*& handle) {
+    auto window = std::make_unique<Window>();
+    handle = window.get();
+    CreatedWindows().push_back(std::move(window));
+}
+
+} // namespace
+
 void CreateForms() {
-    Form1 = new TForm1;
-    Form20 = new TForm20;
-    Form5 = new TForm5;
-    Form2 = new TForm2;
-    Form4 = new TForm4;
-    Form6 = new TForm6;
-    Form9 = new TForm9;
-    Form10 = new TForm10;
-    ViewF = new TViewF;
-    Film_f = new TFilm_f;
-    FormOZ = new TFormOZ;
+    Create(Form1);
+    Create(Form20);
+    Create(Form5);
+    Create(Form2);
+    Create(Form4);
+    Create(Form6);
+    Create(Form9);
+    Create(Form10);
+    Create(ViewF);
+    Create(Film_f);
+    Create(FormOZ);
     // A window that opens another says so; the windows are wired here, where all of them are known.
     QObject::connect(Form2, &TForm2::ArticleWanted, Form4, [] { OpenWindow(Form4); });
 }
 
 void DestroyForms() {
-    delete FormOZ;
-    delete Film_f;
-    delete ViewF;
-    delete Form10;
-    delete Form9;
-    delete Form6;
-    delete Form4;
-    delete Form2;
-    delete Form5;
-    delete Form20;
-    delete Form1;
+    // The last one created goes first, the main window last.
+    auto& windows = CreatedWindows();
+    while (!windows.empty())
+        windows.pop_back();
     FormOZ = nullptr;
     Film_f = nullptr;
     ViewF = nullptr;

@@ -12,9 +12,8 @@
 
 using snedaria::App;
 
-TForm20::TForm20(QWidget* parent) : QWidget(parent) {
-    SetUpWindow(this, QStringLiteral("Снедария"), TFrame::None, 350, 390);
-    setFont(PixelFont("System", 14, true));
+TForm20::TForm20(QWidget* parent)
+    : TProgramWindow(parent, QStringLiteral("Снедария"), TFrame::None, 350, 390) {
     Image1 = new TImage(this);
     Image1->setGeometry(0, 0, 350, 390);
     Image1->SetStretch(true);
@@ -39,12 +38,6 @@ TForm20::TForm20(QWidget* parent) : QWidget(parent) {
     BitBtn1->hide();
     connect(BitBtn1, &QPushButton::clicked, this, &TForm20::BitBtn1Click);
     InstallWindowKeys(this, BitBtn1, {BitBtn1});
-}
-
-void TForm20::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
 }
 
 void TForm20::FormActivate() {

@@ -7,9 +7,8 @@
 
 #include <QLabel>
 
-TViewF::TViewF(QWidget* parent) : QWidget(parent) {
-    SetUpWindow(this, QStringLiteral("Картинка"), TFrame::SystemMenuOnly, 505, 603);
-    setFont(PixelFont("System", 14, true));
+TViewF::TViewF(QWidget* parent)
+    : TProgramWindow(parent, QStringLiteral("Картинка"), TFrame::SystemMenuOnly, 505, 603) {
     GifImage1 = new TGifImage(this);
     GifImage1->setGeometry(0, 0, 505, 603);
     GifImage1->SetCenter(true);

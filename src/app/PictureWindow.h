@@ -1,6 +1,6 @@
 #pragma once
 // The picture window: one recipe picture, centred, and a button that closes the window.
-#include <QWidget>
+#include "platform/ProgramWindow.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@ class QLabel;
 class TBitBtn;
 class TGifImage;
 
-class TViewF : public QWidget {
+class TViewF : public TProgramWindow {
     Q_OBJECT
 public:
     explicit TViewF(QWidget* parent = nullptr);

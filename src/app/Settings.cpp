@@ -3,11 +3,11 @@
 #include "core/Errors.h"
 #include "core/Paths.h"
 #include "core/Random.h"
+#include "core/Text.h"
 #include "core/TextLines.h"
 #include "library/ArticleFiles.h"
 #include "library/DataLayout.h"
 
-#include <cctype>
 #include <filesystem>
 
 namespace snedaria {
@@ -45,8 +45,7 @@ void LocateAndReadSettings(AppState& state) {
 }
 
 std::string DataFolderWorkDir(const std::string& workDir) {
-    const bool onDrive =
-        workDir.size() >= 2 && workDir[1] == ':' && std::isalpha(static_cast<unsigned char>(workDir[0]));
+    const bool onDrive = workDir.size() >= 2 && workDir[1] == ':' && IsLatinLetter(workDir[0]);
     if (!onDrive)
         return kUserWorkDir;
     // "c:\..\.." would climb out of the drive's folder; the drive's own root is its top.

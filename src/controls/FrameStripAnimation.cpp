@@ -1,5 +1,7 @@
 #include "controls/FrameStripAnimation.h"
 
+#include "platform/WindowLayout.h"
+
 #include <QPainter>
 #include <QTimer>
 
@@ -128,4 +130,17 @@ void TAnimated::paintEvent(QPaintEvent*) {
         painter.drawImage(target, strip_, source);
     else
         painter.drawImage(target, FrameWithBackground(source));
+}
+
+TAnimated* PlacePictureStrip(QWidget* parent, int left, int top, int width, int height,
+                             const PictureStripSetUp& setUp) {
+    auto* strip = new TAnimated(parent);
+    strip->setGeometry(left, top, width, height);
+    strip->SetBitMap(ResourceImage(setUp.picture));
+    strip->SetFrameCount(setUp.frameCount);
+    strip->SetInterval(setUp.interval);
+    strip->SetFrame(setUp.frame);
+    strip->SetReverse(setUp.reverse);
+    strip->SetPlay(setUp.play);
+    return strip;
 }

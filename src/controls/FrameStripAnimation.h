@@ -81,3 +81,18 @@ private:
     bool play_ = false;
     int transparentColor_ = kNoTransparentColor;
 };
+
+// How a window's picture strip starts: the strip among the program's pictures (ResourceImage), its
+// frames, the milliseconds between them, the frame shown first, the direction, and whether it plays.
+struct PictureStripSetUp {
+    const char* picture;
+    int frameCount;
+    int interval;
+    int frame = 0;
+    bool reverse = false;
+    bool play = true;
+};
+
+// A strip animation placed at left, top, width, height of `parent` and started as `setUp` says.
+TAnimated* PlacePictureStrip(QWidget* parent, int left, int top, int width, int height,
+                             const PictureStripSetUp& setUp);

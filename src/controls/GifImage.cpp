@@ -1,6 +1,7 @@
 #include "controls/GifImage.h"
 
 #include "core/Cp1251.h"
+#include "core/Text.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

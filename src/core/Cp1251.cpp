@@ -1,24 +1,7 @@
 #include "core/Cp1251.h"
 
-#include <array>
-#include <cstdint>
-
 namespace snedaria {
 namespace {
-
-// Unicode code points of the bytes 0x80..0xFF; 0 marks 0x98, which CP1251 leaves unassigned.
-constexpr std::array<std::uint16_t, 128> kHighHalf = {
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
-    0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0000, 0x2122,
-    0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6,
-    0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456,
-    0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, 0x0410,
-    0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417, 0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D,
-    0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427, 0x0428, 0x0429, 0x042A,
-    0x042B, 0x042C, 0x042D, 0x042E, 0x042F, 0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,
-    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443, 0x0444,
-    0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
-};
 
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -38,38 +21,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-// Decodes one UTF-8 sequence at `i`, advancing it; malformed input yields U+FFFD and one byte.
-char32_t NextCodePoint(std::string_view s, std::size_t& i) {
-    auto b = static_cast<unsigned char>(s[i]);
-    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    char32_t cp = len == 1 ? b : b & (0x7F >> len);
-    for (int k = 1; k < len; ++k) {
-        auto c = static_cast<unsigned char>(s[i + k]);
-        if ((c & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    i += len;
-    return cp;
-}
-
-char FromCodePoint(char32_t cp) {
-    if (cp < 0x80)
-        return static_cast<char>(cp);
-    if (cp >= 0x0410 && cp <= 0x044F)
-        return static_cast<char>(0xC0 + (cp - 0x0410));
-    for (std::size_t k = 0; k < kHighHalf.size(); ++k)
-        if (kHighHalf[k] == cp && cp != 0)
-            return static_cast<char>(0x80 + k);
-    return '?';
-}
-
 } // namespace
 
 std::string Cp1251ToUtf8(std::string_view cp1251) {
@@ -79,8 +30,8 @@ std::string Cp1251ToUtf8(std::string_view cp1251) {
         auto b = static_cast<unsigned char>(ch);
         if (b < 0x80)
             out += ch;
-        else if (kHighHalf[b - 0x80] != 0)
-            AppendUtf8(out, kHighHalf[b - 0x80]);
+        else if (cp1251::kHighHalf[b - 0x80] != 0)
+            AppendUtf8(out, cp1251::kHighHalf[b - 0x80]);
         else
             AppendUtf8(out, 0xFFFD);
     }
@@ -90,10 +41,17 @@ std::string Cp1251ToUtf8(std::string_view cp1251) {
 std::string Utf8ToCp1251(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();)
-        out += FromCodePoint(NextCodePoint(utf8, i));
+    for (std::size_t i = 0; i < utf8.size();) {
+        const int byte = cp1251::ByteOf(cp1251::NextCodePoint(utf8, i));
+        out += byte < 0 ? '?' : static_cast<char>(byte);
+    }
     return out;
 }
+
+namespace cp1251 {
+// Never reached while running: a literal that needs it fails to compile.
+void LiteralHasCharacterOutsideCp1251() {}
+} // namespace cp1251
 
 bool IsCp1251Text(std::string_view bytes) {
     for (char ch : bytes)
@@ -111,14 +69,6 @@ std::string UpperCaseCyrillic(std::string_view cp1251) {
         else if (b == 0xB8)
             ch = static_cast<char>(0xA8);
     }
-    return out;
-}
-
-std::string UpperCaseLatin(std::string_view text) {
-    std::string out(text);
-    for (char& ch : out)
-        if (ch >= 'a' && ch <= 'z')
-            ch = static_cast<char>(ch - 'a' + 'A');
     return out;
 }
 

@@ -32,12 +32,12 @@ IoError ErrorFor(int err, const fs::path& path, bool writing) {
 
 IoError NotRegular(const fs::path& path) {
     return IoError(IoError::Kind::AccessDenied, "File access denied",
-                   AboutFile(path) + Cp(": это не обычный файл"));
+                   AboutFile(path) + Cp<": это не обычный файл">());
 }
 
 IoError TooLarge(const fs::path& path, std::uintmax_t limit) {
     return IoError(IoError::Kind::TooLarge, "File too large",
-                   AboutFile(path) + Cp(": файл больше ") + std::to_string(limit / kMiB) + Cp(" МБ"));
+                   AboutFile(path) + Cp<": файл больше ">() + std::to_string(limit / kMiB) + Cp<" МБ">());
 }
 
 void WriteAll(int fd, const std::string& bytes, const fs::path& path) {

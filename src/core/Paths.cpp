@@ -3,6 +3,7 @@
 #include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "core/FileIo.h"
+#include "core/Text.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,10 +14,6 @@ namespace fs = std::filesystem;
 
 namespace snedaria {
 namespace {
-
-bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && UpperCaseLatin(a) == UpperCaseLatin(b);
-}
 
 // "Temp.####" -> "Temp.###": the old file system kept three characters of an extension.
 std::string CutExtension(std::string component) {
@@ -37,7 +34,7 @@ std::string MatchComponent(const fs::path& dir, const std::string& wanted) {
     std::vector<std::string> matches;
     for (fs::directory_iterator it(listed, ec), end; !ec && it != end; it.increment(ec)) {
         std::string entry = it->path().filename().string();
-        if (SameIgnoringAsciiCase(entry, wanted))
+        if (EqualsIgnoringLatinCase(entry, wanted))
             matches.push_back(entry);
     }
     if (matches.empty())
@@ -65,8 +62,8 @@ fs::path ResolvePath(const std::string& name) {
 
     fs::path result;
     std::size_t start = 0;
-    if (text.size() >= 2 && text[1] == ':' && std::isalpha(static_cast<unsigned char>(text[0]))) {
-        char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    if (text.size() >= 2 && text[1] == ':' && IsLatinLetter(text[0])) {
+        const char letter = LowerCaseLatin(text[0]);
         result = DriveRoot() / (std::string("drive_") + letter);
         start = 2;
     } else if (!text.empty() && text[0] == '/') {
@@ -129,8 +126,9 @@ bool StaysInside(const std::string& relative) {
 std::string DataFileName(const std::string& dataRoot, const std::string& relative,
                          const std::string& listedIn) {
     if (!StaysInside(relative))
-        throw DataNameError(Cp("Имя файла \"") + relative + Cp("\" в ") + AboutFile(ResolvePath(listedIn)) +
-                            Cp("\nведёт за пределы папки данных; такой файл не открывается"));
+        throw DataNameError(Cp<"Имя файла \"">() + relative + Cp<"\" в ">() +
+                            AboutFile(ResolvePath(listedIn)) +
+                            Cp<"\nведёт за пределы папки данных; такой файл не открывается">());
     return dataRoot + relative;
 }
 

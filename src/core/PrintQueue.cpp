@@ -16,8 +16,7 @@ QueueAdd AddToPrintQueue(PrintQueueState& queue, const std::string& title, const
 }
 
 const std::string& QueueFullMessage() {
-    static const std::string text = Cp("Нельзя распечатать сразу более 10 статей");
-    return text;
+    return Cp<"Нельзя распечатать сразу более 10 статей">();
 }
 
 } // namespace snedaria

@@ -33,7 +33,7 @@ void MakePrivateFolder(const fs::path& dir) {
         throw FolderError(dir, errno);
     if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
         throw IoError(IoError::Kind::AccessDenied, "File access denied",
-                      AboutFile(dir) + Cp(": это не личная папка пользователя"));
+                      AboutFile(dir) + Cp<": это не личная папка пользователя">());
     if ((info.st_mode & 077) != 0 && ::chmod(dir.c_str(), 0700) != 0)
         throw FolderError(dir, errno);
 }

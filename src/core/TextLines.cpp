@@ -182,22 +182,26 @@ std::vector<std::string> ReadAllLines(const std::string& name) {
     return SplitLines(ReadFileBytes(name));
 }
 
+namespace {
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+} // namespace
+
 struct LineWriter::Impl {
-    std::FILE* file = nullptr;
+    std::unique_ptr<std::FILE, CloseFile> file;
     bool failed = false;
     int err = 0;
     std::string about; // the file, as an error names it
 };
 
-LineWriter::LineWriter(const std::string& name) : impl_(new Impl) {
+LineWriter::LineWriter(const std::string& name) : impl_(std::make_unique<Impl>()) {
     auto path = ResolvePath(name);
     impl_->about = AboutFile(path);
-    impl_->file = std::fopen(path.c_str(), "wb");
+    impl_->file.reset(std::fopen(path.c_str(), "wb"));
     if (!impl_->file) {
         int err = errno;
-        std::string about = std::move(impl_->about);
-        delete impl_;
-        impl_ = nullptr;
+        const std::string& about = impl_->about;
         if (err == ENOENT && !path.parent_path().empty())
             throw IoError(IoError::Kind::PathNotFound, "Path not found", about);
         IoError e = IoError::FromErrno(err, true);
@@ -205,29 +209,24 @@ LineWriter::LineWriter(const std::string& name) : impl_(new Impl) {
     }
 }
 
-LineWriter::LineWriter(int fd, const std::filesystem::path& path) : impl_(new Impl) {
+LineWriter::LineWriter(int fd, const std::filesystem::path& path) : impl_(std::make_unique<Impl>()) {
     impl_->about = AboutFile(path);
-    impl_->file = ::fdopen(fd, "wb");
+    impl_->file.reset(::fdopen(fd, "wb"));
     if (!impl_->file) {
         int err = errno;
         ::close(fd);
-        std::string about = std::move(impl_->about);
-        delete impl_;
-        impl_ = nullptr;
+        const std::string& about = impl_->about;
         IoError e = IoError::FromErrno(err, true);
         throw IoError(e.kind(), e.what(), about);
     }
 }
 
-LineWriter::~LineWriter() {
-    if (impl_ && impl_->file)
-        std::fclose(impl_->file);
-    delete impl_;
-}
+LineWriter::~LineWriter() = default;
 
 void LineWriter::WriteLine(const std::string& line) {
-    if (std::fwrite(line.data(), 1, line.size(), impl_->file) != line.size() ||
-        std::fwrite("\r\n", 1, 2, impl_->file) != 2) {
+    std::FILE* file = impl_->file.get();
+    if (std::fwrite(line.data(), 1, line.size(), file) != line.size() ||
+        std::fwrite("\r\n", 1, 2, file) != 2) {
         impl_->failed = true;
         impl_->err = errno;
     }
@@ -236,11 +235,10 @@ void LineWriter::WriteLine(const std::string& line) {
 void LineWriter::Close() {
     if (!impl_->file)
         return;
-    bool failed = impl_->failed || std::fflush(impl_->file) != 0;
+    bool failed = impl_->failed || std::fflush(impl_->file.get()) != 0;
     int err = impl_->err ? impl_->err : errno;
-    if (std::fclose(impl_->file) != 0)
+    if (std::fclose(impl_->file.release()) != 0)
         failed = true;
-    impl_->file = nullptr;
     if (failed) {
         IoError e = IoError::FromErrno(err ? err : EIO, true);
         throw IoError(e.kind(), e.what(), impl_->about);

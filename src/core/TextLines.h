@@ -107,7 +107,7 @@ public:
 
 private:
     struct Impl;
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
 };
 
 // Lines joined with CR LF after each one, as the writer writes them.

@@ -30,7 +30,7 @@ using snedaria::App;
 namespace snedaria {
 
 std::string FontFailureMessage(const std::string& family) {
-    return Cp("Не могу зарегистрировать шрифт ") + "\"" + family + "\"";
+    return Cp<"Не могу зарегистрировать шрифт ">() + "\"" + family + "\"";
 }
 
 void RegisterFonts() {
@@ -58,10 +58,8 @@ QPushButton* FilmButton(QWidget* parent, const char* caption, int x) {
 
 } // namespace
 
-TFilm_f::TFilm_f(QWidget* parent) : QWidget(parent) {
-    SetUpWindow(this, QStringLiteral("Слайд-фильм"), TFrame::NoTitleButtons, 471, 425);
-    setFont(PixelFont("System", 14, true));
-
+TFilm_f::TFilm_f(QWidget* parent)
+    : TProgramWindow(parent, QStringLiteral("Слайд-фильм"), TFrame::NoTitleButtons, 471, 425) {
     Image2 = Place(new TImage(this), 0, 0, 471, 385);
     Image2->SetStretch(true);
     Image2->SetPicture(ResourceImage("film"));
@@ -78,7 +76,7 @@ TFilm_f::TFilm_f(QWidget* parent) : QWidget(parent) {
     ListBox1 = Place(new TListBox(this), 60, 62, 350, 250);
     ListBox1->setStyleSheet(QStringLiteral("QListWidget { background: #008000; color: #FFFF00; }"));
     ListBox1->setFont(PixelFont("System", 15, true));
-    MediaPlayer1 = new TMediaPlayer;
+    MediaPlayer1 = std::make_unique<TMediaPlayer>();
 
     Button2 = FilmButton(this, "<<", 8);
     Button1 = FilmButton(this, ">>", 76);
@@ -91,12 +89,8 @@ TFilm_f::TFilm_f(QWidget* parent) : QWidget(parent) {
     Memo2 = FixedTextMemo(Panel4, 46, 6, 298, 108,
                           {"    Дважды щелкните мышкой на ", "       понравившемся названии ", "",
                            "Если отсутствует звук, проверьте", "установки вашей звуковой карты"});
-    Animated3 = Place(new TAnimated(Panel4), 8, 10, 33, 27);
-    Animated3->SetBitMap(ResourceImage("anim-film-help"));
-    Animated3->SetFrameCount(4);
-    Animated3->SetInterval(150);
-    Animated3->SetFrame(2);
-    Animated3->SetPlay(true);
+    Animated3 = PlacePictureStrip(
+        Panel4, 8, 10, 33, 27, {.picture = "anim-film-help", .frameCount = 4, .interval = 150, .frame = 2});
     Panel4->hide();
 
     Panel3 = Place(new TPanel(this), 85, 90, 300, 210);
@@ -125,13 +119,9 @@ TFilm_f::TFilm_f(QWidget* parent) : QWidget(parent) {
          "    Если устройство установлено, а вы видите ", "     это  сообщение  попробуйте  произвести   ",
          "         установку этой программы  заново.", "", "     Если вы вызвали режим при выключенном ",
          "             звуке,   перезапустите программу"});
-    Animated1 = Place(new TAnimated(Panel2), 8, 8, 65, 184);
-    Animated1->SetBitMap(ResourceImage("anim-film-sound"));
-    Animated1->SetFrameCount(4);
-    Animated1->SetInterval(150);
-    Animated1->SetFrame(3);
-    Animated1->SetReverse(true);
-    Animated1->SetPlay(true);
+    Animated1 = PlacePictureStrip(
+        Panel2, 8, 8, 65, 184,
+        {.picture = "anim-film-sound", .frameCount = 4, .interval = 150, .frame = 3, .reverse = true});
     BitBtn3 = Place(new TBitBtn(Panel2, QStringLiteral("Ok"), TBitBtnKind::bkOK), 180, 258, 100, 30);
     Panel2->hide();
 
@@ -156,15 +146,7 @@ TFilm_f::TFilm_f(QWidget* parent) : QWidget(parent) {
     Timer2->start();
 }
 
-TFilm_f::~TFilm_f() {
-    delete MediaPlayer1;
-}
-
-void TFilm_f::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
-}
+TFilm_f::~TFilm_f() = default;
 
 void TFilm_f::FormCreate() {
     snedaria::RegisterFonts();

@@ -5,8 +5,9 @@
 // A film plays step by step: each step is a picture shown while its sound plays. A 3-second tick
 // loads a scheduled step and starts its sound, and schedules the next step once the sound has ended;
 // the buttons only change the step number, and the next tick loads it.
-#include <QWidget>
+#include "platform/ProgramWindow.h"
 
+#include <memory>
 #include <string>
 
 class QRadioButton;
@@ -23,14 +24,14 @@ class TMyLabelRotate;
 class TPanel;
 class QPushButton;
 
-class TFilm_f : public QWidget {
+class TFilm_f : public TProgramWindow {
     Q_OBJECT
 public:
     explicit TFilm_f(QWidget* parent = nullptr);
     ~TFilm_f() override;
 
     void FormCreate();
-    void FormActivate();
+    void FormActivate() override;
     void ListBox1DblClick();
     void Timer1Timer();
     void Timer2Timer();
@@ -49,7 +50,7 @@ public:
     TImage* Image2;
     TFxLabel* Panel1;
     TListBox* ListBox1;
-    TMediaPlayer* MediaPlayer1;
+    std::unique_ptr<TMediaPlayer> MediaPlayer1;
     QPushButton* Button1;
     QPushButton* Button2;
     QPushButton* Button3;
@@ -75,9 +76,6 @@ public:
     bool FilmStepPending = false;
     std::string CurrentFilm;
     int CurrentFilmStep = 0;
-
-protected:
-    void changeEvent(QEvent* event) override;
 
 private:
     void LoadCatalogue();

@@ -16,9 +16,8 @@
 
 using snedaria::App;
 
-TForm4::TForm4(QWidget* parent) : QWidget(parent) {
-    SetUpWindow(this, QStringLiteral("Снедария"), TFrame::Dialog, 477, 357);
-    setFont(PixelFont("System", 14, true));
+TForm4::TForm4(QWidget* parent)
+    : TProgramWindow(parent, QStringLiteral("Снедария"), TFrame::Dialog, 477, 357) {
     Label1 = new QLabel(this);
     Label1->setGeometry(13, 6, 460, 30);
     Label1->setFont(PixelFont("AG_Helvetica", 24, true));
@@ -46,12 +45,6 @@ void TForm4::FormCreate() {
     GifImage2->SetGifFileName(App().DataRoot + snedaria::layout::kArticleBanner);
 }
 
-void TForm4::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
-}
-
 void TForm4::FormActivate() {
     RunEvent([this] {
         const auto& collection = App().ActiveCollection;
@@ -63,9 +56,7 @@ void TForm4::FormActivate() {
 }
 
 void TForm4::BitBtn2Click() {
-    if (snedaria::AddToPrintQueue(App().PrintQueue, ToCp(Label1->text()), App().ActiveCollection.File) ==
-        snedaria::QueueAdd::Full)
-        MessageDlg(snedaria::QueueFullMessage(), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+    QueueForPrinting(ToCp(Label1->text()), App().ActiveCollection.File);
 }
 
 void TForm4::BitBtn1Click() {

@@ -1,7 +1,7 @@
 #pragma once
 // The article window: the title, a banner, and the text of the article chosen in the collection
 // window, in the collection's colours; "В печать" puts the article into the print queue.
-#include <QWidget>
+#include "platform/ProgramWindow.h"
 
 class QLabel;
 class TBevel;
@@ -9,13 +9,13 @@ class TBitBtn;
 class TGifImage;
 class TMemo;
 
-class TForm4 : public QWidget {
+class TForm4 : public TProgramWindow {
     Q_OBJECT
 public:
     explicit TForm4(QWidget* parent = nullptr);
 
     void FormCreate();
-    void FormActivate();
+    void FormActivate() override;
     void BitBtn2Click();
     void BitBtn1Click();
 
@@ -25,7 +25,4 @@ public:
     TMemo* Memo1; // the user may type into it; nothing is kept
     TBitBtn* BitBtn1;
     TBitBtn* BitBtn2;
-
-protected:
-    void changeEvent(QEvent* event) override;
 };

@@ -4,6 +4,7 @@
 #include "core/AppState.h"
 #include "core/Cp1251.h"
 #include "core/ScratchFile.h"
+#include "core/Text.h"
 #include "library/ArticleFiles.h"
 #include "library/DataLayout.h"
 #include "platform/Controls.h"
@@ -17,9 +18,7 @@
 
 using snedaria::App;
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent) {
-    SetUpWindow(this, QStringLiteral("Снедария"), TFrame::None, 453, 331);
-    setFont(PixelFont("System", 14, true));
+TForm2::TForm2(QWidget* parent) : TProgramWindow(parent, QStringLiteral("Снедария"), TFrame::None, 453, 331) {
     GifImage1 = new TGifImage(this);
     GifImage1->setGeometry(0, 0, 457, 337);
     GifImage1->SetStretch(true);
@@ -52,12 +51,6 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
 }
 
 TForm2::~TForm2() = default;
-
-void TForm2::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActive();
-}
 
 void TForm2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -2,7 +2,9 @@
 // The article collection window: the collection's picture fills it and a short list of titles lies
 // over it. The picture's file name is the key of the collection shown: the list is read again only
 // when the active collection has another picture.
-#include <QWidget>
+#include "platform/ProgramWindow.h"
+
+#include <memory>
 
 #include <memory>
 
@@ -12,13 +14,14 @@ class TGifImage;
 class TMediaPlayer;
 class TOutline;
 
-class TForm2 : public QWidget {
+class TForm2 : public TProgramWindow {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
 
     void FormActive();
+    void FormActivate() override { FormActive(); } // the window refreshes itself on activation
     void Outline1Click();
     void BitBtn2Click();
     void BitBtn1Click();
@@ -37,7 +40,6 @@ signals:
     void ArticleWanted();
 
 protected:
-    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override; // every opening starts at the top of the list
 
 private:

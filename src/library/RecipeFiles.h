@@ -14,6 +14,8 @@
 //     #####-LIST-######
 //     ...body lines...
 //     @@@@@-STOP-@@@@@@
+#include "core/Text.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,11 +54,6 @@ std::optional<RecipeRecord> ReadRecipeRecord(const std::string& databaseName, co
 // rule as ReadRecipeRecord: what the recipe display would show for it. For the data check, which
 // walks every record with its line numbers.
 RecipeRecord RecipeRecordAfterTitle(const std::vector<std::string>& lines, std::size_t titleLine);
-
-// Empty or exactly one space.
-inline bool IsBlank(const std::string& line) {
-    return line.empty() || line == " ";
-}
 
 inline constexpr const char* kStartLine = "@@@@@-START-@@@@@";
 inline constexpr const char* kListLine = "#####-LIST-######";

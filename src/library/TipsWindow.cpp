@@ -22,10 +22,8 @@ namespace {
 constexpr QColor kTeal(0x00, 0x80, 0x80);
 } // namespace
 
-TForm5::TForm5(QWidget* parent) : QWidget(parent) {
-    SetUpWindow(this, QStringLiteral("А знаете ли вы"), TFrame::NoTitleButtons, 538, 322);
-    setFont(PixelFont("System", 14, true));
-
+TForm5::TForm5(QWidget* parent)
+    : TProgramWindow(parent, QStringLiteral("А знаете ли вы"), TFrame::NoTitleButtons, 538, 322) {
     FxLabel1 = new TFxLabel(this, QStringLiteral("А знаете ли вы, что "));
     FxLabel1->setGeometry(150, 6, 238, 34);
     FxLabel1->setFont(PixelFont("AG_Helvetica", 21));
@@ -66,12 +64,6 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent) {
     Timer1->start();
 
     FormCreate();
-}
-
-void TForm5::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormCreate();
 }
 
 void TForm5::FormCreate() {

@@ -1,7 +1,7 @@
 #pragma once
 // The did-you-know window: a cooking tip picked at random from the cooking secrets, beside a
 // picture that changes every two seconds. It is shown once a run, after the opening window.
-#include <QWidget>
+#include "platform/ProgramWindow.h"
 
 #include <set>
 
@@ -11,12 +11,13 @@ class TMemo;
 class TFxImage;
 class TFxLabel;
 
-class TForm5 : public QWidget {
+class TForm5 : public TProgramWindow {
     Q_OBJECT
 public:
     explicit TForm5(QWidget* parent = nullptr);
 
     void FormCreate(); // at creation and on every activation: picks and shows a tip
+    void FormActivate() override { FormCreate(); }
     void BitBtn1Click();
     void BitBtn2Click();
     void Timer1Timer();
@@ -31,9 +32,6 @@ public:
     int TipPictureTick = 0;
     int ShownPicture = 0;          // the number of the picture in Image1, 0 before the first
     std::set<int> MissingPictures; // the pictures reported as not loadable, not tried again
-
-protected:
-    void changeEvent(QEvent* event) override;
 
 private:
     void PickTip();

@@ -5,6 +5,7 @@
 #include "core/Errors.h"
 #include "core/FileIo.h"
 #include "core/Paths.h"
+#include "core/Text.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -13,7 +14,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -228,11 +228,7 @@ std::string MidiChunkFault(const unsigned char* bytes, std::size_t size) {
 }
 
 std::string LowerExtension(const std::filesystem::path& path) {
-    std::string ext = path.extension().string();
-    for (char& c : ext) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return ext;
+    return snedaria::LowerCaseLatin(path.extension().string());
 }
 
 // The device by the file's extension, as the windows' names say; an unknown extension by the

@@ -38,7 +38,7 @@ TMemo* FixedTextMemo(QWidget* parent, int x, int y, int w, int h, const std::vec
     auto* memo = Place(new TMemo(parent), x, y, w, h);
     std::vector<std::string> lines;
     for (const char* line : utf8Lines)
-        lines.push_back(snedaria::Cp(line));
+        lines.push_back(snedaria::Utf8ToCp1251(line));
     memo->SetLines(lines);
     memo->setReadOnly(true);
     memo->setFont(PixelFont("System", 13, true));

@@ -2,6 +2,7 @@
 
 #include "core/Cp1251.h"
 #include "core/Errors.h"
+#include "platform/QtText.h"
 #include "platform/Wait.h"
 
 #include <QDateTime>
@@ -44,14 +45,10 @@ std::string CreateSpoolFile() {
     return name;
 }
 
-std::string Cp(const QString& text) {
-    return snedaria::Utf8ToCp1251(text.toStdString());
-}
-
 // "Принтер «NAME» ...:" and CUPS's reason on the next line, in the messages' code page.
 [[noreturn]] void PrinterFailed(const QString& printer, const char* what, const QString& reason) {
     throw snedaria::AppError(
-        Cp(QStringLiteral("Принтер «%1» %2.\n%3").arg(printer, QString::fromUtf8(what), reason)));
+        ToCp(QStringLiteral("Принтер «%1» %2.\n%3").arg(printer, QString::fromUtf8(what), reason)));
 }
 
 // The state of job `id` of `printer` and the printer's own message about it.

@@ -14,7 +14,7 @@ inline std::string ToCp(const QString& text) {
     return snedaria::Utf8ToCp1251(text.toStdString());
 }
 
-// A CP1251 copy of a UTF-8 literal of the source, for comparing with data lines.
+// The older spelling of snedaria::Cp<"…">(), converting on every call; new code calls Cp<"…">().
 inline std::string CpText(const char* utf8) {
     return snedaria::Utf8ToCp1251(utf8);
 }

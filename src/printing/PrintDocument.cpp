@@ -4,6 +4,7 @@
 #include "core/Errors.h"
 #include "core/FileIo.h"
 #include "core/ScratchFile.h"
+#include "core/Text.h"
 #include "library/ArticleFiles.h"
 #include "library/DataLayout.h"
 #include "library/RecipeFiles.h"
@@ -13,13 +14,6 @@
 
 namespace snedaria {
 namespace {
-
-bool EqualsIgnoringAsciiCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
-        return lower(x) == lower(y);
-    });
-}
 
 void WriteEntryHead(LineWriter& scratch, const std::string& title) {
     scratch.WriteLine(kSeparator);
@@ -49,7 +43,7 @@ bool IsRecipeDatabase(const std::string& sourceFile) {
     std::size_t dot = sourceFile.rfind('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         return false;
-    return EqualsIgnoringAsciiCase(sourceFile.substr(dot + 1), "dba");
+    return EqualsIgnoringLatinCase(sourceFile.substr(dot + 1), "dba");
 }
 
 void AppendRecipeText(LineWriter& scratch, const PrintQueueState& queue, int entry) {
@@ -122,7 +116,7 @@ void WritePrintScratch(const std::string& scratchName, const PrintQueueState& qu
 }
 
 const std::string& PrintHeaderLine() {
-    static const std::string header = Cp("                Снедария .версия 1.0.");
+    static const std::string header = Cp<"                Снедария .версия 1.0.">();
     return header;
 }
 

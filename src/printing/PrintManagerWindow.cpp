@@ -20,12 +20,13 @@
 
 using snedaria::App;
 
-TForm9::TForm9(QWidget* parent) : QWidget(parent) {
-    // The servings column widens the window; the list keeps its place and size.
-    constexpr int kServingsWidth = 76, kLeft = 238 + kServingsWidth, kWidth = kLeft + 132 + 6;
-    SetUpWindow(this, QStringLiteral("Менеджер печати"), TFrame::SystemMenuOnly, kWidth, 203);
-    setFont(PixelFont("System", 14, true));
+namespace {
+// The servings column widens the window; the list keeps its place and size.
+constexpr int kServingsWidth = 76, kLeft = 238 + kServingsWidth, kWidth = kLeft + 132 + 6;
+} // namespace
 
+TForm9::TForm9(QWidget* parent)
+    : TProgramWindow(parent, QStringLiteral("Менеджер печати"), TFrame::SystemMenuOnly, kWidth, 203) {
     FxLabel1 = new TFxLabel(this, QStringLiteral("Выбранные рецепты"));
     FxLabel1->setGeometry(0, 2, kWidth, 28);
     FxLabel1->setFont(PixelFont("System", 18, true));
@@ -54,12 +55,6 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
     connect(BitBtn3, &QPushButton::clicked, this, &TForm9::BitBtn3Click);
     connect(ShoppingListButton, &QPushButton::clicked, this, &TForm9::ShoppingListButtonClick);
     InstallWindowKeys(this, nullptr, {BitBtn3});
-}
-
-void TForm9::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormCreate();
 }
 
 void TForm9::EnableCommands(bool on) {
@@ -118,7 +113,7 @@ void TForm9::BitBtn4Click() {
             snedaria::PrintLines(lines, ListBox1->font(), 14, snedaria::ResolvePath(App().WorkDir));
         if (target.ToPdf()) {
             lastPdfFile_ = target.pdfFile;
-            MessageDlg(snedaria::Cp("Принтер не найден. Страницы сохранены в файл\n") +
+            MessageDlg(snedaria::Cp<"Принтер не найден. Страницы сохранены в файл\n">() +
                            snedaria::Utf8ToCp1251(target.pdfFile.string()),
                        TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);
         }

@@ -1,7 +1,7 @@
 #pragma once
 // The print manager: the queued titles, removed, cleared and printed in one job; beside each recipe
 // the servings to shop for, and the shopping list of them all.
-#include <QWidget>
+#include "platform/ProgramWindow.h"
 
 #include <filesystem>
 
@@ -12,13 +12,14 @@ class TListBox;
 class ServingsColumn;
 class ShoppingListWindow;
 
-class TForm9 : public QWidget {
+class TForm9 : public TProgramWindow {
     Q_OBJECT
 public:
     explicit TForm9(QWidget* parent = nullptr);
 
     // Runs each time the window becomes active: the list and the buttons follow the queue.
     void FormCreate();
+    void FormActivate() override { FormCreate(); } // the list is read anew on every activation
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn4Click();
@@ -40,9 +41,6 @@ public:
 
     // The shopping list window, once the button has opened it.
     ShoppingListWindow* ShoppingList() const { return shoppingList_; }
-
-protected:
-    void changeEvent(QEvent* event) override;
 
 private:
     void EnableCommands(bool on);

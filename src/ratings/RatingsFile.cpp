@@ -35,8 +35,8 @@ int NumberOf(std::string_view line) {
 
 const std::array<std::string, 12>& MonthNames() {
     static const std::array<std::string, 12> names = {
-        Cp("Январь"), Cp("Февраль"), Cp("Март"),     Cp("Апрель"),  Cp("Май"),    Cp("Июнь"),
-        Cp("Июль"),   Cp("Август"),  Cp("Сентябрь"), Cp("Октябрь"), Cp("Ноябрь"), Cp("Декабрь")};
+        Cp<"Январь">(), Cp<"Февраль">(), Cp<"Март">(),     Cp<"Апрель">(),  Cp<"Май">(),    Cp<"Июнь">(),
+        Cp<"Июль">(),   Cp<"Август">(),  Cp<"Сентябрь">(), Cp<"Октябрь">(), Cp<"Ноябрь">(), Cp<"Декабрь">()};
     return names;
 }
 

@@ -104,10 +104,8 @@ QLineEdit* Field(QWidget* parent, int x, int y, int w, bool frame = true) {
 
 } // namespace
 
-TFormOZ::TFormOZ(QWidget* parent) : QWidget(parent) {
-    SetUpWindow(this, QStringLiteral("Оценка приготовленных блюд"), TFrame::NoTitleButtons, 426, 294);
-    setFont(PixelFont("System", 14, true));
-
+TFormOZ::TFormOZ(QWidget* parent)
+    : TProgramWindow(parent, QStringLiteral("Оценка приготовленных блюд"), TFrame::NoTitleButtons, 426, 294) {
     TabbedNotebook1 = new TTabbedNotebook(this);
     TabbedNotebook1->setGeometry(0, 0, 426, 294);
     auto* rate = new QWidget;
@@ -143,14 +141,10 @@ TFormOZ::TFormOZ(QWidget* parent) : QWidget(parent) {
     Image1->SetStretch(true);
     Image1->SetPicture(ResourceImage("rating"));
 
-    Animated1 = new TAnimated(rate);
     // The five stars of a frame stand one above the other: the column must fit the page whole.
-    Animated1->setGeometry(6, 164, 59, 97);
-    Animated1->SetBitMap(ResourceImage("anim-rate"));
-    Animated1->SetFrameCount(5);
-    Animated1->SetInterval(200);
-    Animated1->SetFrame(1);
-    Animated1->SetPlay(false);
+    Animated1 = PlacePictureStrip(
+        rate, 6, 164, 59, 97,
+        {.picture = "anim-rate", .frameCount = 5, .interval = 200, .frame = 1, .play = false});
 
     BitBtn1 = new TBitBtn(rate, QStringLiteral("Оценить"), TBitBtnKind::bkOK);
     BitBtn1->setGeometry(200, 230, 104, 30);
@@ -182,13 +176,8 @@ TFormOZ::TFormOZ(QWidget* parent) : QWidget(parent) {
     BitBtn4 = new TBitBtn(rated, QStringLiteral("&Удалить"));
     BitBtn4->SetGlyph("g-abort");
     BitBtn4->setGeometry(274, 94, 140, 30);
-    Animated2 = new TAnimated(rated);
-    Animated2->setGeometry(310, 124, 67, 54);
-    Animated2->SetBitMap(ResourceImage("anim-rated"));
-    Animated2->SetFrameCount(6);
-    Animated2->SetInterval(140);
-    Animated2->SetFrame(4);
-    Animated2->SetPlay(true);
+    Animated2 = PlacePictureStrip(rated, 310, 124, 67, 54,
+                                  {.picture = "anim-rated", .frameCount = 6, .interval = 140, .frame = 4});
     BitBtn3 = new TBitBtn(rated, QStringLiteral("Выход"), TBitBtnKind::bkAbort);
     BitBtn3->setGeometry(274, 232, 140, 30);
 
@@ -217,12 +206,6 @@ TFormOZ::TFormOZ(QWidget* parent) : QWidget(parent) {
 
 std::string TFormOZ::RatingsFileFolder() const {
     return App().WorkDir;
-}
-
-void TFormOZ::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
 }
 
 void TFormOZ::FormCreate() {
@@ -411,7 +394,7 @@ void TFormOZ::BitBtn3Click() {
 
 void TFormOZ::SaveList() {
     RatingsModified = false;
-    if (MessageDlg(snedaria::Cp("Сохранить внесенные изменения "), TMsgDlgType::mtInformation,
+    if (MessageDlg(snedaria::Cp<"Сохранить внесенные изменения ">(), TMsgDlgType::mtInformation,
                    TMsgDlgButtons::mbYesNo) == TModalResult::mrNo)
         return;
     // The edit is dropped rather than written when the sort could not read it back.
@@ -480,7 +463,7 @@ void TFormOZ::BitBtn5Click() {
                           .SortRatings(RadioButton1->isChecked() ? snedaria::SortOrder::ByMark
                                                                  : snedaria::SortOrder::ByDate);
         if (!sorted.opened) {
-            MessageDlg(snedaria::Cp("Сортировка невозможна, нет данных"), TMsgDlgType::mtError,
+            MessageDlg(snedaria::Cp<"Сортировка невозможна, нет данных">(), TMsgDlgType::mtError,
                        TMsgDlgButtons::mbOK);
             return;
         }

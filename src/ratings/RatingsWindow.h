@@ -3,8 +3,9 @@
 // and a month, lists the rated recipes, changes or deletes one, and sorts them by mark or by date.
 // Page "Оценка" rates; page "Оценено" lists. Every rating lives in the ratings file (RatingsFile.h);
 // the window keeps only the list, the fields and one pending edit between its showings.
+#include "platform/ProgramWindow.h"
+
 #include <QDateTime>
-#include <QWidget>
 
 #include <functional>
 #include <string>
@@ -22,7 +23,7 @@ class TMemo;
 class TPanel;
 class TTabbedNotebook;
 
-class TFormOZ : public QWidget {
+class TFormOZ : public TProgramWindow {
     Q_OBJECT
 public:
     explicit TFormOZ(QWidget* parent = nullptr);
@@ -32,7 +33,7 @@ public:
 
     void FormCreate();
     void FormShow();
-    void FormActivate();
+    void FormActivate() override;
     void TabbedNotebook1Change(int newPage);
     void Edit1Change();
     void Edit2Change();
@@ -81,7 +82,6 @@ public:
     int RatingWaitMs = 1000; // how long the animation runs while a rating is written
 
 protected:
-    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

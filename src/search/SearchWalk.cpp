@@ -329,7 +329,7 @@ std::vector<std::string> SearchDatabases() {
 }
 
 std::string IngredientSearchKey(const std::string& listItem) {
-    static const std::string kWhole[] = {Cp("Лук"), Cp("Чай"), Cp("Кофе")};
+    static const std::string kWhole[] = {Cp<"Лук">(), Cp<"Чай">(), Cp<"Кофе">()};
     std::string key = listItem;
     if (!key.empty() && key != kWhole[0] && key != kWhole[1] && key != kWhole[2])
         key.pop_back();
@@ -468,8 +468,8 @@ std::vector<std::string> SearchPictures(const std::string& dataRoot) {
 
 std::vector<std::string> SearchFolders(const std::string& dataRoot) {
     std::vector<std::string> found = {
-        Cp(layout::kFixedCollections[0].entry), Cp(layout::kFixedCollections[1].entry),
-        Cp(layout::kFixedCollections[3].entry), Cp(layout::kFixedCollections[2].entry)};
+        Utf8ToCp1251(layout::kFixedCollections[0].entry), Utf8ToCp1251(layout::kFixedCollections[1].entry),
+        Utf8ToCp1251(layout::kFixedCollections[3].entry), Utf8ToCp1251(layout::kFixedCollections[2].entry)};
     LineReader reader(dataRoot + layout::kCollectionsList);
     while (!reader.Eof()) {
         std::string name = reader.ReadLine();

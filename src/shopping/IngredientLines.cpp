@@ -1,6 +1,7 @@
 #include "shopping/IngredientLines.h"
 
 #include "core/Cp1251.h"
+#include "core/Text.h"
 
 #include <cmath>
 
@@ -64,7 +65,7 @@ std::vector<Unit> MakeUnits() {
     };
     std::vector<Unit> units;
     for (const auto& s : kSpellings)
-        units.push_back({Cp(s.one), Cp(s.few), Cp(s.many), s.kind, s.base});
+        units.push_back({Utf8ToCp1251(s.one), Utf8ToCp1251(s.few), Utf8ToCp1251(s.many), s.kind, s.base});
     return units;
 }
 
@@ -74,7 +75,7 @@ const std::vector<std::string>& Phrases() {
         std::vector<std::string> p;
         for (const char* s : {"по вкусу", "на кончике ножа", "по желанию", "для жарки", "для смазывания",
                               "для посыпки", "для подачи", "к столу"})
-            p.push_back(Cp(s));
+            p.push_back(Utf8ToCp1251(s));
         return p;
     }();
     return phrases;
@@ -173,7 +174,7 @@ bool IsMassOrVolume(const Unit* unit) {
 // The same amount in grams or millilitres: "1,5 кг" of the whole, or "по 600 г" of each piece.
 bool ReadEquivalent(std::string_view text, const Quantity& count, Ingredient& out) {
     bool each = false;
-    static const std::string kEach = Cp("по ");
+    static const std::string kEach = Cp<"по ">();
     if (StartsWith(text, kEach)) {
         each = true;
         text.remove_prefix(kEach.size());
@@ -206,7 +207,7 @@ bool ReadAmount(std::string_view amount, Ingredient& out) {
         out.unit = measured->unit;
     } else {
         // "щепотка" is one pinch, "полстакана" half a glass.
-        static const std::string kHalf = Cp("пол");
+        static const std::string kHalf = Cp<"пол">();
         double value = 1;
         if (StartsWith(rest, kHalf)) {
             std::string_view half = rest.substr(kHalf.size());
@@ -228,7 +229,7 @@ bool ReadAmount(std::string_view amount, Ingredient& out) {
     }
     if (rest.empty())
         return true;
-    static const std::string kEach = Cp(" по ");
+    static const std::string kEach = Cp<" по ">();
     if (StartsWith(rest, kEach) && out.unit->kind == UnitKind::Piece)
         return ReadEquivalent(rest.substr(1), *out.quantity, out);
     if (rest.size() >= 3 && rest[0] == ' ' && rest[1] == '(' && rest.back() == ')' &&
@@ -243,7 +244,7 @@ bool ReadAmount(std::string_view amount, Ingredient& out) {
 }
 
 std::optional<Servings> ReadServings(std::string_view line) {
-    static const std::string kOn = Cp("На ");
+    static const std::string kOn = Cp<"На ">();
     if (!StartsWith(line, kOn) || line.size() < kOn.size() + 3 || line.back() != ':')
         return std::nullopt;
     std::string_view rest = line.substr(kOn.size(), line.size() - kOn.size() - 1);
@@ -288,7 +289,7 @@ ReadLine ReadIngredientLine(std::string_view line) {
     const std::size_t dash = line.find(kDash);
     if (dash == std::string_view::npos) {
         // "Для соуса:" opens a group; "На трехлитровую банку:" is a servings line without a number.
-        static const std::string kOn = Cp("На ");
+        static const std::string kOn = Cp<"На ">();
         if (line.size() > 1 && line.back() == ':' && !StartsWith(line, kOn) && line[0] != ' ')
             read.kind = LineKind::Group;
         return read;
@@ -312,7 +313,7 @@ std::vector<std::string> IngredientBlock(const std::vector<std::string>& body) {
     for (const std::string& line : body) {
         if (StartsWith(line, "  "))
             break;
-        if (line.empty() || line == " ")
+        if (IsBlank(line))
             continue;
         block.push_back(line);
     }
@@ -379,7 +380,7 @@ const std::vector<CountedWord>& CountedWords() {
         };
         std::vector<CountedWord> w;
         for (const auto& forms : kWords)
-            w.push_back({Cp(forms[0]), Cp(forms[1]), Cp(forms[2])});
+            w.push_back({Utf8ToCp1251(forms[0]), Utf8ToCp1251(forms[1]), Utf8ToCp1251(forms[2])});
         return w;
     }();
     return words;
@@ -400,7 +401,7 @@ const std::string& UnitForm(const Unit& unit, double value) {
 }
 
 std::string ServingsPhrase(const Servings& own, double wanted) {
-    static const std::string kOn = Cp("на ");
+    static const std::string kOn = Cp<"на ">();
     const std::size_t space = own.what.find(' ');
     const std::string first = own.what.substr(0, space);
     const std::string tail = space == std::string::npos ? std::string() : own.what.substr(space);
@@ -418,11 +419,11 @@ std::string ServingsPhrase(const Servings& own, double wanted) {
 
 std::string ServingsUnit(const Servings& own) {
     const std::string first = own.what.substr(0, own.what.find(' '));
-    static const std::string kPortions = Cp("порц"), kPieces = Cp("штук");
+    static const std::string kPortions = Cp<"порц">(), kPieces = Cp<"штук">();
     if (StartsWith(first, kPortions))
-        return Cp(" порц.");
+        return Cp<" порц.">();
     if (StartsWith(first, kPieces))
-        return Cp(" шт.");
+        return Cp<" шт.">();
     return " " + (first.size() <= 5 ? first : first.substr(0, 4) + ".");
 }
 

@@ -65,7 +65,7 @@ void ServingsColumn::FollowQueue(const snedaria::PrintQueueState& queue) {
             editor->setAlignment(Qt::AlignRight);
             editor->setSuffix(FromCp(shopping::ServingsUnit(*entry.own)));
             editor->setFont(rows_->font());
-            editor->setToolTip(FromCp(snedaria::Cp("По рецепту: на ") +
+            editor->setToolTip(FromCp(snedaria::Cp<"По рецепту: на ">() +
                                       shopping::FormatNumber(entry.own->count) + " " + entry.own->what));
             connect(editor, &QDoubleSpinBox::valueChanged, this, [this, i](double value) {
                 if (i < plan_.size())

@@ -203,13 +203,13 @@ ShoppingList MakeShoppingList(const std::vector<RecipeRequest>& requests, const 
     std::vector<PendingRow> phraseRows, keptRows, tasteRows;
     std::vector<int> phraseKinds;
     std::map<std::string, std::size_t> phraseIndex, tasteIndex;
-    static const std::string kToTaste = Cp("по вкусу");
+    static const std::string kToTaste = Cp<"по вкусу">();
     int order = 0;
 
     for (int r = 0; r < static_cast<int>(requests.size()); ++r) {
         const RecipeRequest& request = requests[r];
         if (!request.found) {
-            list.recipes.push_back(request.title + Cp(" — рецепт не найден"));
+            list.recipes.push_back(request.title + Cp<" — рецепт не найден">());
             continue;
         }
         const RecipeIngredients recipe = ReadRecipeIngredients(request.body);
@@ -217,9 +217,9 @@ ShoppingList MakeShoppingList(const std::vector<RecipeRequest>& requests, const 
         if (recipe.servings) {
             const double wanted = request.servings.value_or(recipe.servings->count);
             factor = wanted / recipe.servings->count;
-            list.recipes.push_back(request.title + Cp(" — ") + ServingsPhrase(*recipe.servings, wanted));
+            list.recipes.push_back(request.title + Cp<" — ">() + ServingsPhrase(*recipe.servings, wanted));
         } else {
-            list.recipes.push_back(request.title + Cp(" — количества как в рецепте"));
+            list.recipes.push_back(request.title + Cp<" — количества как в рецепте">());
         }
         for (const ReadLine& line : recipe.lines) {
             if (line.kind == LineKind::Kept) {
@@ -294,23 +294,23 @@ ShoppingList MakeShoppingList(const std::vector<RecipeRequest>& requests, const 
     };
     for (int k = 0; k < other; ++k)
         addSection(kinds.Names()[k], byKind[k], true);
-    addSection(Cp("Прочее"), byKind[other], true);
-    addSection(Cp("Как в рецепте"), keptRows, false);
-    addSection(Cp("По вкусу"), tasteRows, true);
+    addSection(Cp<"Прочее">(), byKind[other], true);
+    addSection(Cp<"Как в рецепте">(), keptRows, false);
+    addSection(Cp<"По вкусу">(), tasteRows, true);
     return list;
 }
 
 std::string RowText(const ListRow& row) {
     std::string text = row.product;
     if (!row.amount.empty())
-        text += Cp(" — ") + row.amount + (row.unit.empty() ? "" : " " + row.unit);
+        text += Cp<" — ">() + row.amount + (row.unit.empty() ? "" : " " + row.unit);
     if (!row.also.empty())
         text += " " + row.also;
     return text;
 }
 
 std::vector<std::string> ListText(const ShoppingList& list) {
-    std::vector<std::string> lines{Cp("Список покупок")};
+    std::vector<std::string> lines{Cp<"Список покупок">()};
     lines.insert(lines.end(), list.recipes.begin(), list.recipes.end());
     for (const ListSection& section : list.sections) {
         lines.push_back("");

@@ -42,10 +42,8 @@ enum Column { kProduct, kAmount, kUnit, kRecipes };
 
 } // namespace
 
-ShoppingListWindow::ShoppingListWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    SetUpWindow(this, QStringLiteral("Список покупок"), TFrame::SystemMenuOnly, kWidth, kHeight);
-    setFont(PixelFont("System", 14, true));
-
+ShoppingListWindow::ShoppingListWindow(QWidget* parent)
+    : TProgramWindow(parent, QStringLiteral("Список покупок"), TFrame::SystemMenuOnly, kWidth, kHeight) {
     Heading = new TFxLabel(this, QStringLiteral("Список покупок"));
     Heading->setGeometry(0, 2, kWidth, 28);
     Heading->setFont(PixelFont("System", 18, true));
@@ -147,7 +145,7 @@ void ShoppingListWindow::PrintClick() {
             snedaria::PrintLines(lines, ListTree->font(), 13, snedaria::ResolvePath(App().WorkDir));
         if (target.ToPdf()) {
             lastPdfFile_ = target.pdfFile;
-            MessageDlg(snedaria::Cp("Принтер не найден. Список сохранён в файл\n") +
+            MessageDlg(snedaria::Cp<"Принтер не найден. Список сохранён в файл\n">() +
                            snedaria::Utf8ToCp1251(target.pdfFile.string()),
                        TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);
         }

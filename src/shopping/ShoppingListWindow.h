@@ -1,9 +1,8 @@
 #pragma once
 // The shopping list window: what to buy for the recipes of the print queue, summed for the servings
 // the cook chose in the print manager, to print or to copy as plain text.
+#include "platform/ProgramWindow.h"
 #include "shopping/ShoppingList.h"
-
-#include <QWidget>
 
 #include <filesystem>
 #include <optional>
@@ -29,7 +28,7 @@ std::optional<std::vector<std::string>> QueuedRecipeBody(const std::string& titl
 
 } // namespace snedaria::shopping
 
-class ShoppingListWindow : public QWidget {
+class ShoppingListWindow : public TProgramWindow {
     Q_OBJECT
 public:
     explicit ShoppingListWindow(QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "tools/EditorialCheck.h"
 
 #include "core/Cp1251.h"
+#include "core/Text.h"
 #include "core/TextLines.h"
 #include "library/DataLayout.h"
 #include "library/RecipeFiles.h"
@@ -92,19 +93,13 @@ std::string Display(const fs::path& file) {
     return "db/" + file.filename().generic_string();
 }
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-    return s;
-}
-
 class Editor {
 public:
     std::vector<DataProblem> Run() {
         std::vector<fs::path> databases, articles;
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator("db", ec)) {
-            const std::string ext = Lower(entry.path().extension().string());
+            const std::string ext = LowerCaseLatin(entry.path().extension().string());
             if (ext == ".dba")
                 databases.push_back(entry.path());
             else if (ext == ".db")
@@ -152,10 +147,10 @@ private:
                     body.push_back(j);
 
             if (body.empty() ||
-                !(StartsWith(Trim(l[body[0]]), Utf8ToCp1251("На ")) && Trim(l[body[0]]).back() == ':'))
+                !(StartsWith(Trim(l[body[0]]), Cp<"На ">()) && Trim(l[body[0]]).back() == ':'))
                 Add(file, titleLine,
                     Quoted(title) + " does not open with its servings or yield line (\"На 4 порции:\")");
-            const std::string time = Utf8ToCp1251("Время:");
+            const std::string time = Cp<"Время:">();
             if (std::none_of(body.begin(), body.end(),
                              [&](std::size_t j) { return StartsWith(Trim(l[j]), time); }))
                 Add(file, titleLine,
@@ -167,7 +162,8 @@ private:
                     Quoted(title) + " is also a recipe of " + it->second.file + " (line " +
                         std::to_string(it->second.line) + "): a title names one recipe");
             if (!picture.empty()) {
-                auto [it, fresh] = pictures_.emplace(Lower(picture), Place{file, titleLine + 1, title});
+                auto [it, fresh] =
+                    pictures_.emplace(LowerCaseLatin(picture), Place{file, titleLine + 1, title});
                 if (!fresh && it->second.title != title)
                     Add(file, titleLine + 1,
                         "the picture " + Quoted(picture) + " is also the picture of " +

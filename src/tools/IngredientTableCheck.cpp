@@ -51,7 +51,7 @@ public:
         for (std::size_t i = 0; i < lines.size(); ++i)
             CheckLine(static_cast<int>(i + 1), lines[i]);
         for (const char* name : kIngredientNames) {
-            const std::string item = Cp(name);
+            const std::string item = Utf8ToCp1251(name);
             if (!lines_.contains(item))
                 Add(0, "no line for " + Quoted(item) + ": the search looks for " +
                            Quoted(IngredientSearchKey(item)) + " at the start of a word instead");
@@ -70,7 +70,8 @@ private:
             return;
         }
         const auto& names = kIngredientNames;
-        if (std::none_of(names.begin(), names.end(), [&](const char* n) { return Cp(n) == forms->item; })) {
+        if (std::none_of(names.begin(), names.end(),
+                         [&](const char* n) { return Utf8ToCp1251(n) == forms->item; })) {
             Add(at,
                 Quoted(forms->item) + " is not an ingredient of the panel (the names are compared exactly)");
             return;

@@ -61,8 +61,8 @@ bool AllWritable(const QString& title, const QString& text) {
     const QString outside = CharactersOutsideCp1251(title + text);
     if (outside.isEmpty())
         return true;
-    MessageDlg(snedaria::Cp("Этих знаков нет в кодировке книги: " + CodePoints(outside) +
-                            ". Замените их, и рецепт можно будет сохранить."),
+    MessageDlg(snedaria::Utf8ToCp1251("Этих знаков нет в кодировке книги: " + CodePoints(outside) +
+                                      ". Замените их, и рецепт можно будет сохранить."),
                TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
     return false;
 }
@@ -76,10 +76,8 @@ std::vector<std::string> ItemTexts(const TOutline* outline) {
 
 } // namespace
 
-TForm6::TForm6(QWidget* parent) : QWidget(parent) {
-    SetUpWindow(this, QStringLiteral("Личная кулинарная книга"), TFrame::SystemMenuOnly, 623, 370);
-    setFont(PixelFont("System", 14, true));
-
+TForm6::TForm6(QWidget* parent)
+    : TProgramWindow(parent, QStringLiteral("Личная кулинарная книга"), TFrame::SystemMenuOnly, 623, 370) {
     FxLabel2 = Heading(this, QStringLiteral("Перечень"), 6, 2, 161, 22);
     Outline1 = new TOutline(this);
     Outline1->setGeometry(6, 26, 161, 308);
@@ -110,12 +108,8 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     BitBtn1 = new TBitBtn(this, QStringLiteral("Сохранить"));
     BitBtn1->setGeometry(495, 94, 122, 27);
 
-    Animated1 = new TAnimated(this);
-    Animated1->setGeometry(495, 150, 123, 109);
-    Animated1->SetBitMap(ResourceImage("anim-userbook"));
-    Animated1->SetFrameCount(8);
-    Animated1->SetInterval(150);
-    Animated1->SetPlay(true);
+    Animated1 = PlacePictureStrip(this, 495, 150, 123, 109,
+                                  {.picture = "anim-userbook", .frameCount = 8, .interval = 150});
 
     BitBtn2 = new TBitBtn(this, QStringLiteral("Выход"), TBitBtnKind::bkAbort);
     BitBtn2->setGeometry(495, 333, 122, 27);
@@ -149,7 +143,7 @@ void TForm6::Outline1Click() {
 
 void TForm6::BitBtn1Click() {
     if (Edit1->text().isEmpty()) {
-        MessageDlg(snedaria::Cp("Нет Названия рецепта!"), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+        MessageDlg(snedaria::Cp<"Нет Названия рецепта!">(), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
         return;
     }
     if (!AllWritable(Edit1->text(), Memo1->toPlainText()))
@@ -177,7 +171,7 @@ void TForm6::BitBtn3Click() {
     if (selected == 0)
         return; // an empty list or nothing chosen: the book stays as it is
     if (selected == 1) {
-        MessageDlg(snedaria::Cp("Вы не можете удалить первую запись"), TMsgDlgType::mtError,
+        MessageDlg(snedaria::Cp<"Вы не можете удалить первую запись">(), TMsgDlgType::mtError,
                    TMsgDlgButtons::mbOK);
         return;
     }
@@ -194,9 +188,7 @@ void TForm6::BitBtn3Click() {
 }
 
 void TForm6::BitBtn4Click() {
-    if (snedaria::AddToPrintQueue(App().PrintQueue, Outline1->SelectedText(), BookName()) ==
-        snedaria::QueueAdd::Full)
-        MessageDlg(snedaria::QueueFullMessage(), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+    QueueForPrinting(Outline1->SelectedText(), BookName());
 }
 
 void TForm6::BitBtn2Click() {

@@ -1,6 +1,6 @@
 #pragma once
 // The personal cookbook: the user's own recipes, kept in User.db.
-#include <QWidget>
+#include "platform/ProgramWindow.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ class TBitBtn;
 class TMemo;
 class TOutline;
 
-class TForm6 : public QWidget {
+class TForm6 : public TProgramWindow {
     Q_OBJECT
 public:
     explicit TForm6(QWidget* parent = nullptr);

@@ -4,6 +4,7 @@
 #include "core/Errors.h"
 #include "core/FileIo.h"
 #include "core/ScratchFile.h"
+#include "core/Text.h"
 #include "core/TextLines.h"
 #include "library/ArticleFiles.h"
 #include "library/DataLayout.h"
@@ -11,10 +12,6 @@
 
 namespace snedaria {
 namespace {
-
-bool IsBlankTitle(const std::string& line) {
-    return line.empty() || line == " ";
-}
 
 // Whether the book's last line closes its last record: a separator that is not itself a title line.
 bool EndsClosed(const std::vector<std::string>& lines) {
@@ -53,7 +50,7 @@ std::vector<std::string> LoadUserBook(const std::string& bookName) {
         if (book.ReadLine() != kSeparator)
             continue;
         std::string title = book.ReadLine();
-        if (!IsBlankTitle(title))
+        if (!IsBlank(title))
             titles.push_back(title);
     }
     return titles;
@@ -81,14 +78,14 @@ std::string WithoutControlCharacters(std::string line) {
 }
 
 std::optional<std::string> RecordProblem(const std::string& title, const std::vector<std::string>& lines) {
-    if (title.find_first_not_of(' ') == std::string::npos)
-        return Cp("Нет Названия рецепта!");
+    if (IsBlank(title, BlankRule::OnlySpaces))
+        return Cp<"Нет Названия рецепта!">();
     if (title == kSeparator)
-        return Cp("Название \"####\" нельзя: такой строкой в книге кончается рецепт.");
+        return Cp<"Название \"####\" нельзя: такой строкой в книге кончается рецепт.">();
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (lines[i] == kSeparator)
-            return Cp("Строка " + std::to_string(i + 1) +
-                      " текста - \"####\": такой строкой в книге кончается рецепт. Измените её.");
+            return Utf8ToCp1251("Строка " + std::to_string(i + 1) +
+                                " текста - \"####\": такой строкой в книге кончается рецепт. Измените её.");
     return std::nullopt;
 }
 

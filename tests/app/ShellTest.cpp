@@ -39,7 +39,7 @@ TEST_F(FormsTest, StartsOnTheShippedKindOfFolderWithoutAnyMessage) {
     Start();
     EXPECT_TRUE(answers.Texts().empty()) << answers.Texts().front();
     EXPECT_EQ(Form1->Outline1->ItemCount(), 4);
-    EXPECT_EQ(Form1->Outline1->ItemText(2), Cp("Борщ"));
+    EXPECT_EQ(Form1->Outline1->ItemText(2), Cp<"Борщ">());
     EXPECT_EQ(App().ContentsLineCount, 4);
     EXPECT_EQ(App().TipCount, 2);
     EXPECT_TRUE(Form1->Image1->HasPicture());
@@ -298,7 +298,7 @@ TEST_F(FormsTest, TheEleventhQueuedRecipeIsRefused) {
         Form1->BitBtn12Click();
     EXPECT_TRUE(answers.Texts().empty());
     EXPECT_EQ(App().PrintQueue.Count, 10);
-    EXPECT_EQ(App().PrintQueue.Title[9], Cp("Борщ"));
+    EXPECT_EQ(App().PrintQueue.Title[9], Cp<"Борщ">());
     EXPECT_EQ(App().PrintQueue.SourceFile[9], "db\\base.dba");
     Form1->BitBtn12Click();
     EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Нельзя распечатать сразу более 10 статей"});

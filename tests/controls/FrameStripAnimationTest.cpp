@@ -383,3 +383,38 @@ TEST(AnimatedTest, TransparentColourShowsTheParentsColour) {
     control->SetTransparentColor(0x010203);
     EXPECT_TRUE(AreaIs(Grab(*control), QRect(0, 0, 20, 5), key));
 }
+
+namespace {
+
+// A window's strip starts as its set-up says; a picture the program lacks leaves an empty strip,
+// 30 high, that still counts its frames and plays.
+TEST(PictureStripTest, StartsAsItsSetUpSays) {
+    struct Case {
+        PictureStripSetUp setUp;
+        int frame; // the frame shown: a negative set-up frame is the last one
+        bool ticking;
+    };
+    const Case cases[] = {
+        {{.picture = "no-such-strip", .frameCount = 8, .interval = 150}, 0, true},
+        {{.picture = "no-such-strip", .frameCount = 5, .interval = 200, .frame = 1, .play = false}, 1, false},
+        {{.picture = "no-such-strip", .frameCount = 4, .interval = 150, .frame = 3, .reverse = true},
+         3,
+         true},
+        {{.picture = "no-such-strip", .frameCount = 6, .interval = 140, .frame = -1}, 5, true},
+        {{.picture = "no-such-strip", .frameCount = 4, .interval = 0, .frame = 2}, 2, false},
+    };
+    for (const auto& c : cases) {
+        QWidget parent;
+        TAnimated* strip = PlacePictureStrip(&parent, 8, 10, 33, 27, c.setUp);
+        ASSERT_EQ(strip->parentWidget(), &parent);
+        EXPECT_EQ(strip->geometry(), QRect(8, 10, 33, TAnimated::kDefaultSize));
+        EXPECT_EQ(strip->FrameCount(), c.setUp.frameCount);
+        EXPECT_EQ(strip->Interval(), c.setUp.interval);
+        EXPECT_EQ(strip->Frame(), c.frame);
+        EXPECT_EQ(strip->Reverse(), c.setUp.reverse);
+        EXPECT_EQ(strip->Play(), c.setUp.play);
+        EXPECT_EQ(strip->IsTicking(), c.ticking);
+    }
+}
+
+} // namespace

@@ -75,8 +75,8 @@ TEST_F(GifImageTest, FileNameReadsBackWithLatinCapitalsOnly) {
     } cases[] = {
         {"gif\\plain-7x5.gif", "GIF\\PLAIN-7X5.GIF"},
         {"GIF\\Plain-7x5.Gif", "GIF\\PLAIN-7X5.GIF"},
-        {Cp("gif\\Пицца-mix.gif"), Cp("GIF\\Пицца-MIX.GIF")},
-        {Cp("gif\\Пицца-MIX.GIF"), Cp("GIF\\Пицца-MIX.GIF")},
+        {Cp<"gif\\Пицца-mix.gif">(), Cp<"GIF\\Пицца-MIX.GIF">()},
+        {Cp<"gif\\Пицца-MIX.GIF">(), Cp<"GIF\\Пицца-MIX.GIF">()},
     };
     for (const Case& c : cases) {
         TGifImage image;

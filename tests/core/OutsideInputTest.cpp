@@ -237,7 +237,7 @@ TEST_F(OutsideInput, ScratchFilesLiveInAPrivateFolderAndNeverAtTheirOldPlaces) {
     Write("mine.txt", "the user's own");
     fs::create_symlink(dir_ / "mine.txt", "temp.###");
     fs::create_directories("xdg/snedaria/drive_c/broskar/Temp.$$$");
-    const std::vector<std::string> lines = {Cp("Борщ"), std::string(300, 'x')};
+    const std::vector<std::string> lines = {Cp<"Борщ">(), std::string(300, 'x')};
     const auto back = ThroughScratchFile("c:\\broskar\\Temp.$$$", lines);
     EXPECT_EQ(back, (std::vector<std::string>{lines[0], std::string(255, 'x')}));
     EXPECT_EQ(ThroughScratchFile("temp.###", {"a"}), std::vector<std::string>{"a"});

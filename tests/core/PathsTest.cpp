@@ -75,8 +75,8 @@ TEST_F(InTempFolder, DriveLettersMapUnderTheUsersDataFolder) {
 
 TEST_F(InTempFolder, Cp1251NamesBecomeUtf8) {
     Touch("gif/Пицца.gif");
-    EXPECT_EQ(ResolvePath(Cp("gif\\Пицца.gif")), fs::path("gif/Пицца.gif"));
-    EXPECT_EQ(ReadFileBytes(Cp("GIF\\Пицца.GIF")), "x");
+    EXPECT_EQ(ResolvePath(Cp<"gif\\Пицца.gif">()), fs::path("gif/Пицца.gif"));
+    EXPECT_EQ(ReadFileBytes(Cp<"GIF\\Пицца.GIF">()), "x");
 }
 
 TEST_F(InTempFolder, StandardErrorTexts) {

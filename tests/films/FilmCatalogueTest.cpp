@@ -43,7 +43,7 @@ const std::vector<std::string> kCatalogue = {
 std::vector<std::string> Cp1251(const std::vector<std::string>& utf8) {
     std::vector<std::string> lines;
     for (const auto& line : utf8)
-        lines.push_back(Cp(line));
+        lines.push_back(Utf8ToCp1251(line));
     return lines;
 }
 
@@ -54,7 +54,7 @@ TEST(FilmCatalogueTest, TitlesAreTheLinesAfterName) {
         {2, "Блины"}, {14, "Оладьи"}, {19, "Пусто"}, {21, "Без конца"}};
     for (std::size_t i = 0; i < titles.size(); ++i) {
         EXPECT_EQ(titles[i].line, expected[i].first);
-        EXPECT_EQ(titles[i].title, Cp(expected[i].second));
+        EXPECT_EQ(titles[i].title, Utf8ToCp1251(expected[i].second));
     }
     // A title that is itself "Name:" is not taken as a further "Name:" line; a last "Name:" reads an
     // empty title past the end.
@@ -88,7 +88,7 @@ TEST(FilmCatalogueTest, StepsAsThePlayerLoadsThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.title) + " step " + std::to_string(c.number));
-        const auto step = FindFilmStep(lines, Cp(c.title), c.number);
+        const auto step = FindFilmStep(lines, Utf8ToCp1251(c.title), c.number);
         if (c.stepLine == 0) {
             EXPECT_FALSE(step);
             continue;
@@ -99,7 +99,7 @@ TEST(FilmCatalogueTest, StepsAsThePlayerLoadsThem) {
         EXPECT_EQ(step->Sound(), c.sound);
         EXPECT_EQ(step->pictures.size(), c.pictures);
     }
-    const auto both = FindFilmStep(lines, Cp("Блины"), 2);
+    const auto both = FindFilmStep(lines, Cp<"Блины">(), 2);
     ASSERT_TRUE(both);
     ASSERT_EQ(both->pictures.size(), 3u);
     EXPECT_EQ(both->pictures[2].line, 11);
@@ -111,22 +111,22 @@ TEST(FilmCatalogueTest, PartStartsAtTheFirstLineEqualToTheTitle) {
     std::vector<std::string> lines = {"Name:", "Блины",  "Step", "Оладьи", "a.gif", "end",
                                       "Name:", "Оладьи", "Step", "o.gif",  "end"};
     lines = Cp1251(lines);
-    EXPECT_EQ(FilmPartLine(lines, Cp("Оладьи")), 4);
-    EXPECT_EQ(FilmPartLine(lines, Cp("Нет")), 0);
-    const auto steps = FilmSteps(lines, Cp("Оладьи"));
+    EXPECT_EQ(FilmPartLine(lines, Cp<"Оладьи">()), 4);
+    EXPECT_EQ(FilmPartLine(lines, Cp<"Нет">()), 0);
+    const auto steps = FilmSteps(lines, Cp<"Оладьи">());
     // From line 4 the next "Name:" (line 7) ends the film before any "Step": no steps at all.
     EXPECT_TRUE(steps.empty());
-    EXPECT_EQ(FilmSteps(lines, Cp("Блины")).size(), 1u);
+    EXPECT_EQ(FilmSteps(lines, Cp<"Блины">()).size(), 1u);
 }
 
 TEST(FilmCatalogueTest, FilmStepsListsEveryReachableStep) {
     const auto lines = Cp1251(kCatalogue);
-    const auto steps = FilmSteps(lines, Cp("Блины"));
+    const auto steps = FilmSteps(lines, Cp<"Блины">());
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps[0].line, 3);
     EXPECT_EQ(steps[1].line, 7);
-    EXPECT_EQ(FilmSteps(lines, Cp("Без конца")).size(), 2u);
-    EXPECT_TRUE(FilmSteps(lines, Cp("Пусто")).empty());
+    EXPECT_EQ(FilmSteps(lines, Cp<"Без конца">()).size(), 2u);
+    EXPECT_TRUE(FilmSteps(lines, Cp<"Пусто">()).empty());
 }
 
 TEST(FilmCatalogueTest, ReadsTheCatalogueOfTheDataFolder) {
@@ -135,7 +135,7 @@ TEST(FilmCatalogueTest, ReadsTheCatalogueOfTheDataFolder) {
     data.Write("INF/Film.INF", testing_support::Lines({"Name:", "Блины", "Step", "a.gif", "end"}));
     const auto lines = ReadFilmCatalogue("");
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[1], Cp("Блины"));
+    EXPECT_EQ(lines[1], Cp<"Блины">());
     EXPECT_EQ(FilmFilePath("", "a.gif"), "film\\a.gif");
 }
 

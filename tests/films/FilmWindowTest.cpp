@@ -59,7 +59,8 @@ protected:
 };
 
 TEST_F(FilmWindowTest, TheCatalogueListsEveryNamedFilm) {
-    EXPECT_EQ(Film_f->ListBox1->Items(), (std::vector<std::string>{Cp("Блины"), Cp("Пусто"), Cp("Блины")}));
+    EXPECT_EQ(Film_f->ListBox1->Items(),
+              (std::vector<std::string>{Cp<"Блины">(), Cp<"Пусто">(), Cp<"Блины">()}));
     EXPECT_FALSE(Film_f->Panel3->isHidden());
     Film_f->Timer2Timer();
     EXPECT_FALSE(Film_f->ListBox1->isEnabled());

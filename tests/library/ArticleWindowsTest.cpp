@@ -41,18 +41,18 @@ TEST(ArticleFilesTest, TitlesAndTextsFollowTheSeparators) {
                               "####", " ", "пробел", "####", "Первая", "снова", "####"}));
     EXPECT_EQ(snedaria::ArticleTitles("a.db"), CpAll({"Первая", " ", "Первая"}));
     // Two articles of that title apart from each other: both texts, one after the other.
-    EXPECT_EQ(snedaria::ArticleText("a.db", Cp("Первая")), CpAll({"один", "", "два", "снова"}));
-    EXPECT_EQ(snedaria::ArticleText("a.db", Cp(" ")), CpAll({"пробел"}));
-    EXPECT_TRUE(snedaria::ArticleText("a.db", Cp("вступление")).empty());
+    EXPECT_EQ(snedaria::ArticleText("a.db", Cp<"Первая">()), CpAll({"один", "", "два", "снова"}));
+    EXPECT_EQ(snedaria::ArticleText("a.db", Cp<" ">()), CpAll({"пробел"}));
+    EXPECT_TRUE(snedaria::ArticleText("a.db", Cp<"вступление">()).empty());
 
     // The same title twice in a row: the separator that closed the first copy is passed over, so the
     // second article is not looked at.
     data.Write("b.db", Lines({"####", "Дважды", "первый", "####", "Дважды", "второй", "####"}));
-    EXPECT_EQ(snedaria::ArticleText("b.db", Cp("Дважды")), CpAll({"первый"}));
+    EXPECT_EQ(snedaria::ArticleText("b.db", Cp<"Дважды">()), CpAll({"первый"}));
 
     // The last article without its closing separator ends with the file.
     data.Write("c.db", Lines({"####", "Конец", "строка 1", "строка 2"}));
-    EXPECT_EQ(snedaria::ArticleText("c.db", Cp("Конец")), CpAll({"строка 1", "строка 2"}));
+    EXPECT_EQ(snedaria::ArticleText("c.db", Cp<"Конец">()), CpAll({"строка 1", "строка 2"}));
 }
 
 class ArticleWindowsTest : public FormsTest {
@@ -173,7 +173,7 @@ TEST_F(ArticleWindowsTest, ATitleOpensItsTextInTheCollectionsColours) {
     Form2->FormActive();
     Form2->Outline1->SelectItem(2);
     Form2->Outline1Click();
-    EXPECT_EQ(App().ActiveArticleTitle, Cp("Как печатать"));
+    EXPECT_EQ(App().ActiveArticleTitle, Cp<"Как печатать">());
     EXPECT_TRUE(Form4->isVisible());
     Form4->FormActivate();
     EXPECT_EQ(Form4->Label1->text(), QStringLiteral("Как печатать"));
@@ -202,12 +202,12 @@ TEST_F(ArticleWindowsTest, TheEleventhArticleIsRefusedAndAnEmptyTitleIsNotQueued
     Form4->BitBtn2Click();
     EXPECT_EQ(App().PrintQueue.Count, 0);
 
-    App().ActiveArticleTitle = Cp("Как искать");
+    App().ActiveArticleTitle = Cp<"Как искать">();
     Form4->FormActivate();
     for (int i = 0; i < 10; ++i)
         Form4->BitBtn2Click();
     EXPECT_EQ(App().PrintQueue.Count, 10);
-    EXPECT_EQ(App().PrintQueue.Title[9], Cp("Как искать"));
+    EXPECT_EQ(App().PrintQueue.Title[9], Cp<"Как искать">());
     EXPECT_EQ(App().PrintQueue.SourceFile[9], "db\\Help.db");
     EXPECT_TRUE(answers.Texts().empty());
     Form4->BitBtn2Click();

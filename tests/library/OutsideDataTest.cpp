@@ -25,6 +25,7 @@
 
 using snedaria::App;
 using snedaria::Cp;
+using snedaria::Utf8ToCp1251;
 using testing_support::Lines;
 
 namespace {
@@ -50,7 +51,7 @@ protected:
 
     void Open(const std::string& utf8Text) {
         for (int i = 1; i <= Form1->Outline1->ItemCount(); ++i) {
-            if (Form1->Outline1->ItemText(i) == Cp(utf8Text)) {
+            if (Form1->Outline1->ItemText(i) == Utf8ToCp1251(utf8Text)) {
                 Form1->Outline1->SelectItem(i);
                 Form1->Outline1Click();
                 return;
@@ -91,7 +92,7 @@ TEST_F(OutsideDataTest, ARecipePictureLeadingOutIsRefusedAndTheTextStillShows) {
     Open("Фото");
     ASSERT_EQ(answers.Texts().size(), 1u);
     EXPECT_NE(answers.Texts()[0].find(Path("db/Cupi.Dba")), std::string::npos) << answers.Texts()[0];
-    EXPECT_EQ(Memo(), std::vector<std::string>{Cp("снимок")});
+    EXPECT_EQ(Memo(), std::vector<std::string>{Cp<"снимок">()});
     EXPECT_TRUE(Form1->BitBtn23->isHidden());
 }
 
@@ -105,7 +106,7 @@ TEST_F(OutsideDataTest, ScratchNamesLinkedToAUserFileLeaveItUnchanged) {
     answers.Clear();
     Open("Борщ");
     EXPECT_TRUE(answers.Texts().empty());
-    EXPECT_EQ(Memo(), std::vector<std::string>{Cp("свёкла")});
+    EXPECT_EQ(Memo(), std::vector<std::string>{Cp<"свёкла">()});
     EXPECT_EQ(data.Read("mine.txt"), "the user's own file");
 }
 
@@ -120,7 +121,7 @@ TEST_F(OutsideDataTest, AReadOnlyWorkingFolderStillShowsRecipes) {
     Open("Борщ");
     ::chmod(work.c_str(), 0755);
     EXPECT_TRUE(answers.Texts().empty());
-    EXPECT_EQ(Memo(), std::vector<std::string>{Cp("свёкла")});
+    EXPECT_EQ(Memo(), std::vector<std::string>{Cp<"свёкла">()});
 }
 
 TEST_F(OutsideDataTest, AFifoForTheContentsListIsReportedAtOnce) {

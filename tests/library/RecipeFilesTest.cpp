@@ -26,13 +26,13 @@ TEST_F(RecipeFilesTest, IndexOrderDecidesAndFreeOpensNothing) {
     data.Write("inf/Hide.inf", Lines({"Оба", "Скрытый и купи"}));
     data.Write("inf/Cupi.inf", Lines({"Скрытый и купи", "Пирог "}));
     data.Write("inf/Conserv.inf", Lines({"Огурцы"}));
-    EXPECT_EQ(FindRecipeBase("", Cp("Раздел")), std::nullopt);
-    EXPECT_EQ(FindRecipeBase("", Cp("Оба")), std::nullopt);
-    EXPECT_EQ(FindRecipeBase("", Cp("Скрытый и купи")), "Hide.Dba");
-    EXPECT_EQ(FindRecipeBase("", Cp("Огурцы")), "Garnir.Dba");
+    EXPECT_EQ(FindRecipeBase("", Cp<"Раздел">()), std::nullopt);
+    EXPECT_EQ(FindRecipeBase("", Cp<"Оба">()), std::nullopt);
+    EXPECT_EQ(FindRecipeBase("", Cp<"Скрытый и купи">()), "Hide.Dba");
+    EXPECT_EQ(FindRecipeBase("", Cp<"Огурцы">()), "Garnir.Dba");
     // The index line has a trailing blank, the entry has not.
-    EXPECT_EQ(FindRecipeBase("", Cp("Пирог")), "base.dba");
-    EXPECT_EQ(FindRecipeBase("", Cp("Пирог ")), "Cupi.Dba");
+    EXPECT_EQ(FindRecipeBase("", Cp<"Пирог">()), "base.dba");
+    EXPECT_EQ(FindRecipeBase("", Cp<"Пирог ">()), "Cupi.Dba");
 }
 
 TEST_F(RecipeFilesTest, MissingIndexFailsTheLookup) {
@@ -46,7 +46,7 @@ TEST_F(RecipeFilesTest, MissingIndexFailsTheLookup) {
 }
 
 TEST_F(RecipeFilesTest, CollectionsListComparesEveryLine) {
-    auto entry = FindCollectionEntry("", Cp("Праздничный стол"));
+    auto entry = FindCollectionEntry("", Cp<"Праздничный стол">());
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->file, "prazd.db");
     EXPECT_EQ(entry->picture, "gif\\prazd.gif");
@@ -55,7 +55,7 @@ TEST_F(RecipeFilesTest, CollectionsListComparesEveryLine) {
     ASSERT_TRUE(odd);
     EXPECT_EQ(odd->file, "gif\\prazd.gif");
     EXPECT_EQ(odd->picture, "");
-    EXPECT_FALSE(FindCollectionEntry("", Cp("Праздничный")));
+    EXPECT_FALSE(FindCollectionEntry("", Cp<"Праздничный">()));
 }
 
 std::vector<std::string> Record(const std::string& title, const std::string& picture, const std::string& mark,
@@ -73,13 +73,13 @@ TEST_F(RecipeFilesTest, ReadsTheFirstRecordWithTheTitle) {
                              Record("Борщ", "", "", {"второй"})})
         db.insert(db.end(), part.begin(), part.end());
     data.Write("db/base.dba", Lines(db));
-    auto record = ReadRecipeRecord("db\\Base.Dba", Cp("Борщ"));
+    auto record = ReadRecipeRecord("db\\Base.Dba", Cp<"Борщ">());
     ASSERT_TRUE(record);
     EXPECT_EQ(record->picture, "borsch.gif");
     EXPECT_FALSE(record->pictureMarkBlank);
     // An empty line and a line of one space are dropped; two spaces are text.
-    EXPECT_EQ(record->body, (std::vector<std::string>{Cp("свекла"), "  ", Cp("вода")}));
-    EXPECT_FALSE(ReadRecipeRecord("db\\base.dba", Cp("Уха")));
+    EXPECT_EQ(record->body, (std::vector<std::string>{Cp<"свекла">(), "  ", Cp<"вода">()}));
+    EXPECT_FALSE(ReadRecipeRecord("db\\base.dba", Cp<"Уха">()));
 }
 
 TEST_F(RecipeFilesTest, PictureMarkBlankMeansEmptyOrOneSpace) {

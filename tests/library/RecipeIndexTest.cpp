@@ -152,11 +152,11 @@ protected:
 TEST_F(RecipeIndexTest, AnUnchangedFileIsReadOnce) {
     const std::size_t before = RecipeIndex::Shared().FilesRead();
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(FindRecipeBase("", Cp("Блины")), "Cupi.Dba");
-        EXPECT_TRUE(FindCollectionEntry("", Cp("Праздник")));
-        auto record = ReadRecipeRecord("db\\Cupi.Dba", Cp("Блины"));
+        EXPECT_EQ(FindRecipeBase("", Cp<"Блины">()), "Cupi.Dba");
+        EXPECT_TRUE(FindCollectionEntry("", Cp<"Праздник">()));
+        auto record = ReadRecipeRecord("db\\Cupi.Dba", Cp<"Блины">());
         ASSERT_TRUE(record);
-        EXPECT_EQ(record->body, std::vector<std::string>{Cp("печь")});
+        EXPECT_EQ(record->body, std::vector<std::string>{Cp<"печь">()});
     }
     // list.lst, Free, Hide, Conserv, Cupi and the database, each once.
     EXPECT_EQ(RecipeIndex::Shared().FilesRead() - before, 6u);
@@ -165,8 +165,8 @@ TEST_F(RecipeIndexTest, AnUnchangedFileIsReadOnce) {
 TEST_F(RecipeIndexTest, AFileChangedJustNowIsReadAgainAtEveryLookup) {
     RecipeIndex::Shared().SetSettleTime(2'000'000'000);
     const std::size_t before = RecipeIndex::Shared().FilesRead();
-    EXPECT_TRUE(ReadRecipeRecord("db\\Cupi.Dba", Cp("Каша")));
-    EXPECT_TRUE(ReadRecipeRecord("db\\Cupi.Dba", Cp("Каша")));
+    EXPECT_TRUE(ReadRecipeRecord("db\\Cupi.Dba", Cp<"Каша">()));
+    EXPECT_TRUE(ReadRecipeRecord("db\\Cupi.Dba", Cp<"Каша">()));
     EXPECT_EQ(RecipeIndex::Shared().FilesRead() - before, 2u);
 }
 
@@ -188,17 +188,19 @@ TEST_F(RecipeIndexTest, AChangedFileIsReadAgain) {
     };
     const std::vector<File> files = {
         {"db/Cupi.Dba", Record("Каша", {"варить"}), Record("Каша", {"жарить"}),
-         [&] { return show(ReadRecipeRecord("db\\Cupi.Dba", Cp("Каша"))); },
-         [&] { return show(ReadRecordFromStart("db\\Cupi.Dba", Cp("Каша"))); }},
+         [&] { return show(ReadRecipeRecord("db\\Cupi.Dba", Cp<"Каша">())); },
+         [&] { return show(ReadRecordFromStart("db\\Cupi.Dba", Cp<"Каша">())); }},
         {"inf/Cupi.inf", Lines({"Каша"}), Lines({"Кашу"}),
-         [&] { return FindRecipeBase("", Cp("Каша")).value_or("nothing"); },
-         [&] { return std::string(ReadIndexHolds("inf\\Cupi.inf", Cp("Каша")) ? "Cupi.Dba" : "base.dba"); }},
+         [&] { return FindRecipeBase("", Cp<"Каша">()).value_or("nothing"); },
+         [&] {
+             return std::string(ReadIndexHolds("inf\\Cupi.inf", Cp<"Каша">()) ? "Cupi.Dba" : "base.dba");
+         }},
         {"list.lst", Lines({"Каша", "a.db", "gif\\a.gif"}), Lines({"Каша", "b.db", "gif\\b.gif"}),
          [&] {
-             return FindCollectionEntry("", Cp("Каша")).value_or(CollectionEntry{"none", ""}).file;
+             return FindCollectionEntry("", Cp<"Каша">()).value_or(CollectionEntry{"none", ""}).file;
          },
          [&] {
-             return ReadCollectionEntry(Cp("Каша")).value_or(CollectionEntry{"none", ""}).file;
+             return ReadCollectionEntry(Cp<"Каша">()).value_or(CollectionEntry{"none", ""}).file;
          }},
     };
     struct Change {
@@ -249,12 +251,13 @@ TEST_F(RecipeIndexTest, AChangedFileIsReadAgain) {
 }
 
 TEST_F(RecipeIndexTest, ARemovedFileFailsAsTheFreshReadDoes) {
-    ASSERT_TRUE(ReadRecipeRecord("db\\Cupi.Dba", Cp("Каша")));
-    ASSERT_EQ(FindRecipeBase("", Cp("Каша")), "Cupi.Dba");
+    ASSERT_TRUE(ReadRecipeRecord("db\\Cupi.Dba", Cp<"Каша">()));
+    ASSERT_EQ(FindRecipeBase("", Cp<"Каша">()), "Cupi.Dba");
     data.Remove("db/Cupi.Dba");
     data.Remove("inf/Hide.inf");
-    for (const auto& lookup : std::vector<std::function<void()>>{
-             [] { ReadRecipeRecord("db\\Cupi.Dba", Cp("Каша")); }, [] { FindRecipeBase("", Cp("Каша")); }}) {
+    for (const auto& lookup :
+         std::vector<std::function<void()>>{[] { ReadRecipeRecord("db\\Cupi.Dba", Cp<"Каша">()); },
+                                            [] { FindRecipeBase("", Cp<"Каша">()); }}) {
         try {
             lookup();
             ADD_FAILURE() << "a lookup in a removed file succeeded";
@@ -264,7 +267,7 @@ TEST_F(RecipeIndexTest, ARemovedFileFailsAsTheFreshReadDoes) {
     }
     // Free.inf still lists nothing and is read first; an entry found there does not need Hide.inf.
     data.Write("inf/Free.inf", Lines({"Раздел"}));
-    EXPECT_EQ(FindRecipeBase("", Cp("Раздел")), std::nullopt);
+    EXPECT_EQ(FindRecipeBase("", Cp<"Раздел">()), std::nullopt);
 }
 
 // Random cookbooks full of the lines that trip readers up: start lines as titles and in bodies,
@@ -275,16 +278,9 @@ TEST_F(RecipeIndexTest, ARemovedFileFailsAsTheFreshReadDoes) {
 TEST_F(RecipeIndexTest, AnswersAsTheFreshReadingOnRandomCookbooks) {
     std::mt19937 rng(1234);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-    const std::vector<std::string> titles = {Cp("Каша"),
-                                             Cp("Блины"),
-                                             Cp("Щи"),
-                                             "",
-                                             " ",
-                                             kStartLine,
-                                             kStopLine,
-                                             kListLine,
-                                             std::string(255, 'T'),
-                                             std::string(300, 'T')};
+    const std::vector<std::string> titles = {
+        Cp<"Каша">(), Cp<"Блины">(),         Cp<"Щи">(),           "", " ", kStartLine, kStopLine,
+        kListLine,    std::string(255, 'T'), std::string(300, 'T')};
     auto line = [&]() -> std::string {
         switch (pick(12)) {
         case 0:

@@ -32,6 +32,7 @@
 
 using snedaria::App;
 using snedaria::Cp;
+using snedaria::Utf8ToCp1251;
 using testing_support::Lines;
 
 namespace {
@@ -101,7 +102,7 @@ protected:
     // Double-clicks the contents entry with the given text.
     void Open(const std::string& utf8Text) {
         for (int i = 1; i <= Form1->Outline1->ItemCount(); ++i) {
-            if (Form1->Outline1->ItemText(i) == Cp(utf8Text.c_str())) {
+            if (Form1->Outline1->ItemText(i) == Utf8ToCp1251(utf8Text.c_str())) {
                 Form1->Outline1->SelectItem(i);
                 Form1->Outline1Click();
                 return;

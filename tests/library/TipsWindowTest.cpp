@@ -38,7 +38,7 @@ TEST_F(TipsWindowTest, EveryPickIsOneWholeTipAndAllComeUp) {
     Start();
     ASSERT_EQ(App().TipCount, 4);
     const std::vector<std::vector<std::string>> tips{
-        {Cp("Первый"), Cp("один")}, {Cp("Второй"), Cp("два"), ""}, {Cp("Третий"), Cp("три")}};
+        {Cp<"Первый">(), Cp<"один">()}, {Cp<"Второй">(), Cp<"два">(), ""}, {Cp<"Третий">(), Cp<"три">()}};
     std::set<int> seen;
     for (int i = 0; i < 200; ++i) {
         Form5->BitBtn1Click();

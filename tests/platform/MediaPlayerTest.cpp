@@ -114,11 +114,12 @@ TEST_F(MediaPlayerTest, FailedOpenNamesTheFileAndLeavesNothingOpen) {
         TMediaPlayer player;
         OpenAndPlay(player, "wav\\long.wav");
 
-        player.SetFileName(snedaria::Cp(c.name));
+        player.SetFileName(snedaria::Utf8ToCp1251(c.name));
         const std::string text = MciText([&] { player.Open(); });
         EXPECT_NE(text, "<no MciError>");
         EXPECT_NE(text, "Unknown error code") << "the device has a text of its own for this";
-        EXPECT_NE(text.find(snedaria::Cp(c.shownLeaf)), std::string::npos) << snedaria::Cp1251ToUtf8(text);
+        EXPECT_NE(text.find(snedaria::Utf8ToCp1251(c.shownLeaf)), std::string::npos)
+            << snedaria::Cp1251ToUtf8(text);
         EXPECT_EQ(player.Mode(), TMPModes::NotReady) << "the music tick must not retry it";
         EXPECT_EQ(MciText([&] { player.Play(); }), kNothingOpen);
     }
@@ -406,7 +407,7 @@ TEST(MciErrorTextTest, LeadsTheDeviceTextWithTheFileUnlessItNamesIt) {
         {"", "Out of memory", "Out of memory"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(snedaria::MciErrorText(c.shownPath, c.deviceText), snedaria::Cp(c.expected))
+        EXPECT_EQ(snedaria::MciErrorText(c.shownPath, c.deviceText), snedaria::Utf8ToCp1251(c.expected))
             << c.shownPath << " / " << c.deviceText;
     }
 }

@@ -19,11 +19,11 @@ protected:
     void SetUp() override {
         // 1 Супы; 2 ─ Борщ; 3 ─ Щи; 4 ── Щи суточные; 5 Салаты; 6 a parent number that is no earlier
         // entry makes a top-level entry, as 0 does.
-        outline.SetItems({{0, CpText("Супы")},
-                          {1, CpText("Борщ")},
-                          {1, CpText("Щи")},
-                          {3, CpText("Щи суточные")},
-                          {0, CpText("Салаты")},
+        outline.SetItems({{0, snedaria::Cp<"Супы">()},
+                          {1, snedaria::Cp<"Борщ">()},
+                          {1, snedaria::Cp<"Щи">()},
+                          {3, snedaria::Cp<"Щи суточные">()},
+                          {0, snedaria::Cp<"Салаты">()},
                           {9, "x"}});
         outline.resize(300, 300);
         outline.show();
@@ -50,7 +50,7 @@ TEST_F(OutlineTest, BuildsTheLevelsFromTheParentNumbers) {
     const int parents[] = {0, 1, 1, 3, 0, 0};
     for (int i = 1; i <= 6; ++i)
         EXPECT_EQ(ParentOf(i), parents[i - 1]) << "item " << i;
-    EXPECT_EQ(outline.ItemText(4), CpText("Щи суточные"));
+    EXPECT_EQ(outline.ItemText(4), snedaria::Cp<"Щи суточные">());
     EXPECT_EQ(outline.ItemText(0), "");
     EXPECT_EQ(outline.ItemText(7), "");
 }
@@ -60,7 +60,7 @@ TEST_F(OutlineTest, SelectingAnEntryOpensItsBranchesAndTellsItsNumberAndText) {
     EXPECT_EQ(outline.SelectedText(), "");
     outline.SelectItem(4);
     EXPECT_EQ(outline.SelectedItem(), 4);
-    EXPECT_EQ(outline.SelectedText(), CpText("Щи суточные"));
+    EXPECT_EQ(outline.SelectedText(), snedaria::Cp<"Щи суточные">());
     EXPECT_TRUE(outline.isExpanded(outline.currentIndex().parent()));
     EXPECT_TRUE(outline.isExpanded(outline.currentIndex().parent().parent()));
     outline.clearSelection();

@@ -24,6 +24,7 @@
 
 using snedaria::App;
 using snedaria::Cp;
+using snedaria::Utf8ToCp1251;
 using testing_support::Lines;
 using testing_support::PdfPages;
 using testing_support::PdfTextLines;
@@ -105,7 +106,7 @@ protected:
         const std::pair<const char*, const char*> entries[] = {
             {"Борщ", "db\\base.dba"}, {"Совет", "db\\Secret.db"}, {"Мой пирог", "c:\\broskar\\User.db"}};
         for (const auto& [title, source] : entries) {
-            q.Title[q.Count] = Cp(title);
+            q.Title[q.Count] = Utf8ToCp1251(title);
             q.SourceFile[q.Count] = source;
             ++q.Count;
         }

@@ -14,14 +14,14 @@ namespace {
 std::vector<std::string> CpLines(const std::vector<std::string>& utf8) {
     std::vector<std::string> out;
     for (const auto& line : utf8)
-        out.push_back(Cp(line));
+        out.push_back(Utf8ToCp1251(line));
     return out;
 }
 
 PrintQueueState QueueOf(const std::vector<std::pair<std::string, std::string>>& entries) {
     PrintQueueState queue;
     for (const auto& [title, file] : entries) {
-        queue.Title[queue.Count] = Cp(title);
+        queue.Title[queue.Count] = Utf8ToCp1251(title);
         queue.SourceFile[queue.Count] = file;
         ++queue.Count;
     }
@@ -241,7 +241,7 @@ TEST(PrintDocument, PreparePrintLeavesNoScratchFile) {
     data.Write("db/Secret.db", Lines({"####", "Соль", "Щепотка", "####"}));
     auto lines = PreparePrint(QueueOf({{"Соль", "db\\Secret.db"}}));
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[3].text, Cp("   Щепотка"));
+    EXPECT_EQ(lines[3].text, Cp<"   Щепотка">());
     EXPECT_TRUE(data.NoScratchFiles());
 }
 
@@ -274,7 +274,7 @@ TEST(PrintDocument, WhatStandsUnderTheScratchNameInTheDataFolderIsLeftAlone) {
     std::filesystem::permissions(data.Root(), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add);
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[3].text, Cp("   Щепотка"));
+    EXPECT_EQ(lines[3].text, Cp<"   Щепотка">());
     EXPECT_TRUE(std::filesystem::is_directory(data.Root() / "temp.###"));
     EXPECT_EQ(data.Read("mine.txt"), "the user's own file");
 }

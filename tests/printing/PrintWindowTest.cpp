@@ -25,6 +25,7 @@
 
 using snedaria::App;
 using snedaria::Cp;
+using snedaria::Utf8ToCp1251;
 using testing_support::Lines;
 namespace fs = std::filesystem;
 
@@ -96,7 +97,7 @@ protected:
 
     void Queue(const char* title, const std::string& source) {
         auto& q = App().PrintQueue;
-        q.Title[q.Count] = Cp(title);
+        q.Title[q.Count] = Utf8ToCp1251(title);
         q.SourceFile[q.Count] = source;
         ++q.Count;
     }
@@ -124,7 +125,7 @@ protected:
 std::vector<std::string> CpAll(const std::vector<std::string>& utf8) {
     std::vector<std::string> out;
     for (const auto& s : utf8)
-        out.push_back(Cp(s));
+        out.push_back(Utf8ToCp1251(s));
     return out;
 }
 
@@ -229,7 +230,7 @@ TEST_F(PrintWindowTest, TheEleventhEntryIsRefusedByEveryAdder) {
         adder.add();
         EXPECT_TRUE(answers.Texts().empty());
         ASSERT_EQ(App().PrintQueue.Count, 10);
-        EXPECT_EQ(App().PrintQueue.Title[9], Cp(adder.title));
+        EXPECT_EQ(App().PrintQueue.Title[9], Utf8ToCp1251(adder.title));
         EXPECT_EQ(App().PrintQueue.SourceFile[9], adder.source);
 
         snedaria::PrintQueueState before = App().PrintQueue;
@@ -249,7 +250,7 @@ TEST_F(PrintWindowTest, TheEleventhEntryIsRefusedByEveryAdder) {
         EXPECT_FALSE(Form9->BitBtn4->isEnabled());
         adder.add();
         ASSERT_EQ(App().PrintQueue.Count, 1);
-        EXPECT_EQ(App().PrintQueue.Title[0], Cp(adder.title));
+        EXPECT_EQ(App().PrintQueue.Title[0], Utf8ToCp1251(adder.title));
         EXPECT_EQ(App().PrintQueue.SourceFile[0], adder.source);
     }
 }
@@ -322,7 +323,7 @@ TEST_F(PrintWindowTest, ALongLineGoesOnInTheNextLineBrokenBetweenCharacters) {
     std::string longLine;
     for (int i = 0; longLine.size() < 240; ++i)
         longLine += "строка" + std::to_string(i) + "-";
-    std::string cpLine = Cp(longLine).substr(0, 255);
+    std::string cpLine = Utf8ToCp1251(longLine).substr(0, 255);
     data.Write("db/Long.db", Lines({"####", "Длинная", snedaria::Cp1251ToUtf8(cpLine), "####"}));
     Queue("Длинная", "db\\Long.db");
     fs::path pdf = Print();

@@ -25,6 +25,7 @@
 
 using snedaria::App;
 using snedaria::Cp;
+using snedaria::Utf8ToCp1251;
 using testing_support::Lines;
 namespace fs = std::filesystem;
 
@@ -66,7 +67,7 @@ protected:
 
     void Queue(const char* title, const std::string& source = "db\\base.dba") {
         auto& q = App().PrintQueue;
-        q.Title[q.Count] = Cp(title);
+        q.Title[q.Count] = Utf8ToCp1251(title);
         q.SourceFile[q.Count] = source;
         ++q.Count;
     }

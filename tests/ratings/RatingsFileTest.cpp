@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(RatingsFileTest, FirstWriteCreatesTheFileWithASpaceLine) {
-    EXPECT_FALSE(ratings.WriteRating(Cp("Борщ"), {"5", "14", Cp("Сентябрь")}));
+    EXPECT_FALSE(ratings.WriteRating(Cp<"Борщ">(), {"5", "14", Cp<"Сентябрь">()}));
     EXPECT_EQ(data.Read("w/Ozenka.inf"), File({{" "}, Record("Борщ", "5", "14", "Сентябрь")}));
 }
 
@@ -57,7 +57,7 @@ TEST_F(RatingsFileTest, RewritingMovesTheTitleToTheEndAndDropsEveryCopy) {
                                      Record("A", "1", "1", "Май"),
                                      Record("B", "2", "2", "Май"),
                                      Record("A", "3", "3", "Май")}));
-    EXPECT_EQ(ratings.ReadRating("A"), (RatingValues{"3", "3", Cp("Май")}));
+    EXPECT_EQ(ratings.ReadRating("A"), (RatingValues{"3", "3", Cp<"Май">()}));
     EXPECT_TRUE(ratings.WriteRating("A", {"4", "", ""}));
     EXPECT_EQ(data.Read("w/Ozenka.inf"),
               File({{" ", "заметка"}, Record("B", "2", "2", "Май"), {"-Start-", "A", "4", "", "", "-End-"}}));
@@ -79,7 +79,7 @@ TEST_F(RatingsFileTest, TitlesComeWithTheFirstRecordsValues) {
     auto titles = ratings.ReadRatingTitles();
     EXPECT_EQ(titles.titles, (std::vector<std::string>{"A", "B"}));
     ASSERT_TRUE(titles.first);
-    EXPECT_EQ(*titles.first, (RatingValues{"05", "7", Cp("Июль")}));
+    EXPECT_EQ(*titles.first, (RatingValues{"05", "7", Cp<"Июль">()}));
 }
 
 TEST_F(RatingsFileTest, SortsByMarkAndByDate) {
@@ -197,7 +197,7 @@ TEST_F(RatingsFileTest, SortsAsOnePassAMarkOrADayWouldOnRandomFiles) {
                                        "2147483648", "31",    "32", "15", "12", "2"};
     for (const auto& month : MonthNames())
         values.push_back(month);
-    values.push_back(Cp("май"));
+    values.push_back(Cp<"май">());
     for (int round = 0; round < 300; ++round) {
         std::vector<std::string> lines{" "};
         const std::size_t records = pick(30);

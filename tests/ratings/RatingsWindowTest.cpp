@@ -163,7 +163,7 @@ TEST_F(RatingsWindowTest, AfterDeletingTheFieldsShowTheFirstRatingLeftOrNothing)
     FormOZ->TabbedNotebook1->SetPageIndex(1);
     ClickEntry(1);
     QTest::mouseClick(FormOZ->BitBtn4, Qt::LeftButton);
-    EXPECT_EQ(Listed(), std::vector<std::string>{Cp("Борщ")});
+    EXPECT_EQ(Listed(), std::vector<std::string>{Cp<"Борщ">()});
     EXPECT_EQ(FormOZ->ListBox1->currentRow(), 0);
     EXPECT_EQ(Fields(), (Values{"5", "3", "Май"}));
     QTest::mouseClick(FormOZ->BitBtn4, Qt::LeftButton);
@@ -246,7 +246,7 @@ TEST_F(RatingsWindowTest, ARatingWithoutADateOrWithAnUnreadableMarkIsRefused) {
 
 TEST_F(RatingsWindowTest, RatingAgainMovesTheRecordAndShowsTheList) {
     StartWith(kTwo);
-    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp("Борщ"), Cp("Щи")}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp<"Борщ">(), Cp<"Щи">()}));
     // The first record's values wait in the fields without making an edit.
     EXPECT_EQ(FormOZ->Edit4->text(), "5");
     EXPECT_FALSE(FormOZ->RatingsModified);
@@ -274,7 +274,7 @@ TEST_F(RatingsWindowTest, RatingAgainMovesTheRecordAndShowsTheList) {
     EXPECT_EQ(Listed().size(), 2u);
     FormOZ->Edit1->setText("3");
     FormOZ->BitBtn1Click();
-    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp("Борщ"), Cp("Щи"), Cp("Уха")}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp<"Борщ">(), Cp<"Щи">(), Cp<"Уха">()}));
 }
 
 TEST_F(RatingsWindowTest, AnEditIsOfferedWhenAnotherRatingIsChosen) {
@@ -288,7 +288,7 @@ TEST_F(RatingsWindowTest, AnEditIsOfferedWhenAnotherRatingIsChosen) {
         EXPECT_FALSE(FormOZ->RatingsModified);
         FormOZ->Edit4->setText("3");
         EXPECT_TRUE(FormOZ->RatingsModified);
-        EXPECT_EQ(FormOZ->EditedRatingTitle, Cp("Борщ"));
+        EXPECT_EQ(FormOZ->EditedRatingTitle, Cp<"Борщ">());
 
         FormOZ->ListBox1->setCurrentRow(1);
         FormOZ->ListBox1Click();
@@ -314,7 +314,7 @@ TEST_F(RatingsWindowTest, DeletingReloadsTheListInFileOrder) {
     EXPECT_EQ(data.Read(kRatingsFile), Lines(kTwo));
     FormOZ->ListBox1->setCurrentRow(0);
     FormOZ->BitBtn4Click();
-    EXPECT_EQ(Listed(), std::vector<std::string>{Cp("Щи")});
+    EXPECT_EQ(Listed(), std::vector<std::string>{Cp<"Щи">()});
     EXPECT_EQ(FormOZ->ListBox1->currentRow(), 0);
     data.Remove(kRatingsFile);
     FormOZ->BitBtn4Click();
@@ -327,19 +327,19 @@ TEST_F(RatingsWindowTest, SortingTakesTwoClicks) {
     FormOZ->BitBtn5Click();
     EXPECT_FALSE(FormOZ->Panel4->isHidden());
     EXPECT_EQ(FormOZ->BitBtn6->text(), QStringLiteral("Старт"));
-    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp("Борщ"), Cp("Щи")}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp<"Борщ">(), Cp<"Щи">()}));
     FormOZ->RadioButton3->setChecked(true);
     FormOZ->BitBtn5Click();
     EXPECT_TRUE(FormOZ->Panel4->isHidden());
     EXPECT_EQ(FormOZ->BitBtn6->text(), QStringLiteral("Сортировать"));
-    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp("Щи"), Cp("Борщ")}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp<"Щи">(), Cp<"Борщ">()}));
     EXPECT_EQ(FormOZ->ListBox1->currentRow(), -1);
 
     data.Remove(kRatingsFile);
     FormOZ->BitBtn5Click();
     FormOZ->BitBtn5Click();
     EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Сортировка невозможна, нет данных"});
-    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp("Щи"), Cp("Борщ")}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp<"Щи">(), Cp<"Борщ">()}));
 }
 
 // Enter on the page "Оценка" rates, as "Оценить" does; on "Оценено", where that button is not shown,
@@ -351,7 +351,7 @@ TEST_F(RatingsWindowTest, EnterRatesTheRecipe) {
     FormOZ->Edit1->setFocus();
     QTest::keyClick(FormOZ->Edit1, Qt::Key_3);
     QTest::keyClick(FormOZ->Edit1, Qt::Key_Return);
-    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp("Борщ"), Cp("Щи"), Cp("Уха")}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp<"Борщ">(), Cp<"Щи">(), Cp<"Уха">()}));
     EXPECT_EQ(FormOZ->TabbedNotebook1->currentIndex(), 1);
     const std::string rated = data.Read(kRatingsFile);
     QTest::keyClick(FormOZ->ListBox1, Qt::Key_Return);

@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string> Table(const std::vector<std::string>& utf8) {
     std::vector<std::string> lines;
     for (const auto& line : utf8)
-        lines.push_back(Cp(line));
+        lines.push_back(Utf8ToCp1251(line));
     return lines;
 }
 
@@ -25,7 +25,7 @@ struct Lookup {
 void Expect(const std::vector<std::string>& table, const Lookup& c) {
     const auto caption = FindBarCodeCountry(table, c.typed);
     if (c.caption)
-        EXPECT_EQ(caption, Cp(c.caption)) << "typed \"" << c.typed << "\"";
+        EXPECT_EQ(caption, Utf8ToCp1251(c.caption)) << "typed \"" << c.typed << "\"";
     else
         EXPECT_EQ(caption, std::nullopt) << "typed \"" << c.typed << "\"";
 }
@@ -108,7 +108,7 @@ TEST(BarCodeTest, ReadsTheTableOfTheDataFolder) {
     testing_support::DataFolder data;
     EXPECT_THROW(ReadBarCodeTable(""), IoError);
     data.Write("inf/KOD.INF", testing_support::Lines({"460 Россия", "590 Польша"}));
-    EXPECT_EQ(FindBarCodeCountry(ReadBarCodeTable(""), "590"), Cp(" Польша"));
+    EXPECT_EQ(FindBarCodeCountry(ReadBarCodeTable(""), "590"), Cp<" Польша">());
 }
 
 } // namespace

@@ -21,7 +21,7 @@ namespace {
 std::vector<std::string> CpAll(const std::vector<std::string>& utf8) {
     std::vector<std::string> out;
     for (const auto& s : utf8)
-        out.push_back(Cp(s));
+        out.push_back(Utf8ToCp1251(s));
     return out;
 }
 
@@ -44,9 +44,9 @@ TEST(FoldCyrillicTest, AgreesWithSearchCaseOnEveryByte) {
 }
 
 TEST(SearchCaseTest, ReadsYoAsYe) {
-    EXPECT_EQ(SearchCase(Cp("свёкла Ёж")), Cp("СВЕКЛА ЕЖ"));
-    EXPECT_EQ(SearchCase(Cp("свекла")), SearchCase(Cp("СВЁКЛА")));
-    EXPECT_EQ(SearchCase(Cp("ії№ pizza")), Cp("ії№ pizza"));
+    EXPECT_EQ(SearchCase(Cp<"свёкла Ёж">()), Cp<"СВЕКЛА ЕЖ">());
+    EXPECT_EQ(SearchCase(Cp<"свекла">()), SearchCase(Cp<"СВЁКЛА">()));
+    EXPECT_EQ(SearchCase(Cp<"ії№ pizza">()), Cp<"ії№ pizza">());
 }
 
 struct KeyCase {
@@ -61,7 +61,7 @@ class IngredientKeyTest : public ::testing::TestWithParam<KeyCase> {};
 
 // The cut of an ingredient that the word-form table does not know.
 TEST_P(IngredientKeyTest, DropsTheLastLetterUnlessTheWordIsShort) {
-    EXPECT_EQ(Cp1251ToUtf8(IngredientSearchKey(Cp(GetParam().item))), GetParam().key);
+    EXPECT_EQ(Cp1251ToUtf8(IngredientSearchKey(Utf8ToCp1251(GetParam().item))), GetParam().key);
 }
 
 INSTANTIATE_TEST_SUITE_P(Panel, IngredientKeyTest,
@@ -108,7 +108,7 @@ TEST_P(CookbookWalkTest, ListsTheTitlesInTheOrderFound) {
     std::vector<std::string> found;
     switch (c.mode) {
     case Mode::FullText:
-        found = SearchFullText("", Cp(c.text));
+        found = SearchFullText("", Utf8ToCp1251(c.text));
         break;
     case Mode::Ingredients:
         found = SearchIngredients("", CpAll(c.items));
@@ -205,7 +205,7 @@ TEST(CookbookFailureTest, AMissingDatabaseIsFileNotFound) {
     for (int walk = 0; walk < 3; ++walk) {
         try {
             if (walk == 0)
-                SearchFullText("", Cp("суп"));
+                SearchFullText("", Cp<"суп">());
             else if (walk == 1)
                 SearchIngredients("", {});
             else
@@ -225,7 +225,7 @@ TEST(CookbookFailureTest, AMissingWordFormTableIsFileNotFoundOnceAnItemIsChosen)
     data.Remove("inf/ingred.tab");
     EXPECT_EQ(SearchIngredients("", {}).size(), search_test::kAllRecords.size());
     try {
-        SearchIngredients("", {Cp("Рыба")});
+        SearchIngredients("", {Cp<"Рыба">()});
         ADD_FAILURE() << "searched without the word forms";
     } catch (const IoError& e) {
         EXPECT_STREQ(e.what(), "File not found");
@@ -249,7 +249,7 @@ protected:
         static const auto table = ReadIngredientTable(std::string(SNEDARIA_SHIPPED_DATA) + "/");
         std::vector<std::string> found;
         IngredientsInDatabase(Lines({kStart, "Блюдо", "", "", kList, line, kStop}),
-                              {KeyOfIngredient(FormsOfIngredient(table, Cp(item)))}, found);
+                              {KeyOfIngredient(FormsOfIngredient(table, Utf8ToCp1251(item)))}, found);
         return !found.empty();
     }
 };
@@ -290,7 +290,7 @@ class DatabaseBytesTest : public ::testing::TestWithParam<BytesCase> {};
 
 TEST_P(DatabaseBytesTest, FollowsTheLineRules) {
     std::vector<std::string> found;
-    FullTextInDatabase(GetParam().bytes, Cp(GetParam().text), found);
+    FullTextInDatabase(GetParam().bytes, Utf8ToCp1251(GetParam().text), found);
     EXPECT_EQ(Utf8All(found), GetParam().titles);
 }
 
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, DatabaseBytesTest,
     ::testing::Values(
         BytesCase{"CrAloneEndsLines",
-                  Cp("\r" + kStart + "\rА\r\r\r" + kList + "\rрыба\r" + kStop + "\r"),
+                  Utf8ToCp1251("\r" + kStart + "\rА\r\r\r" + kList + "\rрыба\r" + kStop + "\r"),
                   "рыба",
                   {"А"}},
         BytesCase{"CtrlZEndsTheFile", Record("А", {"рыба"}) + "\x1a" + Record("Б", {"рыба"}), "рыба", {"А"}},
@@ -331,7 +331,7 @@ TEST(WalkTickTest, TicksAfterEachLineOutsideARecordAndEachRecord) {
         int ticks = 0;
         std::vector<std::string> found;
         if (walk == 0)
-            FullTextInDatabase(bytes, Cp("x"), found, [&] { ++ticks; });
+            FullTextInDatabase(bytes, Cp<"x">(), found, [&] { ++ticks; });
         else
             IngredientsInDatabase(bytes, {}, found, [&] { ++ticks; });
         EXPECT_EQ(ticks, 5) << "walk " << walk;
@@ -351,7 +351,8 @@ void PrintTo(const ContentsCase& c, std::ostream* os) {
 class ContentsWalkTest : public ::testing::TestWithParam<ContentsCase> {};
 
 TEST_P(ContentsWalkTest, FindsItemsHoldingTheText) {
-    EXPECT_EQ(Utf8All(SearchContents(CpAll(GetParam().items), Cp(GetParam().text))), GetParam().titles);
+    EXPECT_EQ(Utf8All(SearchContents(CpAll(GetParam().items), Utf8ToCp1251(GetParam().text))),
+              GetParam().titles);
 }
 
 const std::vector<std::string> kContents = {"Супы", "Борщ", "ПИЦЦА", "Пицца с грибами", "pizza", ""};
@@ -366,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ContentsProgressTest, MovesInStepsOfTen) {
     std::vector<int> seen;
-    SearchContents(CpAll({"а", "б", "в", "г"}), Cp("а"), [&](int percent) { seen.push_back(percent); });
+    SearchContents(CpAll({"а", "б", "в", "г"}), Cp<"а">(), [&](int percent) { seen.push_back(percent); });
     EXPECT_EQ(seen, (std::vector<int>{20, 50, 70, 100}));
     EXPECT_EQ(ContentsProgress(1, 3), 30);
     EXPECT_EQ(ContentsProgress(2, 3), 60);
@@ -460,23 +461,23 @@ std::string RandomDatabase(std::mt19937& random) {
                                              "",
                                              " ",
                                              kStop + " ",
-                                             Cp("рыба"),
-                                             Cp("Рыбный суп"),
-                                             Cp("РЫБА"),
-                                             Cp("ёлка"),
-                                             Cp("ЁЖ"),
+                                             Cp<"рыба">(),
+                                             Cp<"Рыбный суп">(),
+                                             Cp<"РЫБА">(),
+                                             Cp<"ёлка">(),
+                                             Cp<"ЁЖ">(),
                                              "pizza",
                                              "PIZZA",
-                                             Cp("лук и рыба"),
-                                             Cp("полукольца рыбака, лукавый лук"),
-                                             Cp("ЛУКЛУК Лук-порей"),
+                                             Cp<"лук и рыба">(),
+                                             Cp<"полукольца рыбака, лукавый лук">(),
+                                             Cp<"ЛУКЛУК Лук-порей">(),
                                              "a\nb",
                                              "-",
                                              "@",
-                                             std::string(250, 'x') + Cp("рыба"),
-                                             std::string(251, 'x') + Cp("рыба"),
-                                             std::string(252, 'x') + Cp("рыба"),
-                                             std::string(300, 'y') + Cp(" рыба")};
+                                             std::string(250, 'x') + Cp<"рыба">(),
+                                             std::string(251, 'x') + Cp<"рыба">(),
+                                             std::string(252, 'x') + Cp<"рыба">(),
+                                             std::string(300, 'y') + Cp<" рыба">()};
     const std::vector<std::string> ends = {"\r\n", "\r\n", "\r", "\r\n\n", "\n"};
     std::string bytes;
     const int lines = std::uniform_int_distribution<int>(0, 40)(random);
@@ -485,7 +486,7 @@ std::string RandomDatabase(std::mt19937& random) {
         bytes += ends[random() % ends.size()];
     }
     if (random() % 10 == 0)
-        bytes += "\x1a" + Cp("рыба\r\n");
+        bytes += "\x1a" + Cp<"рыба\r\n">();
     return bytes;
 }
 
@@ -503,8 +504,9 @@ TEST_P(WalkAgreementTest, ChunkedWalksAgreeWithALineByLineReading) {
         GTEST_SKIP() << "this processor has no " << width << "-byte vectors";
     auto pieces = [&](const std::string& bytes) { return LineChunks::OfBytes(bytes, chunk); };
     std::mt19937 random(20240611);
-    const std::vector<std::string> needles = {Cp("РЫБ"), Cp("ЛУК"), Cp("ЁЖ"), "PIZZA",          "pizza", "-",
-                                              "@",       "\nB",     Cp("Б"),  "x" + Cp("РЫБА"), "A"};
+    const std::vector<std::string> needles = {
+        Cp<"РЫБ">(), Cp<"ЛУК">(), Cp<"ЁЖ">(),         "PIZZA", "pizza", "-", "@",
+        "\nB",       Cp<"Б">(),   "x" + Cp<"РЫБА">(), "A"};
     for (int round = 0; round < 400; ++round) {
         const std::string bytes = RandomDatabase(random);
         for (const std::string& needle : needles) {
@@ -516,8 +518,8 @@ TEST_P(WalkAgreementTest, ChunkedWalksAgreeWithALineByLineReading) {
         PicturesInDatabase(pieces(bytes), pictures);
         ASSERT_EQ(pictures, PicturesLineByLine(bytes)) << "round " << round;
         const std::vector<IngredientKey> keys = {
-            {{needles[random() % 4]}, {Cp("РЫБАК"), Cp("ЛУКАВ")}},
-            {{needles[random() % needles.size()], Cp("ЛУК")}, {needles[random() % needles.size()]}}};
+            {{needles[random() % 4]}, {Cp<"РЫБАК">(), Cp<"ЛУКАВ">()}},
+            {{needles[random() % needles.size()], Cp<"ЛУК">()}, {needles[random() % needles.size()]}}};
         for (std::size_t count = 0; count <= keys.size(); ++count) {
             const std::vector<IngredientKey> chosen(keys.begin(), keys.begin() + count);
             std::vector<std::string> found;
@@ -555,7 +557,7 @@ TEST_P(ChunkBoundaryTest, EveryChunkSizeFindsTheSameRecords) {
     const BoundaryCase& c = GetParam();
     for (std::size_t chunk = 1; chunk <= c.bytes.size() + 1; ++chunk) {
         std::vector<std::string> found;
-        FullTextInDatabase(LineChunks::OfBytes(c.bytes, chunk), Cp(c.text), found);
+        FullTextInDatabase(LineChunks::OfBytes(c.bytes, chunk), Utf8ToCp1251(c.text), found);
         ASSERT_EQ(Utf8All(found), c.titles) << "chunk " << chunk;
     }
 }
@@ -566,7 +568,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoundaryCase{
             "NeedleAcrossEveryCut", Record("А", {"x", "жареная рыба"}) + Record("Б", {"y"}), "РЫБА", {"А"}},
         BoundaryCase{"TheSkippedLfIsNoPartOfALine",
-                     Cp("\r\n" + kStart + "\r\nА\r\nb\r\nB\r\n" + kStop + "\r\n"),
+                     Utf8ToCp1251("\r\n" + kStart + "\r\nА\r\nb\r\nB\r\n" + kStop + "\r\n"),
                      "\nB",
                      {}},
         BoundaryCase{"LoneLfIsPartOfTheLine", Record("А", {"b\nB"}), "\nB", {"А"}},

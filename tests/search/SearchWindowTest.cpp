@@ -367,7 +367,7 @@ TEST_F(SearchWindowTest, TheWarningsShowWhole) {
         EXPECT_LT(memo->cursorRect(end).bottom(), memo->viewport()->height())
             << memo->toPlainText().toStdString();
     }
-    EXPECT_EQ(Form1->Memo3->Lines()[1], Cp("  Это зависит от мощности вашего компьютера"));
+    EXPECT_EQ(Form1->Memo3->Lines()[1], Cp<"  Это зависит от мощности вашего компьютера">());
     EXPECT_EQ(Form1->Panel14->Caption().toStdString(), "Ингредиенты");
 }
 

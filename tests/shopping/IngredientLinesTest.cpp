@@ -26,7 +26,7 @@ std::string U(const std::string& cp1251) {
 }
 
 ReadLine Read(const char* utf8) {
-    return ReadIngredientLine(Cp(utf8));
+    return ReadIngredientLine(Utf8ToCp1251(utf8));
 }
 
 struct IngredientCase {
@@ -84,7 +84,7 @@ TEST(IngredientLines, ReadsEveryFormTheCookbookWrites) {
         SCOPED_TRACE(c.line);
         const ReadLine read = Read(c.line);
         ASSERT_EQ(read.kind, LineKind::Ingredient);
-        EXPECT_EQ(read.text, Cp(c.line));
+        EXPECT_EQ(read.text, Utf8ToCp1251(c.line));
         const Ingredient& in = read.ingredient;
         EXPECT_EQ(U(in.product), c.product);
         if (c.low == 0) {
@@ -137,7 +137,7 @@ TEST(IngredientLines, KeepsWhatItCannotReadAsItIs) {
         SCOPED_TRACE(line);
         const ReadLine read = Read(line);
         EXPECT_EQ(read.kind, LineKind::Kept);
-        EXPECT_EQ(read.text, Cp(line));
+        EXPECT_EQ(read.text, Utf8ToCp1251(line));
     }
 }
 
@@ -171,15 +171,15 @@ TEST(IngredientLines, ReadsGroupAndServingsLines) {
 
 TEST(IngredientLines, TheBlockEndsWhereTheStepsBegin) {
     const std::vector<std::string> body{
-        Cp("На 2 порции:"),       Cp("Яйца — 2 шт."), " ", Cp("Соль — по вкусу"), "  ",
-        Cp("  1. Взбейте яйца."), Cp("Сыр — 100 г")};
+        Cp<"На 2 порции:">(),       Cp<"Яйца — 2 шт.">(), " ", Cp<"Соль — по вкусу">(), "  ",
+        Cp<"  1. Взбейте яйца.">(), Cp<"Сыр — 100 г">()};
     EXPECT_EQ(IngredientBlock(body), (std::vector<std::string>{body[0], body[1], body[3]}));
     const RecipeIngredients recipe = ReadRecipeIngredients(body);
     ASSERT_TRUE(recipe.servings);
     EXPECT_DOUBLE_EQ(recipe.servings->count, 2);
     EXPECT_EQ(recipe.lines.size(), 3u);
     // A servings line further down is no servings of the recipe.
-    EXPECT_FALSE(ReadRecipeIngredients({Cp("Яйца — 2 шт."), Cp("На 2 порции:")}).servings);
+    EXPECT_FALSE(ReadRecipeIngredients({Cp<"Яйца — 2 шт.">(), Cp<"На 2 порции:">()}).servings);
 }
 
 TEST(IngredientLines, WritesNumbersUnitsAndServingsInTheCookbooksWay) {
@@ -223,10 +223,10 @@ TEST(IngredientLines, WritesNumbersUnitsAndServingsInTheCookbooksWay) {
 }
 
 TEST(IngredientLines, ProductsAreComparedWithoutCaseAndWithЁAsЕ) {
-    EXPECT_EQ(ProductKey(Cp("Свёкла")), ProductKey(Cp("свекла")));
-    EXPECT_EQ(ProductKey(Cp("Лук  репчатый ")), ProductKey(Cp("ЛУК РЕПЧАТЫЙ")));
-    EXPECT_NE(ProductKey(Cp("Лук репчатый")), ProductKey(Cp("Лук")));
-    EXPECT_EQ(ProductKey(Cp("Сыр Gouda")), ProductKey(Cp("сыр GOUDA")));
+    EXPECT_EQ(ProductKey(Cp<"Свёкла">()), ProductKey(Cp<"свекла">()));
+    EXPECT_EQ(ProductKey(Cp<"Лук  репчатый ">()), ProductKey(Cp<"ЛУК РЕПЧАТЫЙ">()));
+    EXPECT_NE(ProductKey(Cp<"Лук репчатый">()), ProductKey(Cp<"Лук">()));
+    EXPECT_EQ(ProductKey(Cp<"Сыр Gouda">()), ProductKey(Cp<"сыр GOUDA">()));
 }
 
 // Every record of a shipped database with its title and the lines of its ingredient block.

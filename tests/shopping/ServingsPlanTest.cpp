@@ -12,7 +12,7 @@ namespace {
 struct Queue {
     PrintQueueState state;
     void Add(const char* title, const char* source) {
-        state.Title[state.Count] = Cp(title);
+        state.Title[state.Count] = Utf8ToCp1251(title);
         state.SourceFile[state.Count] = source;
         ++state.Count;
     }
@@ -23,11 +23,11 @@ QueuedText Describe(const std::string& title, const std::string& source, int& ca
     ++calls;
     if (source != "db\\base.dba")
         return {false, std::nullopt};
-    if (title == Cp("Пропавший"))
+    if (title == Cp<"Пропавший">())
         return {true, std::nullopt};
-    if (title == Cp("Без порций"))
-        return {true, std::vector<std::string>{Cp("Мука — 200 г")}};
-    return {true, std::vector<std::string>{Cp("На 4 порции:"), Cp("Мука — 200 г")}};
+    if (title == Cp<"Без порций">())
+        return {true, std::vector<std::string>{Cp<"Мука — 200 г">()}};
+    return {true, std::vector<std::string>{Cp<"На 4 порции:">(), Cp<"Мука — 200 г">()}};
 }
 
 TEST(ServingsPlan, NewEntriesTakeTheRecipesOwnServingsAndKeptOnesKeepTheirs) {
@@ -59,11 +59,11 @@ TEST(ServingsPlan, NewEntriesTakeTheRecipesOwnServingsAndKeptOnesKeepTheirs) {
     EXPECT_DOUBLE_EQ(plan[0].wanted, 10);
 
     // Another entry in the place of the first is read afresh; entries past the queue's end go.
-    queue.state.Title[0] = Cp("Щи");
+    queue.state.Title[0] = Cp<"Щи">();
     queue.state.Count = 2;
     FollowQueue(plan, queue.state, describe);
     ASSERT_EQ(plan.size(), 2u);
-    EXPECT_EQ(plan[0].title, Cp("Щи"));
+    EXPECT_EQ(plan[0].title, Cp<"Щи">());
     EXPECT_DOUBLE_EQ(plan[0].wanted, 4);
     EXPECT_EQ(calls, 5);
 

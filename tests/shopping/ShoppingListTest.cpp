@@ -16,7 +16,7 @@ namespace {
 std::vector<std::string> CpLines(const std::vector<std::string>& utf8) {
     std::vector<std::string> out;
     for (const auto& s : utf8)
-        out.push_back(Cp(s));
+        out.push_back(Utf8ToCp1251(s));
     return out;
 }
 
@@ -32,7 +32,7 @@ RecipeRequest Recipe(const char* title, std::vector<std::string> ingredients,
                      std::optional<double> servings = {}) {
     ingredients.push_back("  ");
     ingredients.push_back("  1. Приготовьте.");
-    return {Cp(title), true, CpLines(ingredients), servings};
+    return {Utf8ToCp1251(title), true, CpLines(ingredients), servings};
 }
 
 const ProductKinds& Kinds() {
@@ -173,7 +173,7 @@ TEST(ShoppingList, TextNamesEveryRecipeWithItsServings) {
     const ShoppingList list = MakeShoppingList(
         {Recipe("Борщ", {"На 6 порций:", "Свёкла — 2 шт.", "Соль — по вкусу"}, 9),
          Recipe("Пирожки", {"На 20 штук:", "Мука — 500 г"}, 10), Recipe("Старый пирог", {"Мука — 200 г"}, 3),
-         RecipeRequest{Cp("Пропавший"), false, {}, 2}},
+         RecipeRequest{Cp<"Пропавший">(), false, {}, 2}},
         Kinds());
     EXPECT_EQ(Utf8Lines(ListText(list)),
               (std::vector<std::string>{
@@ -201,7 +201,7 @@ TEST(ProductKinds, TheLongestBeginningOfWholeWordsDecides) {
         {"", ""},
     };
     for (const auto& [product, kind] : cases) {
-        const int k = kinds.KindOf(Cp(product));
+        const int k = kinds.KindOf(Utf8ToCp1251(product));
         EXPECT_EQ(k < 0 ? std::string() : Cp1251ToUtf8(kinds.Names()[k]), kind) << product;
     }
 }
@@ -213,9 +213,9 @@ TEST(ProductKinds, TheTableIsReadAsTheDataWritesIt) {
                testing_support::Lines({"лишняя", "=Овощи", "", "Лук", "=Мясо", "лук", "говядина"}));
     const ProductKinds kinds = ProductKinds::Read(ProductKindsFile(""));
     EXPECT_EQ(Utf8Lines(kinds.Names()), (std::vector<std::string>{"Овощи", "Мясо"}));
-    EXPECT_EQ(kinds.KindOf(Cp("Лук зелёный")), 0);
-    EXPECT_EQ(kinds.KindOf(Cp("Говядина")), 1);
-    EXPECT_EQ(kinds.KindOf(Cp("Лишняя")), -1);
+    EXPECT_EQ(kinds.KindOf(Cp<"Лук зелёный">()), 0);
+    EXPECT_EQ(kinds.KindOf(Cp<"Говядина">()), 1);
+    EXPECT_EQ(kinds.KindOf(Cp<"Лишняя">()), -1);
     data.Remove("inf/Shop.tab");
     EXPECT_THROW(ProductKinds::Read(ProductKindsFile("")), IoError);
 }

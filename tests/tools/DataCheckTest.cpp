@@ -19,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using snedaria::Cp;
+using snedaria::Utf8ToCp1251;
 using snedaria::tools::CheckDataFolder;
 using snedaria::tools::DataCheckReport;
 using snedaria::tools::FormatProblem;
@@ -99,7 +100,7 @@ void WriteCleanFolder(const DataFolder& data) {
     data.Write("inf/crav.tab", Lines({"1 фунт = 3 стакана", "1 штоф - 6 стаканов"}));
     std::string forms;
     for (const char* item : snedaria::kIngredientNames)
-        forms += Cp(item) + "|" + Cp(item) + "|\r\n";
+        forms += Utf8ToCp1251(item) + "|" + Utf8ToCp1251(item) + "|\r\n";
     data.Write("inf/ingred.tab", forms);
 }
 
@@ -207,7 +208,7 @@ TEST(DataCheckTest, EachBrokenThingIsReportedWithFileAndLine) {
          },
          {{"base.lst", 5, "\"Праздничный стол\" opens nothing"}, {"list.lst", 1, "no entry of base.lst"}}},
         {"collections list saved with LF line ends",
-         [](auto& d) { d.Write("list.lst", Cp("Праздничный стол\nprazd.db\ngif\\prazd.gif\n")); },
+         [](auto& d) { d.Write("list.lst", Cp<"Праздничный стол\nprazd.db\ngif\\prazd.gif\n">()); },
          {{"base.lst", 5, "opens nothing"},
           {"list.lst", 1, "3 lone LF"},
           {"list.lst", 1, "not groups of three"}}},
@@ -313,7 +314,7 @@ TEST(DataCheckTest, CleanFoldersGiveNoProblems) {
         {"line of 255 characters",
          [](auto& d) { d.Write("inf/old.tab", Lines({std::string(255, 'x')})); },
          {}},
-        {"lines ended by CR alone", [](auto& d) { d.Write("inf/old.tab", Cp("1 фунт\r1 лот\r")); }, {}},
+        {"lines ended by CR alone", [](auto& d) { d.Write("inf/old.tab", Cp<"1 фунт\r1 лот\r">()); }, {}},
         {"Ctrl-Z after the last line",
          [](auto& d) { d.Write("list.lst", d.Read("list.lst") + "\x1a\x1a"); },
          {}},

@@ -21,6 +21,7 @@
 
 using snedaria::App;
 using snedaria::Cp;
+using snedaria::Utf8ToCp1251;
 using testing_support::Lines;
 
 namespace {
@@ -30,7 +31,7 @@ const char* const kBookFile = "xdg/snedaria/drive_c/broskar/User.db";
 std::vector<std::string> CpAll(const std::vector<std::string>& utf8) {
     std::vector<std::string> out;
     for (const auto& s : utf8)
-        out.push_back(Cp(s));
+        out.push_back(Utf8ToCp1251(s));
     return out;
 }
 
@@ -245,22 +246,22 @@ TEST_F(CookbookWindowTest, ATitleOrTextThatWouldBreakTheBookIsRefusedOrMadeSafe)
 TEST_F(CookbookWindowTest, SaveAndDeleteLeaveASensibleChoice) {
     StartWithBook(kTwoRecords);
     Save("Каша", {"Крупа"});
-    EXPECT_EQ(Form6->Outline1->SelectedText(), Cp("Каша"));
+    EXPECT_EQ(Form6->Outline1->SelectedText(), Cp<"Каша">());
     QTest::mouseClick(Form6->BitBtn4, Qt::LeftButton);
     ASSERT_EQ(App().PrintQueue.Count, 1);
-    EXPECT_EQ(App().PrintQueue.Title[0], Cp("Каша"));
+    EXPECT_EQ(App().PrintQueue.Title[0], Cp<"Каша">());
 
     // Deleting the middle record chooses the one that took its place, and the editor is emptied.
     Save("Уха", {"Рыба"});
     Click(2);
     QTest::mouseClick(Form6->BitBtn3, Qt::LeftButton);
     EXPECT_EQ(Listed(), CpAll({"Пирог", "Каша", "Уха"}));
-    EXPECT_EQ(Form6->Outline1->SelectedText(), Cp("Каша"));
+    EXPECT_EQ(Form6->Outline1->SelectedText(), Cp<"Каша">());
     EXPECT_TRUE(Form6->Memo1->Lines().empty());
     // Deleting the last chooses the one before it.
     Click(3);
     QTest::mouseClick(Form6->BitBtn3, Qt::LeftButton);
-    EXPECT_EQ(Form6->Outline1->SelectedText(), Cp("Каша"));
+    EXPECT_EQ(Form6->Outline1->SelectedText(), Cp<"Каша">());
     QTest::mouseClick(Form6->BitBtn3, Qt::LeftButton);
     EXPECT_EQ(Listed(), CpAll({"Пирог"}));
     EXPECT_EQ(Book(), Lines({"####", "Пирог", " ", "Мука", "", "Яйца", "####"}));

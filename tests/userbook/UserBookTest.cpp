@@ -28,7 +28,7 @@ const char* const kEditor = "Temp.$$$";
 std::vector<std::string> CpLines(const std::vector<std::string>& utf8) {
     std::vector<std::string> out;
     for (const auto& line : utf8)
-        out.push_back(Cp(line));
+        out.push_back(Utf8ToCp1251(line));
     return out;
 }
 
@@ -67,10 +67,10 @@ TEST_F(UserBookTest, ABookThatCannotBeReadIsLeftAlone) {
 
 TEST_F(UserBookTest, ShowsTheLinesAfterTheTitleUpToTheNextSeparator) {
     data.Write(kBook, Lines({"####", "Пирог", " ", "Мука", "", "Яйца", "####", "Суп", " ", "Вода"}));
-    EXPECT_EQ(UserBookRecord(kBook, Cp("Пирог")), CpLines({" ", "Мука", "", "Яйца"}));
+    EXPECT_EQ(UserBookRecord(kBook, Cp<"Пирог">()), CpLines({" ", "Мука", "", "Яйца"}));
     // The last record without its closing separator: up to the end of the file.
-    EXPECT_EQ(UserBookRecord(kBook, Cp("Суп")), CpLines({" ", "Вода"}));
-    EXPECT_TRUE(UserBookRecord(kBook, Cp("Каша")).empty());
+    EXPECT_EQ(UserBookRecord(kBook, Cp<"Суп">()), CpLines({" ", "Вода"}));
+    EXPECT_TRUE(UserBookRecord(kBook, Cp<"Каша">()).empty());
 }
 
 // Only a title line starts a record: a text line that reads as another record's title does not.
@@ -94,7 +94,7 @@ TEST_F(UserBookTest, ATitleIsFoundOnlyWhereARecordBegins) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         data.Write(kBook, Lines(c.book));
-        EXPECT_EQ(UserBookRecord(kBook, Cp(c.title)), CpLines(c.shown));
+        EXPECT_EQ(UserBookRecord(kBook, Utf8ToCp1251(c.title)), CpLines(c.shown));
     }
 }
 
@@ -103,7 +103,7 @@ TEST(UserBookTextTest, ControlCharactersBecomeSpaces) {
                                                    "b\rc\nd\te\x01"
                                                    "f")),
               "a b c d e f");
-    EXPECT_EQ(WithoutControlCharacters(Cp("Щи № 5")), Cp("Щи № 5"));
+    EXPECT_EQ(WithoutControlCharacters(Cp<"Щи № 5">()), Cp<"Щи № 5">());
 }
 
 TEST(UserBookTextTest, RecordsThatWouldBreakTheBookAreRefused) {
@@ -123,7 +123,7 @@ TEST(UserBookTextTest, RecordsThatWouldBreakTheBookAreRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
-        auto problem = RecordProblem(Cp(c.title), CpLines(c.lines));
+        auto problem = RecordProblem(Utf8ToCp1251(c.title), CpLines(c.lines));
         ASSERT_EQ(problem.has_value(), c.problem.has_value());
         if (problem) {
             EXPECT_EQ(Cp1251ToUtf8(*problem), *c.problem);
@@ -148,7 +148,7 @@ class SaveTest : public UserBookTest, public ::testing::WithParamInterface<SaveC
 TEST_P(SaveTest, AppendsTheRecord) {
     const auto& c = GetParam();
     data.Write(kBook, c.before);
-    SaveUserBookRecord(kBook, kEditor, Cp(c.title), CpLines(c.editor));
+    SaveUserBookRecord(kBook, kEditor, Utf8ToCp1251(c.title), CpLines(c.editor));
     EXPECT_EQ(ReadAllLines(kBook), CpLines(c.after));
     EXPECT_EQ(LoadUserBook(kBook), CpLines(c.listed));
     EXPECT_FALSE(data.Exists(kEditor));
@@ -214,13 +214,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UserBookTest, ShowingARecordAndSavingItAgainDoublesTheSpaceLine) {
     data.Write(kBook, Lines({"####", "Пирог", " ", "Мука", "####"}));
-    SaveUserBookRecord(kBook, kEditor, Cp("Копия"), UserBookRecord(kBook, Cp("Пирог")));
-    EXPECT_EQ(UserBookRecord(kBook, Cp("Копия")), CpLines({" ", " ", "Мука"}));
+    SaveUserBookRecord(kBook, kEditor, Cp<"Копия">(), UserBookRecord(kBook, Cp<"Пирог">()));
+    EXPECT_EQ(UserBookRecord(kBook, Cp<"Копия">()), CpLines({" ", " ", "Мука"}));
 }
 
 TEST_F(UserBookTest, SavingWithoutABookFailsAndCreatesNothing) {
     try {
-        SaveUserBookRecord(kBook, kEditor, Cp("Пирог"), {"x"});
+        SaveUserBookRecord(kBook, kEditor, Cp<"Пирог">(), {"x"});
         FAIL() << "no error";
     } catch (const IoError& e) {
         EXPECT_STREQ(e.what(), "File not found");
@@ -244,7 +244,7 @@ class DeleteTest : public UserBookTest, public ::testing::WithParamInterface<Del
 TEST_P(DeleteTest, LeavesOutTheRecord) {
     const auto& c = GetParam();
     data.Write(kBook, Lines(c.before));
-    EXPECT_EQ(DeleteUserBookRecord(kBook, Cp(c.title)), c.removed);
+    EXPECT_EQ(DeleteUserBookRecord(kBook, Utf8ToCp1251(c.title)), c.removed);
     EXPECT_EQ(ReadAllLines(kBook), CpLines(c.after));
 }
 
