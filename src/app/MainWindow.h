@@ -4,10 +4,11 @@
 // reference notebook, search) that cover part of it when in use.
 //
 // TForm1 is one class whose handlers live with their subsystems: start-up, the commands, the tick
-// and the exit here; the recipe display in library/RecipeDisplay.cpp; the search in
-// search/SearchHandlers.cpp; the reference notebook in reference/. Every handler runs its work through
-// RunEvent, so a failure ends that one event with the standard error box and the program goes on.
-// The window shares state with the others only through snedaria::App() and the data files.
+// and the exit here; the recipe display in library/RecipeDisplay.cpp; the reference notebook in
+// reference/. The search panel is a widget of its own (search/SearchPanel), wired here. Every handler
+// runs its work through RunEvent, so a failure ends that one event with the standard error box and
+// the program goes on. The window shares state with the others only through snedaria::App() and
+// the data files.
 #include <QWidget>
 
 #include <array>
@@ -32,6 +33,7 @@ class TMyLabelRotate;
 class TOutline;
 class TPanel;
 class TFxLabel;
+class SearchPanel;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -59,14 +61,6 @@ public:
     void BitBtn8Click();
     void BitBtn7Click();
     void Timer1Timer();
-    // The search panel's handlers (search/SearchHandlers.cpp).
-    void BitBtn10Click();
-    void BitBtn11Click();
-    void RadioButton3Click();
-    void RadioButton4Click();
-    void ListBox4DblClick();
-    void ListBox5DblClick();
-    void BitBtn22Click();
 
     // Plays a cue of the data folder ("wav\kick.wav") on the cue player when the cues are on;
     // a failure raises the player's error, which ends the calling handler.
@@ -103,42 +97,11 @@ public:
     TMemo* Memo1;
     TPanel* Panel8;
     QTabWidget* TabbedNotebook1;
-    TPanel* Panel1;
+    SearchPanel* Panel1;
     TMediaPlayer* MediaPlayer1;
     TMediaPlayer* MediaPlayer2;
     QTimer* Timer1;
     QTimer* Timer2;
-
-    // The search panel's controls (Panel1).
-    TPanel* Panel14;
-    TListBox* ListBox4;
-    TPanel* Panel15;
-    TListBox* ListBox5;
-    TPanel* Panel17;
-    TAnimated* Animated2;
-    TFxLabel* FxLabel2;
-    TMemo* Memo3;
-    TMemo* Memo4;
-    TBitBtn* BitBtn22;
-    QWidget* Panel13;
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QRadioButton* RadioButton3;
-    QRadioButton* RadioButton4;
-    QRadioButton* RadioButton5;
-    TPanel* Panel12;
-    QLineEdit* Edit1;
-    TBitBtn* BitBtn21;
-    QProgressBar* Gauge1;
-    TBitBtn* BitBtn11;
-    TBitBtn* BitBtn10;
-
-    // The chosen ingredients as the panel lists them; slot n describes row n of ListBox5.
-    std::array<std::string, 10> SelectedIngredients;
-    int SelectedCount = 0;
-    // The pause before the contents and full-text walks, which lets the wait panel and its animation
-    // appear before the window stops answering (milliseconds).
-    int SearchPauseMs = 1000;
 
     // The reference notebook's handlers and controls (reference/ReferencePanel.cpp).
     void ListBox1Click();
@@ -197,7 +160,7 @@ protected:
 
 private:
     void CreateControls();
-    void CreateSearchPanel();    // search/SearchPanel.cpp
+    void CreateSearchPanel();
     void CreateReferencePanel(); // reference/ReferencePanel.cpp
     void ConnectHandlers();
     void StartTune(); // picks a tune for MediaPlayer1 and plays it when the music is on
