@@ -9,6 +9,7 @@
 #include "platform/MediaPlayer.h"
 #include "platform/Outline.h"
 #include "search/SearchPanel.h"
+#include "search/SearchWalk.h"
 #include "search/SearchWorker.h"
 #include "support/FormsFixture.h"
 
@@ -20,6 +21,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+
+#include <memory>
+#include <utility>
 
 using snedaria::App;
 using snedaria::Cp;
@@ -167,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SearchWindowTest, LongWalksKeepTheMusicGoing) {
-    // No window message is handled during a walk: only the walk's own calls of the tick can start
-    // the next tune.
+    // The window's own timers tick once a second, longer than these walks take: the walk's calls of
+    // the tick, handed to the window, start the next tune.
     for (QRadioButton* mode : {Form1->Panel1->RadioButton2, Form1->Panel1->RadioButton3}) {
         ASSERT_EQ(Form1->MediaPlayer1->Mode(), TMPModes::Playing);
         Form1->MediaPlayer1->Stop();
@@ -381,6 +385,171 @@ TEST_F(SearchWindowTest, ContentsModeWalksAsManyItemsAsTheStartUpCounted) {
     Form1->BitBtn4Click();
     Search(Form1->Panel1->RadioButton1, "щ");
     EXPECT_EQ(Tree(), (std::vector<std::string>{"Щи", "Ещё"}));
+}
+
+// Connects `slot` to the first report of the search's worker of the kind `signal`; later ones pass.
+template <class Signal, class Slot> void OnFirstReport(Signal signal, Slot slot) {
+    auto done = std::make_shared<bool>(false);
+    QObject::connect(Form1->Panel1->Worker(), signal, Form1, [done, slot](auto... args) {
+        if (!std::exchange(*done, true))
+            slot(args...);
+    });
+}
+
+TEST_F(SearchWindowTest, ProgressOfTheContentsWalkReachesTheGauge) {
+    std::vector<int> reported, shown;
+    QObject::connect(Form1->Panel1->Worker(), &SearchWorker::Progress, Form1, [&](int percent) {
+        reported.push_back(percent);
+        shown.push_back(Form1->Panel1->Gauge1->isHidden() ? -1 : Form1->Panel1->Gauge1->value());
+    });
+    Form1->BitBtn4Click();
+    Search(Form1->Panel1->RadioButton1, "щ");
+    // Four items: the gauge moves to 10 * ((10 * i) div 4).
+    EXPECT_EQ(reported, (std::vector<int>{20, 50, 70, 100}));
+    EXPECT_EQ(shown, reported);
+    EXPECT_EQ(Tree(), (std::vector<std::string>{"Борщ", "Щи"}));
+}
+
+// While the worker walks, the window handles its messages: a click on "Поиск", "Выход" or "Вернуть",
+// Enter in the search field, or the handlers called directly start nothing and change nothing.
+TEST_F(SearchWindowTest, DuringAWalkASecondSearchStartsNothing) {
+    Form1->show();
+    struct Seen {
+        bool reached = false, running = false, searchOn = true, exitOn = true, returnOn = true,
+             panelOn = false;
+    } seen;
+    auto* panel = Form1->Panel1;
+    OnFirstReport(&SearchWorker::Ticked, [&] {
+        seen.reached = true;
+        seen.running = App().SearchRunning && panel->Searching() && panel->Worker()->Running();
+        seen.searchOn = panel->BitBtn11->isEnabled();
+        seen.exitOn = panel->BitBtn10->isEnabled();
+        seen.returnOn = Form1->BitBtn4->isEnabled();
+        QTest::mouseClick(panel->BitBtn11, Qt::LeftButton);
+        QTest::mouseClick(panel->BitBtn10, Qt::LeftButton);
+        QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+        QTest::keyClick(panel->Edit1, Qt::Key_Return);
+        panel->Edit1->setText(QString::fromUtf8("торт")); // the walk has its own copy
+        panel->BitBtn11Click();
+        Form1->BitBtn4Click();
+        seen.panelOn = !panel->isHidden();
+    });
+    QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+    Search(panel->RadioButton2, "рыбн");
+    ASSERT_TRUE(seen.reached) << "the walk reported no tick";
+    EXPECT_TRUE(seen.running);
+    EXPECT_FALSE(seen.searchOn);
+    EXPECT_FALSE(seen.exitOn);
+    EXPECT_FALSE(seen.returnOn);
+    EXPECT_TRUE(seen.panelOn) << "\"Выход\" did not close the panel during the walk";
+    EXPECT_EQ(Tree(), (std::vector<std::string>{"Суп рыбный", "Суп рыбный"}));
+    EXPECT_EQ(Caption(), "Вернуть");
+    EXPECT_TRUE(answers.Texts().empty());
+    EXPECT_FALSE(panel->Searching());
+    EXPECT_TRUE(panel->BitBtn11->isEnabled() && panel->BitBtn10->isEnabled() && Form1->BitBtn4->isEnabled());
+}
+
+// The panel's results are the walks' own, whatever the needle; through the scratch file and the tree
+// nothing is lost, added or reordered.
+TEST_F(SearchWindowTest, ResultsAreThoseOfTheWalkCalledDirectly) {
+    auto utf8 = [](const std::vector<std::string>& titles) {
+        std::vector<std::string> out;
+        for (const auto& title : titles)
+            out.push_back(snedaria::Cp1251ToUtf8(title));
+        return out;
+    };
+    const std::string root = App().DataRoot;
+    for (const char* needle : {"рыб", "-", "а", "pizza", "ПИЦЦ", "свёкла", "шафран", "изюм", ""}) {
+        Form1->BitBtn4Click();
+        answers.Clear();
+        Search(Form1->Panel1->RadioButton2, needle);
+        EXPECT_EQ(Tree(), utf8(snedaria::SearchFullText(root, Cp(needle)))) << needle;
+        Form1->BitBtn4Click();
+    }
+    const std::vector<std::vector<const char*>> choices = {{}, {"Рыба"}, {"Рыба", "Лук"}, {"Яблоко", "Мука"}};
+    for (const auto& chosen : choices) {
+        Form1->BitBtn4Click();
+        Form1->Panel1->RadioButton3->setChecked(true);
+        std::vector<std::string> items;
+        for (const char* name : chosen) {
+            Choose(name);
+            items.push_back(Cp(name));
+        }
+        Search(Form1->Panel1->RadioButton3);
+        EXPECT_EQ(Tree(), utf8(snedaria::SearchIngredients(root, items))) << chosen.size() << " chosen";
+        Form1->BitBtn4Click();
+    }
+    Form1->BitBtn4Click();
+    Search(Form1->Panel1->RadioButton4);
+    EXPECT_EQ(Tree(), utf8(snedaria::SearchPictures(root)));
+}
+
+struct FailureCase {
+    const char* name;
+    int radio; // 2..5
+    const char* removed;
+};
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SearchFailureTest : public SearchWindowTest, public ::testing::WithParamInterface<FailureCase> {};
+
+// A walk that fails on the worker ends the event on the window thread: the error box once, the
+// window back as it was, and the next search runs.
+TEST_P(SearchFailureTest, TheErrorIsShownOnceAndTheWindowGoesOn) {
+    const FailureCase& c = GetParam();
+    QRadioButton* radios[] = {nullptr, Form1->Panel1->RadioButton2, Form1->Panel1->RadioButton3,
+                              Form1->Panel1->RadioButton4, Form1->Panel1->RadioButton5};
+    data.Remove(c.removed);
+    Form1->BitBtn4Click();
+    Search(radios[c.radio - 1], "рыб");
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{data.IoMessage("File not found", c.removed)});
+    EXPECT_FALSE(Form1->Panel1->Searching());
+    EXPECT_FALSE(App().SearchRunning);
+    EXPECT_TRUE(Form1->Panel1->BitBtn11->isEnabled());
+    EXPECT_TRUE(Form1->BitBtn4->isEnabled());
+    EXPECT_FALSE(Form1->Outline1->isHidden());
+    EXPECT_EQ(Tree(), kFullContents);
+    Form1->BitBtn4Click(); // "Вернуть"
+
+    search_test::WriteSearchCookbook(data);
+    answers.Clear();
+    Form1->BitBtn4Click();
+    Search(radios[c.radio - 1], "рыб");
+    EXPECT_TRUE(answers.Texts().empty()) << answers.Texts().front();
+    EXPECT_FALSE(Tree().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, SearchFailureTest,
+                         ::testing::Values(FailureCase{"FullText", 2, "db/Maco.Dba"},
+                                           FailureCase{"Ingredients", 3, "db/Hide.Dba"},
+                                           FailureCase{"Pictures", 4, "db/Cupi.Dba"},
+                                           FailureCase{"Folders", 5, "list.lst"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Closing the main window while the worker walks: the question is asked, the program quits, and the
+// search ends without an error and without its results, its walk stopped and waited for.
+TEST_F(SearchWindowTest, ClosingTheWindowDuringAWalkEndsTheSearchQuietly) {
+    bool closeAsked = false;
+    OnFirstReport(&SearchWorker::Ticked, [&] {
+        closeAsked = true;
+        Form1->close();
+    });
+    QTimer::singleShot(0, Form1, [this] {
+        Form1->show();
+        Form1->BitBtn4Click();
+        Search(Form1->Panel1->RadioButton2, "рыбн");
+    });
+    QApplication::exec();
+    // The program would end here; the tests after this one go on without its further quit requests.
+    QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+    ASSERT_TRUE(closeAsked);
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Выйти из программы ?"});
+    EXPECT_FALSE(Form1->Panel1->Searching());
+    EXPECT_FALSE(Form1->Panel1->Worker()->Running());
+    EXPECT_FALSE(App().SearchRunning);
+    EXPECT_EQ(Tree(), kFullContents) << "the results of an abandoned search are not shown";
 }
 
 } // namespace
