@@ -22,6 +22,7 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -30,6 +31,11 @@ using snedaria::Cp;
 using testing_support::Lines;
 
 namespace {
+
+// A radio button takes a click on its mark or its text only; the middle of a wide one is neither.
+void ClickRadio(QRadioButton* radio) {
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->height() / 2, radio->height() / 2));
+}
 
 class SearchWindowTest : public FormsTest {
 protected:
@@ -270,7 +276,8 @@ TEST_F(SearchWindowTest, DoubleClicksReachTheHandlers) {
     Form1->show();
     Form1->BitBtn4Click();
     QApplication::processEvents();
-    QTest::mouseClick(Form1->Panel1->RadioButton3, Qt::LeftButton);
+    Form1->Panel1->RadioButton4Click(); // the lists off, so that the click has something to show
+    ClickRadio(Form1->Panel1->RadioButton3);
     EXPECT_TRUE(Form1->Panel1->ListBox4->isEnabled());
     auto dblClick = [](TListBox* list, int row) {
         QPoint at = list->visualItemRect(list->item(row)).center();
@@ -551,5 +558,160 @@ TEST_F(SearchWindowTest, ClosingTheWindowDuringAWalkEndsTheSearchQuietly) {
     EXPECT_FALSE(App().SearchRunning);
     EXPECT_EQ(Tree(), kFullContents) << "the results of an abandoned search are not shown";
 }
+
+// ---- the wiring: each control of the panel, driven as the user drives it ----
+
+// What the panel and the tree show after an action.
+struct Observed {
+    std::vector<std::string> tree, chosen, messages;
+    std::string caption;
+    bool panelShown, warningShown, limitShown, listsOn;
+    QRadioButton* checked;
+};
+
+struct WiringRow {
+    const char* control;
+    std::function<void(SearchPanel&)> prepare; // the state the action starts from
+    std::function<void(SearchPanel&)> act;
+    std::function<void(const Observed&)> expect;
+};
+void PrintTo(const WiringRow& row, std::ostream* os) {
+    *os << row.control;
+}
+
+void Click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+void DoubleClickRow(TListBox* list, int row) {
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+void ChooseRows(SearchPanel& panel, int count) {
+    panel.RadioButton3->setChecked(true);
+    panel.RadioButton3Click();
+    for (int row = 0; row < count; ++row) {
+        panel.ListBox4->setCurrentRow(row);
+        panel.ListBox4DblClick();
+    }
+}
+void Nothing(SearchPanel&) {}
+
+const std::vector<std::string> kFolders = {"Клубничный пир",    "Рецепты для микроволновой печи",
+                                           "Деликатесы из яиц", "ПИЦЦА",
+                                           "Праздничный стол",  "Пост"};
+
+const WiringRow kWiring[] = {
+    {"BitBtn10", Nothing, [](SearchPanel& p) { Click(p.BitBtn10); },
+     [](const Observed& o) {
+         EXPECT_FALSE(o.panelShown);
+         EXPECT_EQ(o.caption, "Поиск рецепта");
+     }},
+    {"BitBtn11", [](SearchPanel& p) { p.RadioButton5->setChecked(true); },
+     [](SearchPanel& p) { Click(p.BitBtn11); },
+     [](const Observed& o) {
+         EXPECT_EQ(o.tree, kFolders);
+         EXPECT_FALSE(o.panelShown);
+     }},
+    {"BitBtn21", Nothing, [](SearchPanel& p) { Click(p.BitBtn21); },
+     [](const Observed& o) { // "Помощь" does nothing
+         EXPECT_TRUE(o.panelShown);
+         EXPECT_EQ(o.caption, "Вернуть");
+         EXPECT_TRUE(o.messages.empty());
+     }},
+    {"BitBtn22", [](SearchPanel& p) { ChooseRows(p, 11); }, [](SearchPanel& p) { Click(p.BitBtn22); },
+     [](const Observed& o) {
+         EXPECT_FALSE(o.limitShown);
+         EXPECT_TRUE(o.listsOn);
+         EXPECT_EQ(o.chosen.size(), 10u);
+     }},
+    {"RadioButton1",
+     [](SearchPanel& p) {
+         p.RadioButton2->setChecked(true);
+         Form1->Timer1Timer();
+     },
+     [](SearchPanel& p) {
+         ClickRadio(p.RadioButton1);
+         Form1->Timer1Timer(); // which shows the warning of the long modes, or hides it
+     },
+     [](const Observed& o) {
+         EXPECT_EQ(o.checked, Form1->Panel1->RadioButton1);
+         EXPECT_FALSE(o.warningShown);
+     }},
+    {"RadioButton2", Nothing,
+     [](SearchPanel& p) {
+         ClickRadio(p.RadioButton2);
+         Form1->Timer1Timer();
+     },
+     [](const Observed& o) {
+         EXPECT_EQ(o.checked, Form1->Panel1->RadioButton2);
+         EXPECT_TRUE(o.warningShown);
+         EXPECT_FALSE(o.listsOn);
+     }},
+    {"RadioButton3", [](SearchPanel& p) { p.RadioButton4Click(); },
+     [](SearchPanel& p) { ClickRadio(p.RadioButton3); },
+     [](const Observed& o) {
+         EXPECT_EQ(o.checked, Form1->Panel1->RadioButton3);
+         EXPECT_TRUE(o.listsOn) << "its handler turns the lists on";
+     }},
+    {"RadioButton4",
+     [](SearchPanel& p) {
+         p.RadioButton3->setChecked(true);
+         p.RadioButton3Click();
+     },
+     [](SearchPanel& p) { ClickRadio(p.RadioButton4); },
+     [](const Observed& o) {
+         EXPECT_EQ(o.checked, Form1->Panel1->RadioButton4);
+         EXPECT_FALSE(o.listsOn) << "its handler turns the lists off";
+     }},
+    {"RadioButton5", Nothing,
+     [](SearchPanel& p) {
+         ClickRadio(p.RadioButton5);
+         Click(p.BitBtn11);
+     },
+     [](const Observed& o) { EXPECT_EQ(o.tree, kFolders); }},
+    {"Edit1",
+     [](SearchPanel& p) {
+         p.RadioButton2->setChecked(true);
+         p.Edit1->setText(QString::fromUtf8("изюм"));
+     },
+     [](SearchPanel& p) { QTest::keyClick(p.Edit1, Qt::Key_Return); },
+     [](const Observed& o) {
+         EXPECT_EQ(o.tree, std::vector<std::string>{"Запеканка без конца"});
+         EXPECT_FALSE(o.panelShown);
+     }},
+    {"ListBox4", [](SearchPanel& p) { ChooseRows(p, 0); },
+     [](SearchPanel& p) { DoubleClickRow(p.ListBox4, 2); },
+     [](const Observed& o) { EXPECT_EQ(o.chosen, std::vector<std::string>{"Абрикос"}); }},
+    {"ListBox5", [](SearchPanel& p) { ChooseRows(p, 3); },
+     [](SearchPanel& p) { DoubleClickRow(p.ListBox5, 1); },
+     [](const Observed& o) {
+         EXPECT_EQ(o.chosen, (std::vector<std::string>{"Ананас", "Абрикос"}));
+     }},
+};
+
+class SearchWiringTest : public SearchWindowTest, public ::testing::WithParamInterface<WiringRow> {};
+
+TEST_P(SearchWiringTest, TheUsersActionReachesItsHandler) {
+    const WiringRow& row = GetParam();
+    SearchPanel& panel = *Form1->Panel1;
+    Form1->show();
+    QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+    ASSERT_TRUE(PanelShown());
+    QApplication::processEvents();
+    row.prepare(panel);
+    row.act(panel);
+    QRadioButton* checked = nullptr;
+    for (QRadioButton* radio :
+         {panel.RadioButton1, panel.RadioButton2, panel.RadioButton3, panel.RadioButton4, panel.RadioButton5})
+        if (radio->isChecked())
+            checked = radio;
+    row.expect({Tree(), Chosen(), answers.Texts(), Caption(), PanelShown(), !panel.Memo3->isHidden(),
+                !panel.Memo4->isHidden(), panel.ListBox4->isEnabled() && panel.ListBox5->isEnabled(),
+                checked});
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, SearchWiringTest, ::testing::ValuesIn(kWiring),
+                         [](const auto& info) { return std::string(info.param.control); });
 
 } // namespace
