@@ -57,7 +57,6 @@ void SearchWorker::StopAndWait() {
 void SearchWorker::RunOnWorker(std::function<void(WalkReports&)> job) {
     const unsigned run = ++run_;
     stop_.store(false);
-    running_ = true;
     finished_ = false;
     std::exception_ptr failure;
     bool stopped = false;
@@ -82,6 +81,7 @@ void SearchWorker::RunOnWorker(std::function<void(WalkReports&)> job) {
             },
             Qt::QueuedConnection);
     });
+    running_ = true; // the walk's reports are taken from here on; they arrive in the loop below
     // The loop ends early only when the program quits: then the walk is stopped and waited for.
     loop.exec();
     const bool abandoned = !finished_;
