@@ -29,11 +29,11 @@
 #include "printing/PrintManagerWindow.h"
 #include "ratings/RatingsWindow.h"
 #include "reference/ReferenceNotebook.h"
+#include "search/SearchPanel.h"
 #include "userbook/CookbookWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QRadioButton>
 #include <QTimer>
 #include <QToolTip>
 
@@ -164,10 +164,7 @@ void TForm1::CreateControls() {
     Panel8 = Place(new ReferenceNotebook(this), 0, 6, 532, 424);
     Panel8->hide();
 
-    Panel1 = Place(new TPanel(this), 110, 43, 424, 372);
-    Panel1->SetColor(QColor(0x00, 0x80, 0x80));
     CreateSearchPanel();
-    Panel1->hide();
 
     Timer1 = new QTimer(this);
     Timer2 = new QTimer(this);
@@ -192,7 +189,6 @@ void TForm1::ConnectHandlers() {
     connect(BitBtn7, &QPushButton::clicked, this, &TForm1::BitBtn7Click);
     connect(BiSwitch1, &TBiSwitch::On, this, &TForm1::BiSwitch1On);
     connect(BiSwitch1, &TBiSwitch::Off, this, &TForm1::BiSwitch1On);
-    connect(BitBtn10, &QPushButton::clicked, this, &TForm1::BitBtn10Click);
     // What the recipe panel needs of the windows around it.
     connect(Panel7, &RecipePanel::CollectionWanted, this, [] { OpenWindow(Form2); });
     connect(Panel7, &RecipePanel::FilmsWanted, this, [] { OpenWindow(Film_f); });
@@ -269,10 +265,6 @@ void TForm1::BiSwitch1On() {
     });
 }
 
-void TForm1::PlayCue(const char* relativeName) {
-    ::PlayCue(*MediaPlayer2, relativeName);
-}
-
 void TForm1::StartTune() {
     MediaPlayer1->SetFileName(snedaria::ChooseTune(App().DataRoot));
     if (App().MusicOn) {
@@ -295,13 +287,45 @@ void TForm1::LoadContents(const std::string& name) {
 void TForm1::Timer1Timer() {
     auto& app = App();
     BitBtn12->setEnabled(!app.CurrentRecipeBase.empty());
-    Memo3->setVisible(RadioButton2->isChecked() || RadioButton3->isChecked());
-    ListBox4->setEnabled(RadioButton3->isChecked());
-    ListBox5->setEnabled(RadioButton3->isChecked());
-    if (!app.SearchRunning)
-        Panel17->hide();
+    Panel1->TimerTick();
     if (MediaPlayer1->Mode() == TMPModes::Stopped)
         RunEvent([this] { StartTune(); });
+}
+
+// The search panel lies over the tree; what it finds, the tree shows.
+void TForm1::CreateSearchPanel() {
+    Panel1 = Place(new SearchPanel(this), 110, 43, 424, 372);
+    Panel1->SetTreeItemText([this](int item) { return Outline1->ItemText(item); });
+    connect(Panel1, &SearchPanel::SearchBegun, Bevel3, &QWidget::show);
+    connect(Panel1, &SearchPanel::Closed, this, [this] {
+        BitBtn4->setText(QStringLiteral("Поиск рецепта"));
+        Bevel3->show();
+    });
+    connect(Panel1, &SearchPanel::TreeShown, Outline1, &QWidget::setVisible);
+    connect(Panel1, &SearchPanel::ShowTitles, Outline1, &TOutline::SetItems);
+    connect(Panel1, &SearchPanel::SearchLocked, BitBtn4,
+            [this](bool locked) { BitBtn4->setEnabled(!locked); });
+    connect(Panel1, &SearchPanel::WalkTicked, this, &TForm1::Timer1Timer);
+    Panel1->hide();
+}
+
+// Opens the search panel, or, once a search has filled the tree with results, brings the full
+// contents back.
+void TForm1::BitBtn4Click() {
+    if (Panel1->Searching())
+        return; // the button is off then; the results are on their way to the tree
+    Panel1->ClearChosenIngredients();
+    RunEvent([this] {
+        ::PlayCue(*MediaPlayer2, layout::kCommandCue);
+        if (BitBtn4->text() == QStringLiteral("Поиск рецепта")) {
+            Bevel3->hide();
+            Panel1->show();
+            BitBtn4->setText(QStringLiteral("Вернуть"));
+        } else if (BitBtn4->text() == QStringLiteral("Вернуть")) {
+            BitBtn4->setText(QStringLiteral("Поиск рецепта"));
+            LoadContents(App().DataRoot + layout::kContentsList);
+        }
+    });
 }
 
 void TForm1::BitBtn9Click() {

@@ -3,10 +3,10 @@
 // the middle, the column of small commands on the right, and three overlay panels (recipe text,
 // reference notebook, search) that cover part of it when in use.
 //
-// TForm1 composes the panels: the recipe text panel (Panel7, library/RecipePanel) and the reference
-// notebook (Panel8, reference/ReferenceNotebook) are widgets of their own parts, which say through
-// signals what they need of other windows; the window answers them here. Start-up, the commands, the
-// tick and the exit are here; the search's handlers are in search/SearchHandlers.cpp. Every handler
+// TForm1 composes the panels: the recipe text panel (Panel7, library/RecipePanel), the reference
+// notebook (Panel8, reference/ReferenceNotebook) and the search panel (Panel1, search/SearchPanel)
+// are widgets of their own parts, which say through signals what they need of other windows; the
+// window answers them here. Start-up, the commands, the tick and the exit are here. Every handler
 // runs its work through RunEvent, so a failure ends that one event with the standard error box and
 // the program goes on. The window shares state with the others only through snedaria::App() and the
 // data files.
@@ -34,6 +34,7 @@ class TPanel;
 class TFxLabel;
 class RecipePanel;
 class ReferenceNotebook;
+class SearchPanel;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -61,17 +62,7 @@ public:
     void BitBtn8Click();
     void BitBtn7Click();
     void Timer1Timer();
-    // The search panel's handlers (search/SearchHandlers.cpp).
-    void BitBtn10Click();
-    void BitBtn11Click();
-    void RadioButton3Click();
-    void RadioButton4Click();
-    void ListBox4DblClick();
-    void ListBox5DblClick();
-    void BitBtn22Click();
 
-    // The cue player's PlayCue, for the search panel's commands.
-    void PlayCue(const char* relativeName);
     // Loads a contents list into Outline1; "File load error" after the entries read before it.
     void LoadContents(const std::string& name);
 
@@ -102,42 +93,11 @@ public:
     TBiSwitch* BiSwitch1;
     RecipePanel* Panel7;
     ReferenceNotebook* Panel8;
-    TPanel* Panel1;
+    SearchPanel* Panel1;
     std::unique_ptr<TMediaPlayer> MediaPlayer1; // the tunes
     std::unique_ptr<TMediaPlayer> MediaPlayer2; // the cues
     QTimer* Timer1;
     QTimer* Timer2;
-
-    // The search panel's controls (Panel1).
-    TPanel* Panel14;
-    TListBox* ListBox4;
-    TPanel* Panel15;
-    TListBox* ListBox5;
-    TPanel* Panel17;
-    TAnimated* Animated2;
-    TFxLabel* FxLabel2;
-    TMemo* Memo3;
-    TMemo* Memo4;
-    TBitBtn* BitBtn22;
-    QWidget* Panel13;
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QRadioButton* RadioButton3;
-    QRadioButton* RadioButton4;
-    QRadioButton* RadioButton5;
-    TPanel* Panel12;
-    QLineEdit* Edit1;
-    TBitBtn* BitBtn21;
-    QProgressBar* Gauge1;
-    TBitBtn* BitBtn11;
-    TBitBtn* BitBtn10;
-
-    // The chosen ingredients as the panel lists them; slot n describes row n of ListBox5.
-    std::array<std::string, 10> SelectedIngredients;
-    int SelectedCount = 0;
-    // The pause before the contents and full-text walks, which lets the wait panel and its animation
-    // appear before the window stops answering (milliseconds).
-    int SearchPauseMs = 1000;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -145,7 +105,7 @@ protected:
 
 private:
     void CreateControls();
-    void CreateSearchPanel(); // search/SearchPanel.cpp
+    void CreateSearchPanel();
     void ConnectHandlers();
     void StartTune(); // picks a tune for MediaPlayer1 and plays it when the music is on
     // The three large buttons, or "&Назад" in their place while a recipe covers the tree.

@@ -19,6 +19,7 @@
 #include "printing/PrintManagerWindow.h"
 #include "ratings/RatingsWindow.h"
 #include "reference/ReferenceNotebook.h"
+#include "search/SearchPanel.h"
 #include "support/FormsFixture.h"
 #include "userbook/CookbookWindow.h"
 

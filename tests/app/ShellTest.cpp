@@ -16,6 +16,7 @@
 #include "printing/PrintManagerWindow.h"
 #include "ratings/RatingsWindow.h"
 #include "reference/ReferenceNotebook.h"
+#include "search/SearchPanel.h"
 #include "support/FormsFixture.h"
 #include "userbook/CookbookWindow.h"
 
@@ -166,26 +167,26 @@ TEST_F(FormsTest, TickKeepsTheControlsInStep) {
     struct Mode {
         QRadioButton* button;
         bool warning, lists;
-    } modes[] = {{Form1->RadioButton1, false, false},
-                 {Form1->RadioButton2, true, false},
-                 {Form1->RadioButton3, true, true},
-                 {Form1->RadioButton4, false, false},
-                 {Form1->RadioButton5, false, false}};
+    } modes[] = {{Form1->Panel1->RadioButton1, false, false},
+                 {Form1->Panel1->RadioButton2, true, false},
+                 {Form1->Panel1->RadioButton3, true, true},
+                 {Form1->Panel1->RadioButton4, false, false},
+                 {Form1->Panel1->RadioButton5, false, false}};
     for (const auto& m : modes) {
         m.button->setChecked(true);
         Form1->Timer1Timer();
-        EXPECT_EQ(!Form1->Memo3->isHidden(), m.warning) << m.button->text().toStdString();
-        EXPECT_EQ(Form1->ListBox4->isEnabled(), m.lists);
-        EXPECT_EQ(Form1->ListBox5->isEnabled(), m.lists);
+        EXPECT_EQ(!Form1->Panel1->Memo3->isHidden(), m.warning) << m.button->text().toStdString();
+        EXPECT_EQ(Form1->Panel1->ListBox4->isEnabled(), m.lists);
+        EXPECT_EQ(Form1->Panel1->ListBox5->isEnabled(), m.lists);
     }
 
-    Form1->Panel17->show();
+    Form1->Panel1->Panel17->show();
     App().SearchRunning = true;
     Form1->Timer1Timer();
-    EXPECT_FALSE(Form1->Panel17->isHidden());
+    EXPECT_FALSE(Form1->Panel1->Panel17->isHidden());
     App().SearchRunning = false;
     Form1->Timer1Timer();
-    EXPECT_TRUE(Form1->Panel17->isHidden());
+    EXPECT_TRUE(Form1->Panel1->Panel17->isHidden());
 }
 
 TEST_F(FormsTest, ExitQuestionYesEndsAndNoGoesOn) {
