@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <set>
@@ -34,6 +36,7 @@ using snedaria::EffectCopies;
 using snedaria::EffectCopy;
 using snedaria::EffectGeometry;
 using snedaria::EffectRect;
+using snedaria::TransitionEffect;
 
 using Box = std::pair<int, int>; // column, row from 1
 
@@ -76,6 +79,14 @@ std::vector<Box> Rows(std::initializer_list<int> rows, int columns) {
 
 std::vector<EffectCopy> OnGrid(int effect, int columns, int rows, const snedaria::EffectRandom& random = {}) {
     return EffectCopies(effect, kB * columns - 1, kB * rows - 1, kB, random);
+}
+
+// Random(n) from a fixed sequence of its own, the same with every standard library.
+snedaria::EffectRandom FixedRandom(std::uint32_t seed) {
+    return [state = seed](int n) mutable {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(n));
+    };
 }
 
 // ---- rounding and geometry
@@ -170,27 +181,53 @@ TEST(EffectNumbers, OutsideZeroToFortyOneDrawNothing) {
         EXPECT_TRUE(EffectCopies(effect, 50, 40, 5).empty()) << effect;
 }
 
+TEST(EffectNumbers, EveryStoredNumberNamesItsEffectAndNoOtherNumberDoes) {
+    for (int number = 0; number <= snedaria::kLastEffect; ++number) {
+        const std::optional<TransitionEffect> effect = snedaria::EffectFromNumber(number);
+        ASSERT_TRUE(effect.has_value()) << number;
+        EXPECT_EQ(snedaria::EffectNumber(*effect), number);
+        EXPECT_EQ(snedaria::EffectInfoOf(*effect).effect, *effect);
+        // The number and the name draw the same copies.
+        EXPECT_EQ(EffectCopies(*effect, 29, 17, 4, FixedRandom(1)),
+                  EffectCopies(number, 29, 17, 4, FixedRandom(1)))
+            << number;
+    }
+    for (int number : {-1, 42, 255, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+        EXPECT_FALSE(snedaria::EffectFromNumber(number).has_value()) << number;
+    // A value cast from a number past the table is no effect either.
+    EXPECT_TRUE(EffectCopies(static_cast<TransitionEffect>(42), 50, 40, 5).empty());
+}
+
 TEST(EffectNumbers, TableNamesEveryEffectInItsGroup) {
     struct Case {
         int effect;
+        TransitionEffect named;
         std::string name, group;
     };
     const Case cases[] = {
-        {0, "No effect", "Typical"},
-        {8, "Vertical Wipe Out", "Typical"},
-        {9, "Horizontal Interlace", "Complex"},
-        {17, "Double Blind", "Complex"},
-        {18, "Diagonal TL-BR", "Diagonal"},
-        {26, "Diagonal Quad", "Diagonal"},
-        {27, "Vertical Stripes", "Stripes"},
-        {33, "Double Wipe In", "Stripes"},
-        {34, "Random Lines", "Special"},
-        {37, "Screen Drip", "Special"},
-        {41, "Vertical Snake", "Special"},
+        {0, TransitionEffect::NoEffect, "No effect", "Typical"},
+        {6, TransitionEffect::HorizontalWipeOut, "Horizontal Wipe Out", "Typical"},
+        {8, TransitionEffect::VerticalWipeOut, "Vertical Wipe Out", "Typical"},
+        {9, TransitionEffect::HorizontalInterlace, "Horizontal Interlace", "Complex"},
+        {13, TransitionEffect::HorizontalDoublePass2, "Horizontal Double Pass 2", "Complex"},
+        {17, TransitionEffect::DoubleBlind, "Double Blind", "Complex"},
+        {18, TransitionEffect::DiagonalTLBR, "Diagonal TL-BR", "Diagonal"},
+        {25, TransitionEffect::DiagonalOutTRBL, "Diagonal Out TR-BL", "Diagonal"},
+        {26, TransitionEffect::DiagonalQuad, "Diagonal Quad", "Diagonal"},
+        {27, TransitionEffect::VerticalStripes, "Vertical Stripes", "Stripes"},
+        {33, TransitionEffect::DoubleWipeIn, "Double Wipe In", "Stripes"},
+        {34, TransitionEffect::RandomLines, "Random Lines", "Special"},
+        {35, TransitionEffect::RandomBlock, "Random Block", "Special"},
+        {37, TransitionEffect::ScreenDrip, "Screen Drip", "Special"},
+        {41, TransitionEffect::VerticalSnake, "Vertical Snake", "Special"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(snedaria::kEffectTable[c.effect].name, c.name);
         EXPECT_EQ(snedaria::kEffectTable[c.effect].group, c.group);
+        // The named effect is the stored number and has the same row.
+        EXPECT_EQ(snedaria::EffectNumber(c.named), c.effect) << c.name;
+        EXPECT_EQ(snedaria::EffectFromNumber(c.effect), c.named) << c.name;
+        EXPECT_EQ(snedaria::EffectInfoOf(c.named).name, c.name);
     }
     std::map<std::string, int> perGroup;
     std::set<std::string> names;
@@ -664,14 +701,6 @@ TEST(EffectCompleteness, TheStripedPatternsReachEveryBoxOfEveryGrid) {
 }
 
 // ---- every copy list pinned
-
-// Random(n) from a fixed sequence of its own, the same with every standard library.
-snedaria::EffectRandom FixedRandom(std::uint32_t seed) {
-    return [state = seed](int n) mutable {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(n));
-    };
-}
 
 // FNV-1a over the four edges of both rectangles of every copy, in order.
 std::uint64_t HashOf(const std::vector<EffectCopy>& copies) {
