@@ -155,6 +155,7 @@ struct EffectInfo {
 // makes their copies.
 extern const std::array<EffectInfo, kEffectCount> kEffectTable;
 
+// The row of one of the named effects (a value cast from a number past 41 has none).
 inline const EffectInfo& EffectInfoOf(TransitionEffect effect) {
     return kEffectTable[static_cast<std::size_t>(effect)];
 }
