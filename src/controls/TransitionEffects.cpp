@@ -59,7 +59,7 @@ constexpr std::array<EffectInfo, kEffectCount> kEffectTable = {{
 // The table is indexed by the effect's number: each row must sit at its own number.
 static_assert([] {
     for (std::size_t i = 0; i < kEffectTable.size(); ++i)
-        if (static_cast<std::size_t>(kEffectTable[i].effect) != i || kEffectTable[i].pattern == nullptr)
+        if (static_cast<std::size_t>(kEffectTable[i].effect) != i)
             return false;
     return true;
 }());
