@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -30,6 +31,12 @@ void DrawEffectCopy(QPainter& target, const QImage& source, snedaria::EffectCopy
 }
 
 void DrawEffect(int effect, const QImage& source, QImage& target, int boxWidth,
+                const snedaria::EffectRandom& random) {
+    if (const std::optional<snedaria::TransitionEffect> known = snedaria::EffectFromNumber(effect))
+        DrawEffect(*known, source, target, boxWidth, random);
+}
+
+void DrawEffect(snedaria::TransitionEffect effect, const QImage& source, QImage& target, int boxWidth,
                 const snedaria::EffectRandom& random) {
     if (source.isNull() || target.isNull())
         return;
@@ -51,7 +58,7 @@ TFXGraphic::TFXGraphic(QWidget* parent) : QWidget(parent), timer_(new QTimer(thi
 TFXGraphic::~TFXGraphic() = default;
 
 void TFXGraphic::SetEffect(int effect) {
-    effect_ = std::clamp(effect, 0, snedaria::kLastEffect);
+    effect_ = *snedaria::EffectFromNumber(std::clamp(effect, 0, snedaria::kLastEffect));
 }
 
 void TFXGraphic::SetBoxWidth(int width) {

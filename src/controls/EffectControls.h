@@ -10,7 +10,7 @@
 // Qt paints double-buffered, so copies drawn inside one paint would all appear at once. The reveal
 // is paced instead: the copies go onto the image the control shows, a batch on every tick of a short
 // timer, so that the whole effect takes about kRevealMs whatever its number of copies, and each paint
-// shows the part copied so far. Effect 0, and any effect of a single copy, is shown at once. What a
+// shows the part copied so far. "No effect", and any effect of a single copy, is shown at once. What a
 // control showed before stays until the copies cover it: a label is opaque, and an image is cleared
 // first only when its picture does not fill it exactly.
 #include "controls/TransitionEffects.h"
@@ -28,8 +28,10 @@ class QPicture;
 class QTimer;
 
 // The whole effect in one call: copies the source picture (its full rectangle) onto the target at
-// the same coordinates, in the effect's order, with the plain source copy. A number outside 0..41
-// draws nothing.
+// the same coordinates, in the effect's order, with the plain source copy.
+void DrawEffect(snedaria::TransitionEffect effect, const QImage& source, QImage& target, int boxWidth,
+                const snedaria::EffectRandom& random = {});
+// The same for a stored effect number; a number outside 0..41 draws nothing.
 void DrawEffect(int effect, const QImage& source, QImage& target, int boxWidth,
                 const snedaria::EffectRandom& random = {});
 // One copy of an effect, cut to the source picture; a painter on the target.
@@ -47,9 +49,11 @@ public:
 
     ~TFXGraphic() override;
 
-    // 0 to 41; a larger value stores 41, a negative one 0.
-    int Effect() const { return effect_; }
+    // The effect's number, 0 to 41, as the windows store it; a larger value stores 41 ("Vertical
+    // Snake"), a negative one 0 ("No effect").
+    int Effect() const { return snedaria::EffectNumber(effect_); }
     void SetEffect(int effect);
+    void SetEffect(snedaria::TransitionEffect effect) { SetEffect(snedaria::EffectNumber(effect)); }
     // Box width in pixels, 2 to 255; a smaller value stores 2.
     int BoxWidth() const { return boxWidth_; }
     void SetBoxWidth(int width);
@@ -88,7 +92,7 @@ private:
     void ApplyCopies(std::size_t upTo);
     void ResizeShown();
 
-    int effect_ = 0;
+    snedaria::TransitionEffect effect_ = snedaria::TransitionEffect::NoEffect;
     int boxWidth_ = kDefaultBoxWidth;
     QImage shown_;
     std::vector<snedaria::EffectCopy> copies_;

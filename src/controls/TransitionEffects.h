@@ -13,11 +13,73 @@
 //
 // The column and row counts are not limited to 8 bits: a picture more than 255 boxes wide or high
 // still gets every box of its grid.
+//
+// The patterns themselves are in TransitionEffectPatterns.cpp (the groups "Typical", "Complex",
+// "Stripes" and "Special") and TransitionEffectDiagonals.cpp (the group "Diagonal").
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace snedaria {
+
+// The effects under the names the effect editor shows them by. The number of each is what the
+// windows' settings and the effect controls store; it never changes.
+enum class TransitionEffect {
+    NoEffect = 0,
+    LeftToRight = 1,
+    RightToLeft = 2,
+    TopToBottom = 3,
+    BottomToTop = 4,
+    HorizontalWipeIn = 5,
+    HorizontalWipeOut = 6,
+    VerticalWipeIn = 7,
+    VerticalWipeOut = 8,
+    HorizontalInterlace = 9,
+    VerticalInterlace = 10,
+    HorizontalDoublePass = 11,
+    VerticalDoublePass = 12,
+    HorizontalDoublePass2 = 13,
+    VerticalDoublePass2 = 14,
+    VerticalBlind = 15,
+    HorizontalBlind = 16,
+    DoubleBlind = 17,
+    DiagonalTLBR = 18,
+    DiagonalBLTR = 19,
+    DiagonalTRBL = 20,
+    DiagonalBRTL = 21,
+    DoubleDiagonalTLBR = 22,
+    DoubleDiagonalTRBL = 23,
+    DiagonalOutTLBR = 24,
+    DiagonalOutTRBL = 25,
+    DiagonalQuad = 26,
+    VerticalStripes = 27,
+    HorizontalStripes = 28,
+    VerticalBigStripes = 29,
+    HorizontalBigStripes = 30,
+    Kaleidoscope = 31,
+    DoubleWipeOut = 32,
+    DoubleWipeIn = 33,
+    RandomLines = 34,
+    RandomBlock = 35,
+    Checkerboard = 36,
+    ScreenDrip = 37,
+    Spray = 38,
+    SwirlIn = 39,
+    HorizontalSnake = 40,
+    VerticalSnake = 41,
+};
+
+inline constexpr TransitionEffect kLastTransitionEffect = TransitionEffect::VerticalSnake;
+inline constexpr int kLastEffect = static_cast<int>(kLastTransitionEffect);
+inline constexpr int kEffectCount = kLastEffect + 1; // effects 0 to 41; a larger number draws nothing
+
+// The effect a stored number names; none for a number outside 0..41.
+std::optional<TransitionEffect> EffectFromNumber(int number);
+constexpr int EffectNumber(TransitionEffect effect) {
+    return static_cast<int>(effect);
+}
 
 // Left, top, right, bottom; right and bottom exclusive.
 struct EffectRect {
@@ -41,9 +103,6 @@ struct EffectCopy {
     bool operator==(const EffectCopy&) const = default;
 };
 
-inline constexpr int kEffectCount = 42; // effects 0 to 41; a larger number draws nothing
-inline constexpr int kLastEffect = kEffectCount - 1;
-
 // numerator / denominator (both at least 0, denominator above 0) to the nearest integer, halves to
 // the even neighbour: 5 / 2 gives 2, 7 / 2 gives 4, 1 / 2 gives 0. Exact, with no floating point.
 int RoundHalfEven(int numerator, int denominator);
@@ -64,13 +123,16 @@ struct EffectGeometry {
 };
 
 // Random(n): an integer from 0 to n - 1, for "Random Lines" and "Random Block". An empty function
-// makes those effects draw from a generator of their own, seeded from the clock.
+// makes those effects draw from the program's own generator (core/Random).
 using EffectRandom = std::function<int(int n)>;
 
-// Every copy of one effect on a picture of width x height pixels, in order. Effect 0 is one copy of
-// the whole picture; a number outside 0..41 gives no copy at all. Where the striped patterns leave
-// boxes of the grid unreached (their stripes are rounded quotients of the grid), those boxes follow
-// the pattern row by row, left to right, so that the whole picture is on the target at the end.
+// Every copy of one effect on a picture of width x height pixels, in order. "No effect" is one copy
+// of the whole picture. Where the striped patterns leave boxes of the grid unreached (their stripes
+// are rounded quotients of the grid), those boxes follow the pattern row by row, left to right, so
+// that the whole picture is on the target at the end.
+std::vector<EffectCopy> EffectCopies(TransitionEffect effect, int width, int height, int boxWidth,
+                                     const EffectRandom& random = {});
+// The same for a stored effect number; a number outside 0..41 gives no copy at all.
 std::vector<EffectCopy> EffectCopies(int effect, int width, int height, int boxWidth,
                                      const EffectRandom& random = {});
 
@@ -78,12 +140,24 @@ std::vector<EffectCopy> EffectCopies(int effect, int width, int height, int boxW
 // the origin); a stretched target shrinks in proportion. False when nothing of the source is left.
 bool ClipCopyToPicture(EffectCopy& copy, int width, int height);
 
+// The copies of one call as a pattern makes them (TransitionEffectPatterns.h).
+class EffectCopyList;
+using EffectPattern = void (*)(EffectCopyList& out);
+
 struct EffectInfo {
+    TransitionEffect effect;
     const char* name;
     const char* group;
+    EffectPattern pattern;
 };
 
-// The effects by number, with the names and groups the effect editor shows.
+// The effects by number, with the names and groups the effect editor shows and the pattern that
+// makes their copies.
 extern const std::array<EffectInfo, kEffectCount> kEffectTable;
+
+// The row of one of the named effects (a value cast from a number past 41 has none).
+inline const EffectInfo& EffectInfoOf(TransitionEffect effect) {
+    return kEffectTable[static_cast<std::size_t>(effect)];
+}
 
 } // namespace snedaria

@@ -18,6 +18,8 @@
 
 namespace {
 
+using snedaria::TransitionEffect;
+
 const QColor kFace(0xC0, 0xC0, 0xC0);
 const QColor kLight(0xFF, 0xFF, 0xFF);
 const QColor kDark(0x80, 0x80, 0x80);
@@ -119,6 +121,12 @@ TEST_F(FxTest, EffectAndBoxWidthAreKeptInTheirRanges) {
             EXPECT_EQ(control->Effect(), c.storedEffect) << c.effect;
             EXPECT_EQ(control->BoxWidth(), c.storedBoxWidth) << c.boxWidth;
         }
+    // An effect given by its name is stored as its number; a value cast from a number past the table
+    // is kept in range as that number would be.
+    label.SetEffect(TransitionEffect::Spray);
+    EXPECT_EQ(label.Effect(), 38);
+    label.SetEffect(static_cast<TransitionEffect>(99));
+    EXPECT_EQ(label.Effect(), 41);
 }
 
 TEST_F(FxTest, NewControlsHaveTheirDesignedLook) {
@@ -308,7 +316,7 @@ TEST_F(FxTest, EffectZeroShowsThePanelAtOnce) {
 
 TEST_F(FxTest, ARevealCopiesBoxesInTheEffectsOrderOverAShortTime) {
     auto* label = new TFxLabel(host.get(), "Слева направо");
-    label->SetEffect(1);
+    label->SetEffect(TransitionEffect::LeftToRight);
     label->SetBoxWidth(5);
     label->show();
     // 21 columns of 7 boxes, of which the last column and the last row lie past the picture: 20 x 6
@@ -328,7 +336,7 @@ TEST_F(FxTest, ARevealCopiesBoxesInTheEffectsOrderOverAShortTime) {
 TEST_F(FxTest, ChangingTheCaptionReplaysOverTheOldOne) {
     TFxLabel* label = ShownLabel("Старый");
     const QImage old = label->Shown();
-    label->SetEffect(2); // right to left
+    label->SetEffect(TransitionEffect::RightToLeft);
     label->SetCaption("Новый заголовок");
     ASSERT_TRUE(label->EffectRunning());
     // The right edge shows the new panel, the left half still the old one.
@@ -517,7 +525,7 @@ TEST_F(FxTest, ScreenDripStretchesTheBottomBandWhileItSlides) {
     // 20 x 9 pixels in bands of 4: the bottom band holds the one picture row 8 (and the row past the
     // picture); it first lands stretched on band 1, two rows high, then on band 2.
     auto* image = new TFxImage(host.get());
-    image->SetEffect(37);
+    image->SetEffect(TransitionEffect::ScreenDrip);
     image->SetBoxWidth(4);
     image->show();
     const QImage picture = Gradient(20, 9);

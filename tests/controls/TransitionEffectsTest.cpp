@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <set>
@@ -32,6 +36,7 @@ using snedaria::EffectCopies;
 using snedaria::EffectCopy;
 using snedaria::EffectGeometry;
 using snedaria::EffectRect;
+using snedaria::TransitionEffect;
 
 using Box = std::pair<int, int>; // column, row from 1
 
@@ -74,6 +79,14 @@ std::vector<Box> Rows(std::initializer_list<int> rows, int columns) {
 
 std::vector<EffectCopy> OnGrid(int effect, int columns, int rows, const snedaria::EffectRandom& random = {}) {
     return EffectCopies(effect, kB * columns - 1, kB * rows - 1, kB, random);
+}
+
+// Random(n) from a fixed sequence of its own, the same with every standard library.
+snedaria::EffectRandom FixedRandom(std::uint32_t seed) {
+    return [state = seed](int n) mutable {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(n));
+    };
 }
 
 // ---- rounding and geometry
@@ -168,27 +181,53 @@ TEST(EffectNumbers, OutsideZeroToFortyOneDrawNothing) {
         EXPECT_TRUE(EffectCopies(effect, 50, 40, 5).empty()) << effect;
 }
 
+TEST(EffectNumbers, EveryStoredNumberNamesItsEffectAndNoOtherNumberDoes) {
+    for (int number = 0; number <= snedaria::kLastEffect; ++number) {
+        const std::optional<TransitionEffect> effect = snedaria::EffectFromNumber(number);
+        ASSERT_TRUE(effect.has_value()) << number;
+        EXPECT_EQ(snedaria::EffectNumber(*effect), number);
+        EXPECT_EQ(snedaria::EffectInfoOf(*effect).effect, *effect);
+        // The number and the name draw the same copies.
+        EXPECT_EQ(EffectCopies(*effect, 29, 17, 4, FixedRandom(1)),
+                  EffectCopies(number, 29, 17, 4, FixedRandom(1)))
+            << number;
+    }
+    for (int number : {-1, 42, 255, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+        EXPECT_FALSE(snedaria::EffectFromNumber(number).has_value()) << number;
+    // A value cast from a number past the table is no effect either.
+    EXPECT_TRUE(EffectCopies(static_cast<TransitionEffect>(42), 50, 40, 5).empty());
+}
+
 TEST(EffectNumbers, TableNamesEveryEffectInItsGroup) {
     struct Case {
         int effect;
+        TransitionEffect named;
         std::string name, group;
     };
     const Case cases[] = {
-        {0, "No effect", "Typical"},
-        {8, "Vertical Wipe Out", "Typical"},
-        {9, "Horizontal Interlace", "Complex"},
-        {17, "Double Blind", "Complex"},
-        {18, "Diagonal TL-BR", "Diagonal"},
-        {26, "Diagonal Quad", "Diagonal"},
-        {27, "Vertical Stripes", "Stripes"},
-        {33, "Double Wipe In", "Stripes"},
-        {34, "Random Lines", "Special"},
-        {37, "Screen Drip", "Special"},
-        {41, "Vertical Snake", "Special"},
+        {0, TransitionEffect::NoEffect, "No effect", "Typical"},
+        {6, TransitionEffect::HorizontalWipeOut, "Horizontal Wipe Out", "Typical"},
+        {8, TransitionEffect::VerticalWipeOut, "Vertical Wipe Out", "Typical"},
+        {9, TransitionEffect::HorizontalInterlace, "Horizontal Interlace", "Complex"},
+        {13, TransitionEffect::HorizontalDoublePass2, "Horizontal Double Pass 2", "Complex"},
+        {17, TransitionEffect::DoubleBlind, "Double Blind", "Complex"},
+        {18, TransitionEffect::DiagonalTLBR, "Diagonal TL-BR", "Diagonal"},
+        {25, TransitionEffect::DiagonalOutTRBL, "Diagonal Out TR-BL", "Diagonal"},
+        {26, TransitionEffect::DiagonalQuad, "Diagonal Quad", "Diagonal"},
+        {27, TransitionEffect::VerticalStripes, "Vertical Stripes", "Stripes"},
+        {33, TransitionEffect::DoubleWipeIn, "Double Wipe In", "Stripes"},
+        {34, TransitionEffect::RandomLines, "Random Lines", "Special"},
+        {35, TransitionEffect::RandomBlock, "Random Block", "Special"},
+        {37, TransitionEffect::ScreenDrip, "Screen Drip", "Special"},
+        {41, TransitionEffect::VerticalSnake, "Vertical Snake", "Special"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(snedaria::kEffectTable[c.effect].name, c.name);
         EXPECT_EQ(snedaria::kEffectTable[c.effect].group, c.group);
+        // The named effect is the stored number and has the same row.
+        EXPECT_EQ(snedaria::EffectNumber(c.named), c.effect) << c.name;
+        EXPECT_EQ(snedaria::EffectFromNumber(c.effect), c.named) << c.name;
+        EXPECT_EQ(snedaria::EffectInfoOf(c.named).name, c.name);
     }
     std::map<std::string, int> perGroup;
     std::set<std::string> names;
@@ -659,6 +698,142 @@ TEST(EffectCompleteness, TheStripedPatternsReachEveryBoxOfEveryGrid) {
                             << "effect " << effect << " on " << columns << " x " << rows << " misses (" << x
                             << ", " << y << ")";
             }
+}
+
+// ---- every copy list pinned
+
+// FNV-1a over the four edges of both rectangles of every copy, in order.
+std::uint64_t HashOf(const std::vector<EffectCopy>& copies) {
+    std::uint64_t hash = 14695981039346656037ull;
+    auto mix = [&](int value) {
+        auto bits = static_cast<std::uint32_t>(value);
+        for (int i = 0; i < 4; ++i, bits >>= 8) {
+            hash ^= bits & 0xFFu;
+            hash *= 1099511628211ull;
+        }
+    };
+    for (const EffectCopy& c : copies)
+        for (const EffectRect& r : {c.source, c.target}) {
+            mix(r.left);
+            mix(r.top);
+            mix(r.right);
+            mix(r.bottom);
+        }
+    return hash;
+}
+
+struct PinnedSize {
+    int width, height, boxWidth;
+};
+
+// Grids of 1 x 1, 7 x 5 and 37 x 21 whole boxes of 5 and of 8 pixels, and the tips window's picture
+// in boxes of 7, whose last column and row are partial.
+constexpr PinnedSize kPinnedSizes[] = {
+    {4, 4, 5}, {34, 24, 5}, {184, 104, 5}, {7, 7, 8}, {55, 39, 8}, {295, 167, 8}, {193, 244, 7},
+};
+constexpr std::size_t kPinnedSizeCount = std::size(kPinnedSizes);
+
+// The hash of every effect's copy list on each of kPinnedSizes, the random effects drawing from
+// FixedRandom(effect). A change here changes what the controls show: check the order by eye and in
+// the tests above before updating a row.
+const std::array<std::uint64_t, kPinnedSizeCount> kPinnedHashes[snedaria::kEffectCount] = {
+    {0xfe95ef0f25daf925ull, 0xbe995ea82d98e465ull, 0x3d6d665037559265ull, 0xc210f7696fc6f845ull,
+     0x58163d4684e5d065ull, 0x7a3e91cf1e955aa5ull, 0x2e2fba8ff26cb6c5ull}, // 0
+    {0x3b1ae6b4dbeefa05ull, 0xa34279a57c0a065ull, 0x81cec0eae6b35765ull, 0x285a534a9ceaeea5ull,
+     0x108b2c0e34778265ull, 0x89b05af58221a0a5ull, 0x2659baed25f460a5ull}, // 1
+    {0x3b1ae6b4dbeefa05ull, 0x42fad668a15320e5ull, 0x412f0d5a0d3ef565ull, 0x285a534a9ceaeea5ull,
+     0x946c4de5ef6d8265ull, 0x295b841672695ea5ull, 0x1a35aa568c82525ull}, // 2
+    {0x3b1ae6b4dbeefa05ull, 0x38e740c85dfd8065ull, 0x3c390337f364f6e5ull, 0x285a534a9ceaeea5ull,
+     0xc2665663d779c265ull, 0x8aa50314e9839225ull, 0xf6758461c3b3f1a5ull}, // 3
+    {0x3b1ae6b4dbeefa05ull, 0x3074c32dafc6a065ull, 0xd25af9b9ba96765ull, 0x285a534a9ceaeea5ull,
+     0x6fd0399aee408265ull, 0x1d9aa14ef2470625ull, 0xf8b36df686d810a5ull}, // 4
+    {0xa310fab48b1f40e5ull, 0x6059bfd981f06505ull, 0x466d3f4593ec9705ull, 0xdde779a9d9f97a25ull,
+     0x71039251eaf451a5ull, 0xfc44800d9155a6a5ull, 0x3c6c71d71c5d5645ull}, // 5
+    {0xb0f9134c2fb3b35dull, 0x190b15eedc56f065ull, 0x9167e2281f5bd965ull, 0x9eb1c21ff4877505ull,
+     0x9914f31c7b2f8265ull, 0x4bcc5d6170095c65ull, 0xd0bd8279b0205a85ull}, // 6
+    {0xa310fab48b1f40e5ull, 0xf0e96b96af177185ull, 0xfebebcf4ac578025ull, 0xdde779a9d9f97a25ull,
+     0x89e532e8494a25e5ull, 0xee0f9a7b70ceb465ull, 0x55cfa0a085d533e5ull}, // 7
+    {0x2070ef8a6d5905ddull, 0x4c4773ce180fc8a5ull, 0xa34bb45186952545ull, 0xfb91db839619c105ull,
+     0x220628145ee3e565ull, 0x93b23c0da59f9405ull, 0x28658edd06e471a5ull}, // 8
+    {0x3b1ae6b4dbeefa05ull, 0x4bc234b71f8f6fe5ull, 0x57504ceef5b04ce5ull, 0x285a534a9ceaeea5ull,
+     0x74f0cad378478265ull, 0x478d54afb050f3a5ull, 0x6a740ca6d12c52a5ull}, // 9
+    {0x3b1ae6b4dbeefa05ull, 0x397ce8b66c4cefe5ull, 0xc7ab4c4bb76c02e5ull, 0x285a534a9ceaeea5ull,
+     0x5abffdde82308265ull, 0x41ce50751d670125ull, 0x4d186151452e60a5ull}, // 10
+    {0x3b1ae6b4dbeefa05ull, 0x6adf98c98a8160e5ull, 0x9a76bb05e089dae5ull, 0x285a534a9ceaeea5ull,
+     0x2cfe20132164c265ull, 0x74a64c504f94c525ull, 0x7bc2f7644d157c25ull}, // 11
+    {0x3b1ae6b4dbeefa05ull, 0x24d3128950c0b165ull, 0x7ad01df00c487965ull, 0x285a534a9ceaeea5ull,
+     0xb4f93a94c4274265ull, 0x1f0f18086c9cb7a5ull, 0x1b06405aeb9c6525ull}, // 12
+    {0x3b1ae6b4dbeefa05ull, 0x5079d20644b2e0e5ull, 0xa1e2381b8e2c3be5ull, 0x285a534a9ceaeea5ull,
+     0x170119e2fc84c265ull, 0xa5cdc43157216e25ull, 0xbc886e9c50e79325ull}, // 13
+    {0x3b1ae6b4dbeefa05ull, 0xc74c74068d6e1165ull, 0x40f2c8c802c62865ull, 0x285a534a9ceaeea5ull,
+     0x4e518acc9a110265ull, 0x9418bf00a4046ba5ull, 0xb60162e20c81de25ull}, // 14
+    {0x80961033684299e5ull, 0x6614be78bb9107c5ull, 0xea23e6e7789a7e25ull, 0x99159d17a47fd265ull,
+     0x3a03f96156601645ull, 0xee928da39b48e6d1ull, 0xc787c210bccb2ae5ull}, // 15
+    {0x699796519db86325ull, 0xae57d2374f045be5ull, 0x52c1528a87e7bf05ull, 0x3a6cb9a9c7fdee65ull,
+     0xa7749d0e12be35e5ull, 0x889a9459dfa1e915ull, 0x92358b8065d53f65ull}, // 16
+    {0xf1247947771cf9e5ull, 0x33bd111c488b4165ull, 0x1eae2c00a2e2f7e5ull, 0x7191c1c919893da5ull,
+     0x8bfab8a543d2b385ull, 0x8d10b9a725d12629ull, 0xaa6edf58dc45dd85ull}, // 17
+    {0x3b1ae6b4dbeefa05ull, 0x21650aac89225065ull, 0xd18a3133ea58df65ull, 0x285a534a9ceaeea5ull,
+     0x4b2830486be88265ull, 0x48828f583642a825ull, 0x9cc05069eb0d41a5ull}, // 18
+    {0x3b1ae6b4dbeefa05ull, 0x1ea20b742be88065ull, 0x9a8184908f6f3b65ull, 0x285a534a9ceaeea5ull,
+     0x2cc61ae69a474265ull, 0x72dc3ff6d3a8c525ull, 0x9bb00117ef423ca5ull}, // 19
+    {0x3b1ae6b4dbeefa05ull, 0xfb659cf16ee25065ull, 0xd1917ccd28c485e5ull, 0x285a534a9ceaeea5ull,
+     0x683710cf6139c265ull, 0x1bfa06b596971625ull, 0xa1cb0928b2dd8b25ull}, // 20
+    {0x3b1ae6b4dbeefa05ull, 0xc174eb95e73f2fe5ull, 0x4ef6b7cafe576e65ull, 0x285a534a9ceaeea5ull,
+     0x2656176301db4265ull, 0x740ddf639cfd6ca5ull, 0x2241544711e3bfa5ull}, // 21
+    {0xa310fab48b1f40e5ull, 0xcafcf783ab601f25ull, 0x51ed8acf94b67da5ull, 0xdde779a9d9f97a25ull,
+     0x9d624b608b2481a5ull, 0x785be6c9b9c1dea5ull, 0xbee5d9c925bb2625ull}, // 22
+    {0xa310fab48b1f40e5ull, 0x4678d2a4b0474da5ull, 0x158f7b8474f70025ull, 0xdde779a9d9f97a25ull,
+     0x72c8921641e1c1a5ull, 0xde11998ef1c5e225ull, 0xb46c882e793360a5ull}, // 23
+    {0xa310fab48b1f40e5ull, 0x58a983e6e490f485ull, 0x74299b03c768e285ull, 0xdde779a9d9f97a25ull,
+     0x7f3f6dfedad61265ull, 0xc0ea7f741954e225ull, 0x81638083940361c5ull}, // 24
+    {0xb67f856da724303dull, 0x3f906fa731be7f05ull, 0x7a932871ee4d1925ull, 0xd8114da68814a885ull,
+     0x295f11a713c3e5e5ull, 0xb181d47162bccc45ull, 0x35c8da9ef5e9731dull}, // 25
+    {0x14af23a1fdc80f5dull, 0x2442fa8c99d00165ull, 0x20e70c8eeb9f4e5ull, 0x266a1fab7f7afa85ull,
+     0xb31b25b55bcbefa5ull, 0x38001390c72683a5ull, 0x7d8d2bae5621be65ull}, // 26
+    {0x3b1ae6b4dbeefa05ull, 0x9954b0b4dace9525ull, 0x990785f0cb37d65ull, 0x285a534a9ceaeea5ull,
+     0x643dbeaaae9c3465ull, 0x149dad06bb74e9a5ull, 0xd2661ebff30f98a5ull}, // 27
+    {0x3b1ae6b4dbeefa05ull, 0x9b0ccd939d087fe5ull, 0x88479d479d062965ull, 0x285a534a9ceaeea5ull,
+     0x6c60ce0fb3d62265ull, 0xc5c6d0507ce2eaa5ull, 0x7b54d37fe8c0b2a5ull}, // 28
+    {0x3b1ae6b4dbeefa05ull, 0x403ea46cb775e525ull, 0x310685fca3fc65e5ull, 0x285a534a9ceaeea5ull,
+     0x3e43358a3e35f465ull, 0xabe5afd4d57eb7a5ull, 0x9b7e05feca777425ull}, // 29
+    {0x3b1ae6b4dbeefa05ull, 0x8246c73fd0e0ffe5ull, 0x9c86a846e5ac7465ull, 0x285a534a9ceaeea5ull,
+     0x49feb2f7582c2265ull, 0x85431cb4f43623a5ull, 0x7b915fdfc5b733a5ull}, // 30
+    {0x3b1ae6b4dbeefa05ull, 0x78986d325d3dac5ull, 0x45d7ad0984849885ull, 0x285a534a9ceaeea5ull,
+     0xbf1ceb212869a8e5ull, 0xc8995710a33e83c5ull, 0x5d0e44c37d0918f5ull}, // 31
+    {0x3b1ae6b4dbeefa05ull, 0x8faf51d7fb776885ull, 0x4600bc66fb0fb45ull, 0x285a534a9ceaeea5ull,
+     0xf48ca690105a5e65ull, 0x77b0f025193bb085ull, 0xd15ba20cd81ed2a5ull}, // 32
+    {0x8640220931272d5ull, 0xa96e5d670b968885ull, 0x208d7f51ba4f8645ull, 0x777d4941e74047e5ull,
+     0x8d8825c594f92865ull, 0xaf9307c5fa2d55a5ull, 0x989c6d35340d1ba5ull}, // 33
+    {0xa310fab48b1f40e5ull, 0xc55f49e10616ce25ull, 0x571c15ebccdbf825ull, 0xdde779a9d9f97a25ull,
+     0xaad5c8e0c74ba1a5ull, 0x304c6a5eff3a8425ull, 0xe4ee24616f01aca5ull}, // 34
+    {0x3b1ae6b4dbeefa05ull, 0xd5a1426c0d36bfe5ull, 0x3fb4d3d31a744165ull, 0x285a534a9ceaeea5ull,
+     0x3a402ec304354265ull, 0xab2d5b533ff3ffa5ull, 0xa097461d03ac6ba5ull}, // 35
+    {0x3b1ae6b4dbeefa05ull, 0xf3cc0b77485855ddull, 0x30297cd82a829f1dull, 0x285a534a9ceaeea5ull,
+     0x78ef52d733170165ull, 0xae33f259b7c5bda5ull, 0x2444895633ebeec5ull}, // 36
+    {0x3b1ae6b4dbeefa05ull, 0xc635cf2b9dd68185ull, 0xb841d23b727511e5ull, 0x285a534a9ceaeea5ull,
+     0xc98ddd7309e01a5ull, 0x1bf96d02aba8a025ull, 0x8c42407cac5eb3a5ull}, // 37
+    {0x3b1ae6b4dbeefa05ull, 0xe5a084a50eb20e5ull, 0xf3e13ca69d562e65ull, 0x285a534a9ceaeea5ull,
+     0xf23b07f257d24265ull, 0xe15491c39a452225ull, 0x4e7ac1d8f4410ea5ull}, // 38
+    {0x605d345f828a1ea5ull, 0xc0f19f8ea14c6f05ull, 0x4f932c6a9df19005ull, 0x56f5a3fd7c67d125ull,
+     0x7f58fd7d4af6b4a5ull, 0x7eb1f42ab39c86e5ull, 0xed0e26f6ae501ea5ull}, // 39
+    {0x3b1ae6b4dbeefa05ull, 0x63d56436059fc065ull, 0xe3d4fc828e0e4f65ull, 0x285a534a9ceaeea5ull,
+     0x6a12f47fb785e265ull, 0x438eea753e119aa5ull, 0x31dd6d147f275ea5ull}, // 40
+    {0x3b1ae6b4dbeefa05ull, 0x77e6f275ab1030e5ull, 0x6107ffb40487d465ull, 0x285a534a9ceaeea5ull,
+     0x19355ba5bad7c265ull, 0xd80d360c11b3c5a5ull, 0x4348d2e72c9b1c25ull}, // 41
+};
+
+TEST(EffectPinned, EveryCopyListKeepsItsOrder) {
+    for (int effect = 0; effect <= snedaria::kLastEffect; ++effect)
+        for (std::size_t i = 0; i < kPinnedSizeCount; ++i) {
+            const PinnedSize& s = kPinnedSizes[i];
+            const std::vector<EffectCopy> copies = EffectCopies(
+                effect, s.width, s.height, s.boxWidth, FixedRandom(static_cast<std::uint32_t>(effect)));
+            EXPECT_FALSE(copies.empty()) << effect;
+            EXPECT_EQ(HashOf(copies), kPinnedHashes[effect][i])
+                << "effect " << effect << " on " << s.width << " x " << s.height << " with boxes of "
+                << s.boxWidth << ": 0x" << std::hex << HashOf(copies);
+        }
 }
 
 } // namespace
