@@ -12,9 +12,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <fstream>
-#include <iterator>
-
 using snedaria::App;
 using testing_support::Lines;
 using namespace testing_support;
@@ -26,8 +23,7 @@ protected:
     void WriteData() override {
         data.Write("inf/film.inf", Lines({"Name:", "Блины", "Step", "a.gif", "a.wav", "end", "Step", "b.gif",
                                           "b.wav", "end", "Step", "c.gif", "c.wav", "end"}));
-        std::ifstream in(std::string(SNEDARIA_FIXTURES) + "/gif/plain-7x5.gif", std::ios::binary);
-        const std::string gif(std::istreambuf_iterator<char>(in), {});
+        const std::string gif = FixtureBytes("gif/plain-7x5.gif");
         for (const char* step : {"a", "b", "c"}) {
             data.Write(std::string("film/") + step + ".gif", gif);
             data.Write(std::string("film/") + step + ".wav", TinyWav(20000));

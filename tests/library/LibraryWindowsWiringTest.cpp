@@ -11,9 +11,6 @@
 
 #include <QLabel>
 
-#include <fstream>
-#include <iterator>
-
 using snedaria::App;
 using snedaria::Cp;
 using testing_support::Lines;
@@ -26,8 +23,7 @@ protected:
     void WriteData() override {
         data.Write("db/Help.db", Lines({"####", "Как искать", "Нажмите «Поиск».", "####", "Как печатать",
                                         "Кнопка «Печать».", "####"}));
-        std::ifstream in(std::string(SNEDARIA_FIXTURES) + "/gif/plain-7x5.gif", std::ios::binary);
-        const std::string gif(std::istreambuf_iterator<char>(in), {});
+        const std::string gif = FixtureBytes("gif/plain-7x5.gif");
         for (const char* name : {"gif/help.gif", "gif/baner2.gif"})
             data.Write(name, gif);
     }

@@ -12,8 +12,6 @@
 #include <QDoubleSpinBox>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 using snedaria::App;
 using snedaria::Cp;
@@ -29,9 +27,7 @@ protected:
                    Lines({"@@@@@-START-@@@@@", "Борщ", "", "", "#####-LIST-######",
                           "На 6 порций:", "Свёкла — 2 шт.", "  ", "  1. Сварите.", "@@@@@-STOP-@@@@@@"}));
         data.Write("db/Secret.db", Lines({"####", "Совет", "Соль кладут в конце.", "####"}));
-        std::ifstream shipped(std::filesystem::path(SNEDARIA_SHIPPED_DATA) / "inf" / "shop.tab",
-                              std::ios::binary);
-        data.Write("inf/shop.tab", std::string(std::istreambuf_iterator<char>(shipped), {}));
+        CopyShippedFile(data, "inf/shop.tab");
     }
     PdfPrintingOnly pdfOnly;
 };

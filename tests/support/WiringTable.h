@@ -25,13 +25,26 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace testing_support {
+
+// A file of the tests' fixtures folder ("gif/plain-7x5.gif").
+inline std::string FixtureBytes(const std::string& name) {
+    std::ifstream in(std::string(SNEDARIA_FIXTURES) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+// A file of the shipped data folder, copied into the test's ("inf/shop.tab").
+inline void CopyShippedFile(const DataFolder& data, const std::string& name) {
+    std::ifstream in(std::string(SNEDARIA_SHIPPED_DATA) + "/" + name, std::ios::binary);
+    data.Write(name, std::string(std::istreambuf_iterator<char>(in), {}));
+}
 
 // What the rows' scenes and effects may look at besides the windows.
 struct Scene {
