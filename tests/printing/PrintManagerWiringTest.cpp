@@ -11,8 +11,6 @@
 
 #include <QDoubleSpinBox>
 
-#include <filesystem>
-
 using snedaria::App;
 using snedaria::Cp;
 using testing_support::Lines;
@@ -64,11 +62,7 @@ const std::vector<WiringRow> kPrintManager = {
          return Seen(Form9->ListBox1->count() == 0 && App().PrintQueue.Count == 0,
                      "the list and the queue are empty");
      }},
-    {"BitBtn4_Print", ShowQueue, [] { return Form9->BitBtn4; }, Click(),
-     [](Scene&) {
-         return Seen(!Form9->LastPdfFile().empty() && std::filesystem::file_size(Form9->LastPdfFile()) > 0,
-                     "the pages are printed into a file");
-     }},
+    {"BitBtn4_Print", ShowQueue, [] { return Form9->BitBtn4; }, Click(), PrintedToFile},
     {"Servings_TypedNumber",
      [](Scene& scene) {
          ShowQueue(scene);

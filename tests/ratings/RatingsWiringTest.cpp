@@ -34,7 +34,6 @@ TEST_P(RatingsWiring, EventReachesItsEffect) {
 
 // The page "Оценка", with a recipe to rate when `title` is given.
 void ShowRating(const char* title = nullptr) {
-    FormOZ->RatingWaitMs = 0;
     Show(FormOZ);
     if (title) {
         FormOZ->Panel1->SetCaption(QString::fromUtf8(title));

@@ -12,8 +12,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include <filesystem>
-
 using snedaria::App;
 using snedaria::Cp;
 using testing_support::Lines;
@@ -54,11 +52,7 @@ void ShowList(Scene&) {
 }
 
 const std::vector<WiringRow> kShoppingListWindow = {
-    {"PrintButton", ShowList, [] { return List() ? List()->PrintButton : nullptr; }, Click(),
-     [](Scene&) {
-         return Seen(!List()->LastPdfFile().empty() && std::filesystem::file_size(List()->LastPdfFile()) > 0,
-                     "the list is printed into a file");
-     }},
+    {"PrintButton", ShowList, [] { return List() ? List()->PrintButton : nullptr; }, Click(), PrintedToFile},
     {"CopyButton", ShowList, [] { return List() ? List()->CopyButton : nullptr; }, Click(),
      [](Scene&) {
          const QString copied = QGuiApplication::clipboard()->text();

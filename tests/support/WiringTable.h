@@ -25,6 +25,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -51,6 +52,17 @@ struct Scene {
     DataFolder& data;
     MessageAnswerer& answers;
 };
+
+// Whether a print went into a PDF file of the working folder the settings name (c:\broskar\), as
+// prints do without a printer.
+inline ::testing::AssertionResult PrintedToFile(const Scene& scene) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(scene.data.Root() / "xdg/snedaria/drive_c/broskar", ec))
+        if (entry.path().extension() == ".pdf" && entry.file_size(ec) > 0)
+            return ::testing::AssertionSuccess() << "printed into " << entry.path().filename().string();
+    return ::testing::AssertionFailure() << "no PDF file in the working folder";
+}
 
 struct UserAction {
     enum Kind { Click, ClickEntry, DoubleClickEntry, ClickTab, Key, Type } kind = Click;
