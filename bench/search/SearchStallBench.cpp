@@ -125,7 +125,7 @@ void BM_Stall_Panel(benchmark::State& state) {
 void BM_Stall_OnTheWindowThread(benchmark::State& state) {
     TOutline& tree = *Window().tree;
     const std::string root = snedaria::App().DataRoot;
-    const std::string needle = snedaria::Cp(kNeedles[state.range(0)]);
+    const std::string needle = snedaria::Utf8ToCp1251(kNeedles[state.range(0)]);
     int ticks = 0;
     for (auto _ : state) {
         Report(state, Measure([&] {

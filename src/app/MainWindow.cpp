@@ -83,8 +83,8 @@ private:
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), MediaPlayer1(std::make_unique<TMediaPlayer>()),
-      MediaPlayer2(std::make_unique<TMediaPlayer>()) {
+    : TProgramWindow(parent, QStringLiteral("Снедария 1.01"), TFrame::SystemMenuOnly, 624, 435),
+      MediaPlayer1(std::make_unique<TMediaPlayer>()), MediaPlayer2(std::make_unique<TMediaPlayer>()) {
     CreateControls();
     ConnectHandlers();
     FormCreate();
@@ -93,9 +93,6 @@ TForm1::TForm1(QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
-    SetUpWindow(this, QStringLiteral("Снедария 1.01"), TFrame::SystemMenuOnly, 624, 435);
-    setFont(PixelFont("System", 14, true));
-
     Bevel1 = Place(new TBevel(this), 0, 6, 359, 424);
     Image2 = Place(new TImage(this), 6, 13, 347, 26);
     Image1 = Place(new TImage(this), 6, 397, 347, 26);
@@ -142,13 +139,8 @@ void TForm1::CreateControls() {
     BitBtn7->SetGlyph("g-music");
     BitBtn7->setToolTip(QStringLiteral("Отключение музыкального сопровождения"));
 
-    Animated1 = Place(new TAnimated(this), 538, 318, 84, 28);
-    Animated1->SetBitMap(ResourceImage("anim-main"));
-    Animated1->setGeometry(538, 318, 84, 28);
-    Animated1->SetFrameCount(4);
-    Animated1->SetInterval(150);
-    Animated1->SetFrame(3);
-    Animated1->SetPlay(true);
+    Animated1 = PlacePictureStrip(this, 538, 318, 84, 28,
+                                  {.picture = "anim-main", .frameCount = 4, .interval = 150, .frame = 3});
     Image8 = Place(new TImage(this), 538, 318, 84, 27);
     Image8->setToolTip(QStringLiteral("Нажми здесь"));
     Image8->setCursor(Qt::PointingHandCursor);
@@ -232,15 +224,9 @@ void TForm1::FormActivate() {
     }
 }
 
-void TForm1::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
-}
-
 bool TForm1::FormClose() {
-    if (MessageDlg(CpText("Выйти из программы ?"), TMsgDlgType::mtConfirmation, TMsgDlgButtons::mbYesNo) !=
-        TModalResult::mrYes)
+    if (MessageDlg(snedaria::Cp<"Выйти из программы ?">(), TMsgDlgType::mtConfirmation,
+                   TMsgDlgButtons::mbYesNo) != TModalResult::mrYes)
         return false;
     // The goodbye cue is not waited for; a cue that cannot play is reported but does not keep the
     // user in the program.
@@ -380,15 +366,13 @@ void TForm1::BitBtn12Click() {
                          : QStringLiteral("«%1» — не рецепт, в печать не поставлен").arg(FromCp(title)));
             return;
         }
-        switch (snedaria::AddToPrintQueue(app.PrintQueue, title, *source)) {
+        switch (QueueForPrinting(title, *source)) {
         case snedaria::QueueAdd::Added:
             ShowHint(BitBtn12, QStringLiteral("«%1» поставлен в печать (%2 из 10)")
                                    .arg(FromCp(title))
                                    .arg(app.PrintQueue.Count));
             break;
-        case snedaria::QueueAdd::Full:
-            MessageDlg(snedaria::QueueFullMessage(), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
-            break;
+        case snedaria::QueueAdd::Full: // the standard message has said so
         case snedaria::QueueAdd::EmptyTitle:
             break;
         }

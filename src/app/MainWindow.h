@@ -10,7 +10,7 @@
 // runs its work through RunEvent, so a failure ends that one event with the standard error box and
 // the program goes on. The window shares state with the others only through snedaria::App() and the
 // data files.
-#include <QWidget>
+#include "platform/ProgramWindow.h"
 
 #include <array>
 #include <memory>
@@ -36,7 +36,7 @@ class RecipePanel;
 class ReferenceNotebook;
 class SearchPanel;
 
-class TForm1 : public QWidget {
+class TForm1 : public TProgramWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -44,7 +44,7 @@ public:
 
     // Handlers, named after their control and event.
     void FormCreate();
-    void FormActivate();
+    void FormActivate() override;
     bool FormClose(); // true when the program may end
     void BiSwitch1On();
     void Outline1Click();
@@ -101,7 +101,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void CreateControls();

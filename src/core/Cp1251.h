@@ -108,10 +108,4 @@ template <cp1251::Literal L> const std::string& Cp() {
     return text;
 }
 
-// The older spelling of a run-time conversion, Utf8ToCp1251 under another name; new code calls
-// Cp<"…">() for literals and Utf8ToCp1251 for other text.
-inline std::string Cp(std::string_view utf8) {
-    return Utf8ToCp1251(utf8);
-}
-
 } // namespace snedaria

@@ -69,7 +69,7 @@ void RecipePanel::OpenEntry(const std::string& title) {
         auto& app = App();
 
         for (const auto& fixed : layout::kFixedCollections) {
-            if (title != Cp(fixed.entry))
+            if (title != snedaria::Utf8ToCp1251(fixed.entry))
                 continue;
             std::string root = fixed.underDataRoot ? app.DataRoot : std::string();
             bool wait = fixed.setsWaitLabel || app.ActiveCollection.ShowWaitLabel;
@@ -78,7 +78,7 @@ void RecipePanel::OpenEntry(const std::string& title) {
             emit CollectionWanted();
             return;
         }
-        if (title == Cp(kSlideFilmsEntry)) {
+        if (title == snedaria::Utf8ToCp1251(kSlideFilmsEntry)) {
             emit FilmsWanted();
             return;
         }

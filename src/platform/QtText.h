@@ -14,11 +14,6 @@ inline std::string ToCp(const QString& text) {
     return snedaria::Utf8ToCp1251(text.toStdString());
 }
 
-// The older spelling of snedaria::Cp<"…">(), converting on every call; new code calls Cp<"…">().
-inline std::string CpText(const char* utf8) {
-    return snedaria::Utf8ToCp1251(utf8);
-}
-
 // The characters of `text` that CP1251 has no place for ("½", "✓"), each once, in the order they
 // first come; converting would write them as "?".
 inline QString CharactersOutsideCp1251(const QString& text) {

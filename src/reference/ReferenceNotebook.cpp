@@ -39,7 +39,7 @@ namespace {
 std::vector<std::string> CpLines(std::span<const char* const> utf8) {
     std::vector<std::string> lines;
     for (const char* line : utf8)
-        lines.push_back(snedaria::Cp(line));
+        lines.push_back(snedaria::Utf8ToCp1251(line));
     return lines;
 }
 
@@ -238,10 +238,10 @@ void ReferenceNotebook::CreateTablesPage(QWidget* tables) {
     ListBox9->setToolTip(QStringLiteral("Столовая ложка"));
     ListBox10->setToolTip(QStringLiteral("Чайная ложка"));
     for (const auto& w : snedaria::ModernWeights()) {
-        ListBox7->AddItem(snedaria::Cp(w.product));
-        ListBox8->AddItem(snedaria::Cp(w.glass));
-        ListBox9->AddItem(snedaria::Cp(w.tablespoon));
-        ListBox10->AddItem(snedaria::Cp(w.teaspoon));
+        ListBox7->AddItem(snedaria::Utf8ToCp1251(w.product));
+        ListBox8->AddItem(snedaria::Utf8ToCp1251(w.glass));
+        ListBox9->AddItem(snedaria::Utf8ToCp1251(w.tablespoon));
+        ListBox10->AddItem(snedaria::Utf8ToCp1251(w.teaspoon));
     }
     ListBox8->AddItem("");
     for (auto* column : {ListBox8, ListBox9, ListBox10})
@@ -256,12 +256,8 @@ void ReferenceNotebook::CreateTablesPage(QWidget* tables) {
     Image3->setToolTip(QStringLiteral("Старинная таблица мер и весов"));
     Image10->setToolTip(QStringLiteral("Старинная сравнительная таблица"));
     Image11->setToolTip(QStringLiteral("Современная таблица весов"));
-    Animated3 = Place(new TAnimated(tables), 359, 334, 153, 53);
-    Animated3->SetBitMap(ResourceImage("anim-tables"));
-    Animated3->SetFrameCount(4);
-    Animated3->SetInterval(150);
-    Animated3->SetFrame(0);
-    Animated3->SetPlay(true);
+    Animated3 = PlacePictureStrip(tables, 359, 334, 153, 53,
+                                  {.picture = "anim-tables", .frameCount = 4, .interval = 150});
 }
 
 // The code and its meaning are highlighted together.

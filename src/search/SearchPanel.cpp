@@ -81,9 +81,9 @@ void SearchPanel::CreateControls() {
     Memo3->setGeometry(240, 62, 176, 130);
     Memo3->setReadOnly(true);
     Memo3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo3->SetLines({CpText("Этот режим поиска может занять много времени"),
-                     CpText("  Это зависит от мощности вашего компьютера"),
-                     CpText("        Используя его придется подождать......")});
+    Memo3->SetLines({snedaria::Cp<"Этот режим поиска может занять много времени">(),
+                     snedaria::Cp<"  Это зависит от мощности вашего компьютера">(),
+                     snedaria::Cp<"        Используя его придется подождать......">()});
     Memo3->SetColors(QColor(0xFF, 0xFF, 0xE0), QColor(0x80, 0x00, 0x00));
     Memo3->setFont(PixelFont("System", 11, true)); // the three lines fit the box, wrapped
     Memo3->hide();
@@ -102,8 +102,8 @@ void SearchPanel::CreateControls() {
     Memo4 = new TMemo(this);
     Memo4->setGeometry(8, 222, 408, 60);
     Memo4->setReadOnly(true);
-    Memo4->SetLines({CpText("Вы не можете выбрать более 10 ингредиентов для"),
-                     CpText("поиска, так как это займет очень много времени")});
+    Memo4->SetLines({snedaria::Cp<"Вы не можете выбрать более 10 ингредиентов для">(),
+                     snedaria::Cp<"поиска, так как это займет очень много времени">()});
     Memo4->setFont(PixelFont("System", 12, true));
     Memo4->hide();
     BitBtn22 = new TBitBtn(this, QStringLiteral("Ок"));
@@ -125,13 +125,8 @@ void SearchPanel::CreateControls() {
 
     Panel17 = new TPanel(this);
     Panel17->setGeometry(62, 96, 300, 160);
-    Animated2 = new TAnimated(Panel17);
-    Animated2->SetBitMap(ResourceImage("anim-search"));
-    Animated2->setGeometry(85, 12, 129, 97);
-    Animated2->SetFrameCount(3);
-    Animated2->SetInterval(150);
-    Animated2->SetFrame(2);
-    Animated2->SetPlay(true);
+    Animated2 = PlacePictureStrip(Panel17, 85, 12, 129, 97,
+                                  {.picture = "anim-search", .frameCount = 3, .interval = 150, .frame = 2});
     FxLabel2 = new TFxLabel(Panel17, QStringLiteral("Идет поиск, ждите....."));
     FxLabel2->setGeometry(8, 116, 284, 32);
     FxLabel2->SetEffect(35);
@@ -220,7 +215,7 @@ void SearchPanel::ShowResults(snedaria::ScratchFile& scratch, const std::vector<
     Gauge1->hide();
     LockSearchButtons(false);
     if (titles.empty())
-        MessageDlg(snedaria::Cp(kNothingFound), TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);
+        MessageDlg(snedaria::Utf8ToCp1251(kNothingFound), TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);
 }
 
 void SearchPanel::SearchContentsMode() {

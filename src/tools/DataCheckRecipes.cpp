@@ -52,14 +52,15 @@ void Checker::CheckContentsEntries(const std::vector<ContentsEntry>& entries, bo
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string& text = entries[i].text;
         const Ref here{layout::kContentsList, static_cast<int>(i + 1)};
-        const auto fixed = std::find_if(layout::kFixedCollections.begin(), layout::kFixedCollections.end(),
-                                        [&](const layout::Collection& c) { return text == Cp(c.entry); });
+        const auto fixed = std::find_if(
+            layout::kFixedCollections.begin(), layout::kFixedCollections.end(),
+            [&](const layout::Collection& c) { return text == snedaria::Utf8ToCp1251(c.entry); });
         if (fixed != layout::kFixedCollections.end()) {
             CheckArticleFile(fixed->file, here, "");
             CheckPicture(fixed->picture, here, "");
             continue;
         }
-        if (text == Cp(kSlideFilmsEntry))
+        if (text == snedaria::Utf8ToCp1251(kSlideFilmsEntry))
             continue; // the slide-film window: its catalogue is checked with the films
         if (!lookupsPresent)
             continue;

@@ -83,7 +83,7 @@ std::string LastCue() {
 
 void ExpectRecipeShown() {
     EXPECT_FALSE(Form1->Panel7->isHidden());
-    EXPECT_EQ(Form1->Panel7->Memo1->Lines(), std::vector<std::string>{Cp("Свекла")});
+    EXPECT_EQ(Form1->Panel7->Memo1->Lines(), std::vector<std::string>{Cp<"Свекла">()});
     EXPECT_FALSE(Form1->BitBtn1->isHidden());
     EXPECT_TRUE(Form1->BitBtn9->isHidden());
     EXPECT_TRUE(EndsWith(LastCue(), "wav\\click.wav")) << LastCue();
@@ -166,7 +166,7 @@ const std::vector<Row>& Rows() {
          [] { ClickWhereSeen(Form1->BitBtn12); },
          [] {
              ASSERT_EQ(App().PrintQueue.Count, 1);
-             EXPECT_EQ(App().PrintQueue.Title[0], Cp("Борщ"));
+             EXPECT_EQ(App().PrintQueue.Title[0], Cp<"Борщ">());
          }},
         {"BitBtn24RatesTheChosenEntry", [] { Form1->Outline1->SelectItem(3); },
          [] { ClickWhereSeen(Form1->BitBtn24); },
@@ -226,11 +226,11 @@ const std::vector<Row>& Rows() {
          [] { ClickWhereSeen(Form1->Panel8->BitBtn20); },
          [] { EXPECT_TRUE(Form1->Panel8->ListBox3->isHidden()); }},
         {"Image3LoadsTheOldTable", [] { ShowNotebookPage(2); }, [] { ClickWhereSeen(Form1->Panel8->Image3); },
-         [] { EXPECT_EQ(Form1->Panel8->ListBox6->Items(), std::vector<std::string>{Cp("старинная")}); }},
+         [] { EXPECT_EQ(Form1->Panel8->ListBox6->Items(), std::vector<std::string>{Cp<"старинная">()}); }},
         {"Image10LoadsTheComparativeTable", [] { ShowNotebookPage(2); },
          [] { ClickWhereSeen(Form1->Panel8->Image10); },
          [] {
-             EXPECT_EQ(Form1->Panel8->ListBox6->Items(), std::vector<std::string>{Cp("сравнительная")});
+             EXPECT_EQ(Form1->Panel8->ListBox6->Items(), std::vector<std::string>{Cp<"сравнительная">()});
              EXPECT_EQ(Form1->Panel8->FxLabel3->Caption(), QStringLiteral("Старинная сравнительная таблица"));
          }},
         {"Image11ShowsTheModernTable", [] { ShowNotebookPage(2); },

@@ -91,7 +91,7 @@ protected:
 
     void Open(const char* utf8Text) {
         for (int i = 1; i <= Form1->Outline1->ItemCount(); ++i) {
-            if (Form1->Outline1->ItemText(i) == Cp(utf8Text)) {
+            if (Form1->Outline1->ItemText(i) == snedaria::Utf8ToCp1251(utf8Text)) {
                 Form1->Outline1->SelectItem(i);
                 Form1->Outline1Click();
                 return;
@@ -126,7 +126,7 @@ TEST_F(DataLayoutWindowsTest, EveryCollectionOfTheProgramsOwnOpensWithItsPicture
         c.open();
         Form2->FormActive();
         EXPECT_TRUE(answers.Texts().empty()) << c.what << ": " << answers.Texts().front();
-        EXPECT_EQ(ListedTitles(), (std::vector<std::string>{Cp("Статья"), Cp("Вторая")})) << c.what;
+        EXPECT_EQ(ListedTitles(), (std::vector<std::string>{Cp<"Статья">(), Cp<"Вторая">()})) << c.what;
         EXPECT_FALSE(Form2->GifImage1->GifFileName().empty()) << c.what << ": its picture did not load";
     }
 }
@@ -136,7 +136,7 @@ TEST_F(DataLayoutWindowsTest, ARecipeOfTheMainDatabaseShows) {
     Open("Борщ");
     EXPECT_TRUE(answers.Texts().empty()) << answers.Texts().front();
     EXPECT_EQ(App().CurrentRecipeBase, layout::kMainDatabase);
-    EXPECT_EQ(Form1->Panel7->Memo1->Lines(), std::vector<std::string>{Cp("свёкла")});
+    EXPECT_EQ(Form1->Panel7->Memo1->Lines(), std::vector<std::string>{Cp<"свёкла">()});
 }
 
 TEST_F(DataLayoutWindowsTest, EveryTipPictureLoads) {

@@ -61,7 +61,7 @@ TEST_F(LibraryWiring, EveryForm2ButtonHasARow) {
 // An article of the help, as a click on its title shows it.
 void ShowArticle(Scene&) {
     App().ActiveCollection = {"db\\Help.db", "gif\\help.gif", snedaria::kBlue, snedaria::kWhite, false};
-    App().ActiveArticleTitle = Cp("Как искать");
+    App().ActiveArticleTitle = Cp<"Как искать">();
     Show(Form4);
 }
 
@@ -69,7 +69,7 @@ const std::vector<WiringRow> kArticleWindow = {
     {"BitBtn2_InPrint", ShowArticle, [] { return Form4->BitBtn2; }, Click(),
      [](Scene&) {
          const auto& queue = App().PrintQueue;
-         return Seen(queue.Count == 1 && queue.Title[0] == Cp("Как искать") &&
+         return Seen(queue.Count == 1 && queue.Title[0] == Cp<"Как искать">() &&
                          queue.SourceFile[0] == "db\\Help.db",
                      "the article is queued from its collection");
      }},
@@ -91,7 +91,7 @@ void ShowTips(Scene&) {
     Form5->Memo1->SetLines({});
 }
 ::testing::AssertionResult TipShown(Scene&) {
-    return Seen(Form5->Memo1->Lines() == std::vector<std::string>{Cp("Совет"), Cp("текст")},
+    return Seen(Form5->Memo1->Lines() == std::vector<std::string>{Cp<"Совет">(), Cp<"текст">()},
                 "the tip is shown");
 }
 

@@ -315,7 +315,7 @@ TEST(RecipePanelAloneTest, EachEntryAsksForWhatItNeeds) {
         SCOPED_TRACE(c.entry);
         asked.clear();
         cues.SetFileName("");
-        panel.OpenEntry(Cp(c.entry));
+        panel.OpenEntry(snedaria::Utf8ToCp1251(c.entry));
         EXPECT_EQ(asked, c.asked);
         EXPECT_EQ(cues.FileName(), "wav\\click.wav") << "the click cue first";
     }

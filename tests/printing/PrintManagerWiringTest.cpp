@@ -37,9 +37,9 @@ TEST_P(PrintManagerWiring, EventReachesItsEffect) {
 // A recipe and an article in the queue; the manager's activation lists them.
 void ShowQueue(Scene&) {
     auto& queue = App().PrintQueue;
-    queue.Title[0] = Cp("Борщ");
+    queue.Title[0] = Cp<"Борщ">();
     queue.SourceFile[0] = "db\\base.dba";
-    queue.Title[1] = Cp("Совет");
+    queue.Title[1] = Cp<"Совет">();
     queue.SourceFile[1] = "db\\Secret.db";
     queue.Count = 2;
     Show(Form9);
@@ -53,8 +53,8 @@ const std::vector<WiringRow> kPrintManager = {
      },
      [] { return Form9->BitBtn1; }, Click(),
      [](Scene&) {
-         return Seen(Form9->ListBox1->Items() == std::vector<std::string>{Cp("Совет")} &&
-                         App().PrintQueue.Count == 1 && App().PrintQueue.Title[0] == Cp("Совет"),
+         return Seen(Form9->ListBox1->Items() == std::vector<std::string>{Cp<"Совет">()} &&
+                         App().PrintQueue.Count == 1 && App().PrintQueue.Title[0] == Cp<"Совет">(),
                      "the recipe has left the list and the queue");
      }},
     {"BitBtn2_Clear", ShowQueue, [] { return Form9->BitBtn2; }, Click(),

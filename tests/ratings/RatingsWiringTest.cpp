@@ -48,13 +48,14 @@ void ShowList(int row) {
 }
 
 ::testing::AssertionResult FileHolds(const Scene& scene, const char* title, bool holds) {
-    const bool found = scene.data.Read(kRatingsFile).find("\r\n" + Cp(title) + "\r\n") != std::string::npos;
+    const bool found = scene.data.Read(kRatingsFile).find("\r\n" + snedaria::Utf8ToCp1251(title) + "\r\n") !=
+                       std::string::npos;
     return Seen(found == holds, std::string("the ratings file ") + (holds ? "holds " : "lacks ") + title);
 }
 ::testing::AssertionResult Listed(std::vector<const char*> titles) {
     std::vector<std::string> expected;
     for (const char* title : titles)
-        expected.push_back(Cp(title));
+        expected.push_back(snedaria::Utf8ToCp1251(title));
     return Seen(FormOZ->ListBox1->Items() == expected,
                 "the list shows " + std::to_string(titles.size()) + " titles");
 }

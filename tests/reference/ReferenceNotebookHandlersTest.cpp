@@ -53,7 +53,7 @@ TEST_F(ReferenceNotebookHandlersTest, TypedDigitsFindTheLastMatchingCountry) {
     for (const auto& s : steps) {
         SCOPED_TRACE(s.typed);
         notebook->Edit2->setText(QString::fromUtf8(s.typed));
-        EXPECT_EQ(Country(), Cp(s.country));
+        EXPECT_EQ(Country(), snedaria::Utf8ToCp1251(s.country));
     }
     EXPECT_TRUE(answers.Texts().empty());
 }
@@ -62,14 +62,14 @@ TEST_F(ReferenceNotebookHandlersTest, AWholeCodeIsLookedUpByItsLeadingDigitsWith
     notebook->Edit2->setText("46");
     notebook->Edit2->setText("4600000000008");
     EXPECT_TRUE(answers.Texts().empty());
-    EXPECT_EQ(Country(), Cp(" Россия (ЕАН)\nКонтрольная цифра верна"));
+    EXPECT_EQ(Country(), Cp<" Россия (ЕАН)\nКонтрольная цифра верна">());
 }
 
 TEST_F(ReferenceNotebookHandlersTest, CodesAndMeaningsAreHighlightedTogether) {
     ASSERT_EQ(notebook->ListBox1->count(), 41);
     ASSERT_EQ(notebook->ListBox2->count(), 41);
-    EXPECT_EQ(notebook->ListBox1->ItemText(11), Cp("    Е 261"));
-    EXPECT_EQ(notebook->ListBox1->ItemText(13), Cp("    Е 263"));
+    EXPECT_EQ(notebook->ListBox1->ItemText(11), Cp<"    Е 261">());
+    EXPECT_EQ(notebook->ListBox1->ItemText(13), Cp<"    Е 263">());
     notebook->ListBox1->setCurrentRow(6);
     notebook->ListBox1Click();
     EXPECT_EQ(notebook->ListBox2->currentRow(), 6);
@@ -89,7 +89,7 @@ TEST_F(ReferenceNotebookHandlersTest, TheOldTablesComeFromTheirFilesOverTheModer
     EXPECT_FALSE(notebook->ListBox6->isHidden());
     EXPECT_EQ(notebook->FxLabel3->Caption(), QStringLiteral("Старинная таблица мер и весов"));
     notebook->Image10Click();
-    EXPECT_EQ(notebook->ListBox6->Items(), std::vector<std::string>{Cp("сравнительная")});
+    EXPECT_EQ(notebook->ListBox6->Items(), std::vector<std::string>{Cp<"сравнительная">()});
     EXPECT_EQ(notebook->FxLabel3->Caption(), QStringLiteral("Старинная сравнительная таблица"));
     notebook->Image3Click();
     EXPECT_EQ(notebook->ListBox6->count(), 2);
@@ -122,7 +122,7 @@ TEST_F(ReferenceNotebookHandlersTest, AProductHighlightsItsThreeMeasures) {
         EXPECT_EQ(notebook->ListBox9->ItemText(notebook->ListBox9->currentRow()), c.tablespoon);
         EXPECT_EQ(notebook->ListBox10->ItemText(notebook->ListBox10->currentRow()), c.teaspoon);
     }
-    EXPECT_EQ(notebook->ListBox7->ItemText(8), Cp("Рис"));
+    EXPECT_EQ(notebook->ListBox7->ItemText(8), Cp<"Рис">());
 }
 
 } // namespace

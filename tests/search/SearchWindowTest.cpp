@@ -470,7 +470,7 @@ TEST_F(SearchWindowTest, ResultsAreThoseOfTheWalkCalledDirectly) {
         Form1->BitBtn4Click();
         answers.Clear();
         Search(Form1->Panel1->RadioButton2, needle);
-        EXPECT_EQ(Tree(), utf8(snedaria::SearchFullText(root, Cp(needle)))) << needle;
+        EXPECT_EQ(Tree(), utf8(snedaria::SearchFullText(root, snedaria::Utf8ToCp1251(needle)))) << needle;
         Form1->BitBtn4Click();
     }
     const std::vector<std::vector<const char*>> choices = {{}, {"Рыба"}, {"Рыба", "Лук"}, {"Яблоко", "Мука"}};
@@ -480,7 +480,7 @@ TEST_F(SearchWindowTest, ResultsAreThoseOfTheWalkCalledDirectly) {
         std::vector<std::string> items;
         for (const char* name : chosen) {
             Choose(name);
-            items.push_back(Cp(name));
+            items.push_back(snedaria::Utf8ToCp1251(name));
         }
         Search(Form1->Panel1->RadioButton3);
         EXPECT_EQ(Tree(), utf8(snedaria::SearchIngredients(root, items))) << chosen.size() << " chosen";

@@ -41,7 +41,7 @@ ShoppingListWindow* List() {
 // The list of one queued recipe, opened from the print manager.
 void ShowList(Scene&) {
     auto& queue = App().PrintQueue;
-    queue.Title[0] = Cp("Борщ");
+    queue.Title[0] = Cp<"Борщ">();
     queue.SourceFile[0] = "db\\base.dba";
     queue.Count = 1;
     Show(Form9);

@@ -37,7 +37,8 @@ void ShowBookWithChosen(int item) {
     Form6->Outline1->SelectItem(item);
 }
 ::testing::AssertionResult BookHolds(const Scene& scene, const char* title, bool holds) {
-    const bool found = scene.data.Read(kBookFile).find("\r\n" + Cp(title) + "\r\n") != std::string::npos;
+    const bool found =
+        scene.data.Read(kBookFile).find("\r\n" + snedaria::Utf8ToCp1251(title) + "\r\n") != std::string::npos;
     if (found == holds)
         return ::testing::AssertionSuccess() << "the book " << (holds ? "holds " : "lacks ") << title;
     return ::testing::AssertionFailure() << "the book " << (found ? "holds " : "lacks ") << title;
@@ -65,7 +66,7 @@ const std::vector<WiringRow> kCookbookWindow = {
     {"BitBtn4_InPrint", [](Scene&) { ShowBookWithChosen(1); }, [] { return Form6->BitBtn4; }, Click(),
      [](Scene&) {
          const auto& queue = App().PrintQueue;
-         return Seen(queue.Count == 1 && queue.Title[0] == Cp("Пирог"), "the record is queued");
+         return Seen(queue.Count == 1 && queue.Title[0] == Cp<"Пирог">(), "the record is queued");
      }},
     {"BitBtn2_Exit", ShowBook, [] { return Form6->BitBtn2; }, Click(),
      [](Scene&) { return Hidden(Form6, "the cookbook"); }},
