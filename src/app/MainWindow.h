@@ -12,26 +12,18 @@
 // data files.
 #include "platform/ProgramWindow.h"
 
-#include <array>
 #include <memory>
 #include <string>
 
-class QRadioButton;
 class QTimer;
-class QProgressBar;
-class QLineEdit;
 class TAnimated;
 class TBevel;
 class TBiSwitch;
 class TBitBtn;
 class TGifImage;
 class TImage;
-class TListBox;
 class TMediaPlayer;
-class TMemo;
 class TOutline;
-class TPanel;
-class TFxLabel;
 class RecipePanel;
 class ReferenceNotebook;
 class SearchPanel;

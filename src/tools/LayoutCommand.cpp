@@ -1,5 +1,5 @@
 // snedaria-data layout: the table of every file the program reads, in markdown, as
-// docs/DataLayout.md shows it.
+// docs/ARCHITECTURE.md ("The data layout") shows it.
 #include "tools/Commands.h"
 #include "tools/DataLayoutTable.h"
 

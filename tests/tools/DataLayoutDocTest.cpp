@@ -1,4 +1,4 @@
-// docs/DataLayout.md shows the table of the data layout as the code has it.
+// docs/ARCHITECTURE.md shows the table of the data layout as the code has it.
 #include "library/DataLayout.h"
 #include "support/DataTool.h"
 #include "tools/DataLayoutTable.h"
@@ -23,7 +23,7 @@ constexpr const char* kEnd = "<!-- end of snedaria-data layout -->";
 
 // The text between the markers, or what follows an absent one.
 std::string DocumentedTable() {
-    const fs::path doc = fs::path(SNEDARIA_FIXTURES).parent_path().parent_path() / "docs" / "DataLayout.md";
+    const fs::path doc = fs::path(SNEDARIA_FIXTURES).parent_path().parent_path() / "docs" / "ARCHITECTURE.md";
     std::ifstream in(doc, std::ios::binary);
     const std::string text(std::istreambuf_iterator<char>(in), {});
     const auto begin = text.find(kBegin);
@@ -63,7 +63,7 @@ TEST(DataLayoutDocTest, TheDocumentShowsTheTableAsTheToolPrintsIt) {
     const auto documented = Lines(DocumentedTable()), printed = Lines(snedaria::tools::DataLayoutMarkdown());
     for (std::size_t i = 0; i < std::min(documented.size(), printed.size()); ++i)
         ASSERT_EQ(documented[i], printed[i]) << "row " << i + 1 << " differs: paste the output of "
-                                             << "\"snedaria-data layout\" into docs/DataLayout.md";
+                                             << "\"snedaria-data layout\" into docs/ARCHITECTURE.md";
     EXPECT_EQ(documented.size(), printed.size());
 }
 
