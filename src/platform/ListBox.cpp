@@ -7,6 +7,8 @@ TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
     // so that filling it does not hold the window up.
     setLayoutMode(QListView::Batched);
     setBatchSize(200);
+    // Every row is one line of the same font, so the view measures one row for all of them.
+    setUniformItemSizes(true);
 }
 
 void TListBox::SetItems(const std::vector<std::string>& items) {
