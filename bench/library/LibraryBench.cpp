@@ -19,7 +19,7 @@
 #include "library/ContentsList.h"
 #include "library/RecipeFiles.h"
 #include "library/RecipeIndex.h"
-#include "platform/Controls.h"
+#include "platform/ListBox.h"
 #include "platform/Outline.h"
 #include "platform/PrinterOutput.h"
 #include "platform/QtText.h"

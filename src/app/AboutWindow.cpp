@@ -1,8 +1,9 @@
 #include "app/AboutWindow.h"
 
 #include "controls/GifImage.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
 #include "platform/WindowKeys.h"
+#include "platform/WindowLayout.h"
 
 #include <QPlainTextEdit>
 

@@ -3,10 +3,11 @@
 #include "app/Forms.h"
 #include "core/AppState.h"
 #include "library/TipsWindow.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
 #include "platform/ImageControl.h"
 #include "platform/RotatedCaption.h"
 #include "platform/WindowKeys.h"
+#include "platform/WindowLayout.h"
 
 #include <QEvent>
 

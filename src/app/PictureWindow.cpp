@@ -1,9 +1,10 @@
 #include "app/PictureWindow.h"
 
 #include "controls/GifImage.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
 #include "platform/QtText.h"
 #include "platform/WindowKeys.h"
+#include "platform/WindowLayout.h"
 
 #include <QLabel>
 

@@ -4,8 +4,11 @@
 #include "core/Errors.h"
 #include "core/FileIo.h"
 #include "core/Paths.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
+#include "platform/ListBox.h"
+#include "platform/Memo.h"
+#include "platform/Panel.h"
 
 #include "controls/EffectControls.h"
 #include "controls/FrameStripAnimation.h"
@@ -17,6 +20,7 @@
 #include "platform/MediaPlayer.h"
 #include "platform/RotatedCaption.h"
 #include "platform/WindowKeys.h"
+#include "platform/WindowLayout.h"
 
 #include <QEvent>
 #include <QFontDatabase>

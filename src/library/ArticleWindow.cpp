@@ -6,10 +6,13 @@
 #include "core/ScratchFile.h"
 #include "library/ArticleFiles.h"
 #include "library/DataLayout.h"
-#include "platform/Controls.h"
+#include "platform/Bevel.h"
+#include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
+#include "platform/Memo.h"
 #include "platform/QtText.h"
 #include "platform/WindowKeys.h"
+#include "platform/WindowLayout.h"
 
 #include <QEvent>
 #include <QLabel>

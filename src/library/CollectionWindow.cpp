@@ -7,11 +7,12 @@
 #include "core/Text.h"
 #include "library/ArticleFiles.h"
 #include "library/DataLayout.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Outline.h"
 #include "platform/WindowKeys.h"
+#include "platform/WindowLayout.h"
 
 #include <QEvent>
 #include <QLabel>

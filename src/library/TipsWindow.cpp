@@ -6,10 +6,12 @@
 #include "core/ScratchFile.h"
 #include "library/ArticleFiles.h"
 #include "library/DataLayout.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
+#include "platform/Memo.h"
 #include "platform/WindowKeys.h"
+#include "platform/WindowLayout.h"
 
 #include <QEvent>
 #include <QTimer>

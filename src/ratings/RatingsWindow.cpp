@@ -4,12 +4,17 @@
 #include "core/AppState.h"
 #include "core/Cp1251.h"
 #include "core/Errors.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
+#include "platform/ListBox.h"
+#include "platform/Memo.h"
+#include "platform/Panel.h"
 #include "platform/QtText.h"
+#include "platform/TabbedNotebook.h"
 #include "platform/Wait.h"
 #include "platform/WindowKeys.h"
+#include "platform/WindowLayout.h"
 #include "ratings/RatingsFile.h"
 
 #include <QAbstractItemView>

@@ -7,11 +7,13 @@
 #include "core/Cp1251.h"
 #include "core/PrintQueue.h"
 #include "core/ScratchFile.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
+#include "platform/Memo.h"
 #include "platform/Outline.h"
 #include "platform/QtText.h"
 #include "platform/WindowKeys.h"
+#include "platform/WindowLayout.h"
 #include "userbook/UserBook.h"
 
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "app/PictureWindow.h"
 #include "core/AppState.h"
 #include "library/TipsWindow.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
 #include "support/WiringTable.h"
 
 using snedaria::App;

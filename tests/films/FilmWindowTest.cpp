@@ -4,8 +4,10 @@
 #include "app/Forms.h"
 #include "controls/GifImage.h"
 #include "core/AppState.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
+#include "platform/ListBox.h"
 #include "platform/MediaPlayer.h"
+#include "platform/Panel.h"
 #include "platform/Wait.h"
 #include "support/FormsFixture.h"
 

@@ -5,8 +5,10 @@
 #include "controls/GifImage.h"
 #include "core/AppState.h"
 #include "films/FilmWindow.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
+#include "platform/ListBox.h"
 #include "platform/MediaPlayer.h"
+#include "platform/Panel.h"
 #include "support/WiringTable.h"
 
 #include <QPushButton>

@@ -10,7 +10,7 @@
 
 #include "app/MainWindow.h"
 #include "controls/GifImage.h"
-#include "platform/Controls.h"
+#include "platform/Memo.h"
 #include "platform/Outline.h"
 
 #include <QTimer>

@@ -5,7 +5,8 @@
 #include "library/ArticleWindow.h"
 #include "library/CollectionWindow.h"
 #include "library/TipsWindow.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
+#include "platform/Memo.h"
 #include "platform/Outline.h"
 #include "support/WiringTable.h"
 

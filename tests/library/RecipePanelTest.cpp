@@ -9,9 +9,10 @@
 #include "films/FilmWindow.h"
 #include "library/CollectionWindow.h"
 #include "library/TipsWindow.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
 #include "platform/MediaPlayer.h"
+#include "platform/Memo.h"
 #include "platform/Outline.h"
 #include "support/FormsFixture.h"
 

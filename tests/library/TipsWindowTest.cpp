@@ -4,8 +4,8 @@
 #include "app/OpeningWindow.h"
 #include "controls/EffectControls.h"
 #include "core/AppState.h"
-#include "platform/Controls.h"
 #include "platform/ImageControl.h"
+#include "platform/Memo.h"
 #include "support/FormsFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 // The keyboard in the windows: Enter and Esc answered by the window's buttons, and the notebook's
 // before-change event for every way the user turns a page.
-#include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/TabbedNotebook.h"
 #include "platform/WindowKeys.h"
 
 #include <gtest/gtest.h>

@@ -7,13 +7,13 @@
 // that the same queue gives without a printer, whose text the PDF tests read back exactly.
 #include "app/Forms.h"
 #include "core/AppState.h"
-#include "platform/Controls.h"
 #include "printing/PrintManagerWindow.h"
 #include "support/FormsFixture.h"
 #include "support/PdfText.h"
 
 #include <QApplication>
 
+#include "platform/ListBox.h"
 #include "platform/PrinterOutput.h"
 
 #include <chrono>

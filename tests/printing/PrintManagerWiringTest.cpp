@@ -2,7 +2,8 @@
 // them, each seen in the list, the print queue, a printed file or the shopping list window.
 #include "app/Forms.h"
 #include "core/AppState.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
+#include "platform/ListBox.h"
 #include "platform/PrinterOutput.h"
 #include "printing/PrintManagerWindow.h"
 #include "shopping/ServingsColumn.h"

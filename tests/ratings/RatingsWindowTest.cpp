@@ -3,7 +3,10 @@
 #include "app/Forms.h"
 #include "controls/FrameStripAnimation.h"
 #include "core/AppState.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
+#include "platform/ListBox.h"
+#include "platform/Panel.h"
+#include "platform/TabbedNotebook.h"
 #include "support/FormsFixture.h"
 
 #include <QAbstractItemView>

@@ -2,7 +2,10 @@
 // used as the user uses them, each seen in the ratings file, the list, the fields or a message box.
 #include "app/Forms.h"
 #include "core/AppState.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
+#include "platform/ListBox.h"
+#include "platform/Panel.h"
+#include "platform/TabbedNotebook.h"
 #include "ratings/RatingsWindow.h"
 #include "support/WiringTable.h"
 

@@ -2,8 +2,8 @@
 // the additive table, the tables of measures and the bar-code lookup, through its handlers.
 #include "controls/EffectControls.h"
 #include "core/AppState.h"
-#include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/ListBox.h"
 #include "platform/QtText.h"
 #include "reference/ReferenceNotebook.h"
 #include "support/DataFolder.h"

@@ -3,7 +3,7 @@
 #include "app/Forms.h"
 #include "core/AppState.h"
 #include "core/Cp1251.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
 #include "platform/PrinterOutput.h"
 #include "printing/PrintManagerWindow.h"
 #include "shopping/ShoppingListWindow.h"

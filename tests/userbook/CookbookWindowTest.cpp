@@ -5,7 +5,8 @@
 #include "core/AppState.h"
 #include "core/PrintQueue.h"
 #include "core/TextLines.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
+#include "platform/Memo.h"
 #include "platform/Outline.h"
 #include "support/FormsFixture.h"
 

@@ -2,7 +2,8 @@
 // them, each seen in the book's file, the list, the editor or the print queue.
 #include "app/Forms.h"
 #include "core/AppState.h"
-#include "platform/Controls.h"
+#include "platform/BitBtn.h"
+#include "platform/Memo.h"
 #include "platform/Outline.h"
 #include "support/WiringTable.h"
 #include "userbook/CookbookWindow.h"
