@@ -3,6 +3,7 @@
 // databases hold it. The cookbook is made of realistic records with variations, in a temporary folder
 // that is removed at the end.
 //   search_bench [--benchmark_min_time=...]     (SNEDARIA_BENCH_MB sets the size, default 110)
+#include "Cookbook.h"
 #include "core/Cp1251.h"
 #include "core/FileIo.h"
 #include "search/SearchWalk.h"
@@ -29,11 +30,10 @@ namespace fs = std::filesystem;
 using snedaria::Cp;
 using snedaria::Utf8ToCp1251;
 
-const char* const kDishes[] = {"Суп",  "Салат",  "Пирог",   "Рагу",   "Котлеты", "Запеканка", "Соус", "Каша",
-                               "Торт", "Жаркое", "Голубцы", "Оладьи", "Блины",   "Щи",        "Борщ", "Плов"};
-const char* const kKinds[] = {"по-домашнему", "с грибами",     "рыбный",     "овощной",
-                              "с курицей",    "по-деревенски", "из свинины", "с яблоками",
-                              "праздничный",  "по-флотски",    "с сыром",    "летний"};
+// The titles are made of the same words as the generated cookbook of the other benchmarks.
+using bench::kDishes;
+using bench::kKinds;
+
 const char* const kIngredientLines[] = {"Лук репчатый — %d шт.",
                                         "Морковь — %d шт.",
                                         "Картофель — %d г",

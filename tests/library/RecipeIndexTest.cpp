@@ -65,28 +65,32 @@ std::optional<RecipeRecord> ReadRecordFromStart(const std::string& name, const s
     return std::nullopt;
 }
 
-// What the print reads: the non-empty lines after the list line of the first record of the title,
-// up to the stop line, with no limit.
+// What the print reads of a record, from just after its title: the non-empty lines after the list
+// line, up to the stop line, with no limit.
+std::vector<std::string> PrintedBody(LineReader& reader) {
+    std::vector<std::string> text;
+    while (!reader.Eof())
+        if (reader.ReadLine() == kListLine)
+            break;
+    while (!reader.Eof()) {
+        std::string body = reader.ReadLine();
+        if (body == kStopLine)
+            break;
+        if (!body.empty())
+            text.push_back(body);
+    }
+    return text;
+}
+
+// The printed text of the first record of the title, found by reading the file from its start.
 std::optional<std::vector<std::string>> ReadPrintedFromStart(const std::string& name,
                                                              const std::string& title) {
     LineReader reader(name);
     bool titleNext = false;
     while (!reader.Eof()) {
         const std::string line = reader.ReadLine();
-        if (titleNext && line == title) {
-            std::vector<std::string> text;
-            while (!reader.Eof())
-                if (reader.ReadLine() == kListLine)
-                    break;
-            while (!reader.Eof()) {
-                std::string body = reader.ReadLine();
-                if (body == kStopLine)
-                    break;
-                if (!body.empty())
-                    text.push_back(body);
-            }
-            return text;
-        }
+        if (titleNext && line == title)
+            return PrintedBody(reader);
         titleNext = !titleNext && line == kStartLine;
     }
     return std::nullopt;
@@ -94,19 +98,8 @@ std::optional<std::vector<std::string>> ReadPrintedFromStart(const std::string& 
 
 std::optional<std::vector<std::string>> ReadPrinted(const std::string& name, const std::string& title) {
     std::vector<std::string> text;
-    bool found = RecipeIndex::Shared().ReadRecord(name, title, true, [&](LineReader& reader) {
-        text.clear();
-        while (!reader.Eof())
-            if (reader.ReadLine() == kListLine)
-                break;
-        while (!reader.Eof()) {
-            std::string body = reader.ReadLine();
-            if (body == kStopLine)
-                break;
-            if (!body.empty())
-                text.push_back(body);
-        }
-    });
+    bool found = RecipeIndex::Shared().ReadRecord(name, title, true,
+                                                  [&](LineReader& reader) { text = PrintedBody(reader); });
     if (!found)
         return std::nullopt;
     return text;
