@@ -6,7 +6,7 @@ namespace snedaria {
 
 PrintTarget PrintLines(const std::vector<PrintLine>& lines, QFont font, int fallbackPixels,
                        const std::filesystem::path& pdfFolder) {
-    const PrintTarget target = ChoosePrintTarget(pdfFolder);
+    PrintTarget target = ChoosePrintTarget(pdfFolder);
     font.setPointSizeF(PointsForScreenPixels(font.pixelSize() > 0 ? font.pixelSize() : fallbackPixels));
     PrinterOutput printer(target, font);
     const qreal normal = printer.PointSize(), larger = normal + kLargerFontPoints;
@@ -31,6 +31,8 @@ PrintTarget PrintLines(const std::vector<PrintLine>& lines, QFont font, int fall
         printer.TextOut(line.x, line.y, FromCp(line.text));
     }
     printer.EndDoc();
+    if (target.ToPdf())
+        target.pdfFile = printer.File();
     return target;
 }
 

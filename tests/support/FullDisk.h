@@ -1,0 +1,70 @@
+#pragma once
+// Disks that fill up in the middle of a write, for the tests of what a failed write tells the user:
+// a small tmpfs mounted over a folder (root only, where mounting is allowed), and a limit on the
+// size of the files this process writes (RLIMIT_FSIZE, with SIGXFSZ ignored so that the write
+// fails with EFBIG instead of ending the process).
+#include <csignal>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
+
+namespace testing_support {
+
+// A tmpfs of `bytes` over `folder` while alive; Mounted() is false where this process may not mount.
+class SmallDisk {
+public:
+    SmallDisk(const std::filesystem::path& folder, std::size_t bytes) : folder_(folder) {
+        std::filesystem::create_directories(folder);
+        const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
+        mounted_ = ::mount("snedaria-test", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_)
+            ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool Mounted() const { return mounted_; }
+    // Writes a file until the disk takes no more byte.
+    void Fill() const {
+        std::ofstream out(folder_ / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (out.write(block.data(), block.size()))
+            ;
+    }
+
+private:
+    std::filesystem::path folder_;
+    bool mounted_ = false;
+};
+
+// No file of this process grows past `bytes` while alive.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        set_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool Set() const { return set_; }
+
+private:
+    struct rlimit old_ {};
+    void (*oldHandler_)(int) = SIG_DFL;
+    bool set_ = false;
+};
+
+} // namespace testing_support
