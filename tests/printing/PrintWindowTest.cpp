@@ -11,6 +11,7 @@
 #include "platform/PrinterOutput.h"
 #include "printing/PrintManagerWindow.h"
 #include "support/FormsFixture.h"
+#include "support/FullDisk.h"
 #include "support/PdfText.h"
 #include "userbook/CookbookWindow.h"
 
@@ -457,6 +458,38 @@ TEST_F(PrintWindowTest, AMissingSourceEndsThePrintBeforeAnyPage) {
     for (const auto& entry : fs::directory_iterator(snedaria::ResolvePath("c:\\broskar\\"), ec))
         EXPECT_NE(entry.path().extension(), ".pdf") << entry.path();
     EXPECT_EQ(App().PrintQueue.Count, 2);
+}
+
+// A working folder whose disk gives out under the PDF: the standard error box names the file, and
+// nothing says that the pages were saved.
+TEST_F(PrintWindowTest, APdfThatCannotBeWrittenWholeIsReportedWithItsName) {
+    Queue("Борщ", "db\\base.dba");
+    Queue("Совет", "db\\Secret.db");
+    Form9->FormCreate();
+    const fs::path work = snedaria::ResolvePath(App().WorkDir);
+    for (const auto& disk : testing_support::DisksThatFill()) {
+        SCOPED_TRACE(disk.name);
+        std::vector<std::string> texts;
+        {
+            const auto failing = disk.make(work);
+            if (!failing) {
+                std::cout << "skipped " << disk.name << ": it cannot be made here\n";
+                continue;
+            }
+            Print();
+            texts = answers.Texts();
+            for (const auto& entry : fs::directory_iterator(work))
+                EXPECT_NE(entry.path().extension(), ".pdf") << "a torn PDF is left: " << entry.path();
+        }
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].rfind("Disk write error\n" + work.string() + "/Печать-", 0), 0u) << texts[0];
+        EXPECT_NE(texts[0].find(".pdf"), std::string::npos) << texts[0];
+        EXPECT_EQ(App().PrintQueue.Count, 2);
+    }
+    // The same folder with room again prints and says so.
+    EXPECT_TRUE(fs::is_regular_file(Print()));
+    ASSERT_EQ(answers.Texts().size(), 1u);
+    EXPECT_EQ(answers.Texts()[0].rfind("Принтер не найден. Страницы сохранены в файл", 0), 0u);
 }
 
 TEST_F(PrintWindowTest, TheMainWindowPrintButtonOpensTheManager) {

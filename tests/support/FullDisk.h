@@ -7,7 +7,10 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -66,5 +69,34 @@ private:
     void (*oldHandler_)(int) = SIG_DFL;
     bool set_ = false;
 };
+
+// The ways a folder's disk gives out under a print, each lasting while what `make` returns lives;
+// `make` gives nothing where the way cannot be made here (no tmpfs can be mounted).
+struct DiskThatFills {
+    const char* name;
+    std::function<std::shared_ptr<void>(const std::filesystem::path& folder)> make;
+};
+inline std::vector<DiskThatFills> DisksThatFill() {
+    auto disk = [](const std::filesystem::path& folder, std::size_t bytes,
+                   bool fill) -> std::shared_ptr<void> {
+        auto made = std::make_shared<SmallDisk>(folder, bytes);
+        if (!made->Mounted())
+            return nullptr;
+        if (fill)
+            made->Fill();
+        return made;
+    };
+    return {
+        {"a full disk: the file stays at 0 bytes",
+         [disk](const std::filesystem::path& folder) { return disk(folder, 64 * 1024, true); }},
+        {"a disk that fills up: a torn file",
+         [disk](const std::filesystem::path& folder) { return disk(folder, 8 * 1024, false); }},
+        {"a file size limit of 4 KB: a torn file",
+         [](const std::filesystem::path&) -> std::shared_ptr<void> {
+             auto limit = std::make_shared<FileSizeLimit>(4 * 1024);
+             return limit->Set() ? limit : nullptr;
+         }},
+    };
+}
 
 } // namespace testing_support
