@@ -2,7 +2,25 @@
 
 #include "platform/QtText.h"
 
+#include <QWidget>
+
 namespace snedaria {
+
+bool OnePrintAtATime::Run(const std::function<void()>& print) {
+    if (running_)
+        return false;
+    running_ = true;
+    button_->setEnabled(false);
+    struct Done {
+        OnePrintAtATime& self;
+        ~Done() {
+            self.running_ = false;
+            self.button_->setEnabled(self.enableAfter_());
+        }
+    } done{*this};
+    print();
+    return true;
+}
 
 PrintTarget PrintLines(const std::vector<PrintLine>& lines, QFont font, int fallbackPixels,
                        const std::filesystem::path& pdfFolder) {

@@ -8,9 +8,31 @@
 #include <QFont>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
+class QWidget;
+
 namespace snedaria {
+
+// One print of a window at a time. The wait for the printer hands on the window messages, so a
+// second press of the window's print button would start a second job while the first is followed:
+// while a print runs the button is disabled and Running() is true; afterwards the button is enabled
+// again if `enableAfter` says so then.
+class OnePrintAtATime {
+public:
+    explicit OnePrintAtATime(
+        QWidget* button, std::function<bool()> enableAfter = [] { return true; })
+        : button_(button), enableAfter_(std::move(enableAfter)) {}
+    bool Running() const { return running_; }
+    // Runs `print` unless a print is running already; false when it did not run.
+    bool Run(const std::function<void()>& print);
+
+private:
+    QWidget* button_;
+    std::function<bool()> enableAfter_;
+    bool running_ = false;
+};
 
 // `font` is a window's font; the job uses its size on paper (`fallbackPixels` when the font is
 // given in points), and the larger size for the lines marked large. Returns where the job went.

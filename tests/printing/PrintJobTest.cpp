@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 #include <QFont>
+#include <QPushButton>
 
 #include <fstream>
 #include <functional>
@@ -217,6 +218,44 @@ TEST(PrintJob, APdfThatDoesNotFitIsReportedWithItsNameAndLeftNowhere) {
         EXPECT_NE(message.find((out / "Печать-").string()), std::string::npos) << message;
         EXPECT_NE(message.find(".pdf"), std::string::npos) << message;
         EXPECT_EQ(Names(out), before) << "no PDF is left behind";
+    }
+}
+
+// A press that comes in while a print waits for its printer (the wait hands on the window messages)
+// starts nothing; the button comes back as the window's state then says, also after a failure.
+TEST(PrintJob, APrintThatIsRunningStartsNoSecond) {
+    QPushButton button;
+    bool queueEmptied = false;
+    snedaria::OnePrintAtATime print(&button, [&] { return !queueEmptied; });
+    struct Case {
+        const char* name;
+        bool emptied, fails;
+    } cases[] = {{"the queue kept", false, false},
+                 {"the queue emptied meanwhile", true, false},
+                 {"a print that fails", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        button.setEnabled(true);
+        queueEmptied = false;
+        int started = 0;
+        bool enabledMeanwhile = true, secondRan = true;
+        auto job = [&] {
+            ++started;
+            enabledMeanwhile = button.isEnabled();
+            secondRan = print.Run([&] { ++started; });
+            queueEmptied = c.emptied;
+            if (c.fails)
+                throw snedaria::IoError(snedaria::IoError::Kind::WriteFault, "Disk write error");
+        };
+        if (c.fails)
+            EXPECT_THROW(print.Run(job), snedaria::IoError);
+        else
+            EXPECT_TRUE(print.Run(job));
+        EXPECT_EQ(started, 1);
+        EXPECT_FALSE(secondRan);
+        EXPECT_FALSE(enabledMeanwhile);
+        EXPECT_FALSE(print.Running());
+        EXPECT_EQ(button.isEnabled(), !c.emptied);
     }
 }
 
