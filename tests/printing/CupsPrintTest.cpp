@@ -210,6 +210,8 @@ TEST_F(CupsPrintTest, ASecondPressWhileTheJobIsFollowedStartsNothing) {
         Form9->BitBtn4Click(); // a press that reaches the handler some other way
         Form9->FormCreate();   // the window becomes active again
         seen.enabledAfterActivation = Form9->BitBtn4->isEnabled();
+        if (const char* folder = std::getenv("SNEDARIA_SCREENSHOTS"))
+            Form9->grab().save(QString::fromUtf8(folder) + "/print-manager-while-printing.png");
         seen.jobsAfter = jobs();
         Shell("cupsenable " + queue);
     });
