@@ -1,5 +1,9 @@
 #include "printing/PrintJob.h"
 
+#include "core/AppState.h"
+#include "core/Cp1251.h"
+#include "core/Paths.h"
+#include "platform/Dialogs.h"
 #include "platform/QtText.h"
 
 #include <QWidget>
@@ -52,6 +56,16 @@ PrintTarget PrintLines(const std::vector<PrintLine>& lines, QFont font, int fall
     if (target.ToPdf())
         target.pdfFile = printer.File();
     return target;
+}
+
+std::filesystem::path PrintAndTell(const std::vector<PrintLine>& lines, const QFont& font, int fallbackPixels,
+                                   const std::string& saved) {
+    const PrintTarget target = PrintLines(lines, font, fallbackPixels, ResolvePath(App().WorkDir));
+    if (!target.ToPdf())
+        return {};
+    MessageDlg(Cp<"Принтер не найден. ">() + saved + "\n" + Utf8ToCp1251(target.pdfFile.string()),
+               TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);
+    return target.pdfFile;
 }
 
 } // namespace snedaria

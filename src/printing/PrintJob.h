@@ -39,4 +39,11 @@ private:
 PrintTarget PrintLines(const std::vector<PrintLine>& lines, QFont font, int fallbackPixels,
                        const std::filesystem::path& pdfFolder);
 
+// A window's print into the user's working folder when there is no printer: prints the lines as
+// PrintLines does and, for a PDF, tells the user "Принтер не найден. " + `saved` (CP1251) with the
+// file's name on the next line, once the file is known to be whole. Returns the PDF file; empty for
+// a printer.
+std::filesystem::path PrintAndTell(const std::vector<PrintLine>& lines, const QFont& font, int fallbackPixels,
+                                   const std::string& saved);
+
 } // namespace snedaria

@@ -113,14 +113,10 @@ void TForm9::BitBtn4Click() {
         RunEvent([this] {
             const std::vector<snedaria::PrintLine> lines = snedaria::PreparePrint(App().PrintQueue);
 
-            const PrintTarget target =
-                snedaria::PrintLines(lines, ListBox1->font(), 14, snedaria::ResolvePath(App().WorkDir));
-            if (target.ToPdf()) {
-                lastPdfFile_ = target.pdfFile;
-                MessageDlg(snedaria::Cp<"Принтер не найден. Страницы сохранены в файл\n">() +
-                               snedaria::Utf8ToCp1251(target.pdfFile.string()),
-                           TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);
-            }
+            if (auto pdf = snedaria::PrintAndTell(lines, ListBox1->font(), 14,
+                                                  snedaria::Cp<"Страницы сохранены в файл">());
+                !pdf.empty())
+                lastPdfFile_ = std::move(pdf);
         });
     });
 }

@@ -146,14 +146,10 @@ void ShoppingListWindow::PrintClick() {
             std::vector<snedaria::PrintLine> lines;
             for (std::size_t i = 0; i < text_.size(); ++i)
                 lines.push_back({i == 0 ? text_[i] : "   " + text_[i], i == 0});
-            const PrintTarget target =
-                snedaria::PrintLines(lines, ListTree->font(), 13, snedaria::ResolvePath(App().WorkDir));
-            if (target.ToPdf()) {
-                lastPdfFile_ = target.pdfFile;
-                MessageDlg(snedaria::Cp<"Принтер не найден. Список сохранён в файл\n">() +
-                               snedaria::Utf8ToCp1251(target.pdfFile.string()),
-                           TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);
-            }
+            if (auto pdf = snedaria::PrintAndTell(lines, ListTree->font(), 13,
+                                                  snedaria::Cp<"Список сохранён в файл">());
+                !pdf.empty())
+                lastPdfFile_ = std::move(pdf);
         });
     });
 }

@@ -467,23 +467,13 @@ TEST_F(PrintWindowTest, APdfThatCannotBeWrittenWholeIsReportedWithItsName) {
     Queue("Совет", "db\\Secret.db");
     Form9->FormCreate();
     const fs::path work = snedaria::ResolvePath(App().WorkDir);
-    for (const auto& disk : testing_support::DisksThatFill()) {
-        SCOPED_TRACE(disk.name);
-        std::vector<std::string> texts;
-        {
-            const auto failing = disk.make(work);
-            if (!failing) {
-                std::cout << "skipped " << disk.name << ": it cannot be made here\n";
-                continue;
-            }
-            Print();
-            texts = answers.Texts();
-            for (const auto& entry : fs::directory_iterator(work))
-                EXPECT_NE(entry.path().extension(), ".pdf") << "a torn PDF is left: " << entry.path();
-        }
-        ASSERT_EQ(texts.size(), 1u);
-        EXPECT_EQ(texts[0].rfind("Disk write error\n" + work.string() + "/Печать-", 0), 0u) << texts[0];
-        EXPECT_NE(texts[0].find(".pdf"), std::string::npos) << texts[0];
+    for (const auto& told : testing_support::PrintOnDisksThatFill(work, answers, [&] { Print(); })) {
+        SCOPED_TRACE(told.disk);
+        EXPECT_TRUE(told.pdfsLeft.empty()) << "a torn PDF is left: " << told.pdfsLeft.front();
+        ASSERT_EQ(told.texts.size(), 1u);
+        EXPECT_EQ(told.texts[0].rfind("Disk write error\n" + work.string() + "/Печать-", 0), 0u)
+            << told.texts[0];
+        EXPECT_NE(told.texts[0].find(".pdf"), std::string::npos) << told.texts[0];
         EXPECT_EQ(App().PrintQueue.Count, 2);
     }
     // The same folder with room again prints and says so.

@@ -277,23 +277,13 @@ TEST_F(ShoppingWindowTest, AListThatCannotBeWrittenWholeIsReportedWithItsName) {
     ShoppingListWindow* list = OpenList();
     ASSERT_NE(list, nullptr);
     const fs::path work = snedaria::ResolvePath(App().WorkDir);
-    for (const auto& disk : testing_support::DisksThatFill()) {
-        SCOPED_TRACE(disk.name);
-        std::vector<std::string> texts;
-        {
-            const auto failing = disk.make(work);
-            if (!failing) {
-                std::cout << "skipped " << disk.name << ": it cannot be made here\n";
-                continue;
-            }
-            answers.Clear();
-            QTest::mouseClick(list->PrintButton, Qt::LeftButton);
-            texts = answers.Texts();
-            for (const auto& entry : fs::directory_iterator(work))
-                EXPECT_NE(entry.path().extension(), ".pdf") << "a torn PDF is left: " << entry.path();
-        }
-        ASSERT_EQ(texts.size(), 1u);
-        EXPECT_EQ(texts[0].rfind("Disk write error\n" + work.string() + "/Печать-", 0), 0u) << texts[0];
+    const auto press = [&] { QTest::mouseClick(list->PrintButton, Qt::LeftButton); };
+    for (const auto& told : testing_support::PrintOnDisksThatFill(work, answers, press)) {
+        SCOPED_TRACE(told.disk);
+        EXPECT_TRUE(told.pdfsLeft.empty()) << "a torn PDF is left: " << told.pdfsLeft.front();
+        ASSERT_EQ(told.texts.size(), 1u);
+        EXPECT_EQ(told.texts[0].rfind("Disk write error\n" + work.string() + "/Печать-", 0), 0u)
+            << told.texts[0];
         EXPECT_TRUE(list->LastPdfFile().empty()) << "no list was printed";
     }
 }

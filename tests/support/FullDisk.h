@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +98,34 @@ inline std::vector<DiskThatFills> DisksThatFill() {
              return limit->Set() ? limit : nullptr;
          }},
     };
+}
+
+// What the user was told when a press printed into `folder` on each disk of DisksThatFill that can
+// be made here (`answers` is the test's MessageAnswerer), and the PDF files left in the folder.
+struct ToldOnDisk {
+    std::string disk;
+    std::vector<std::string> texts;
+    std::vector<std::filesystem::path> pdfsLeft;
+};
+template <class Answers>
+std::vector<ToldOnDisk> PrintOnDisksThatFill(const std::filesystem::path& folder, Answers& answers,
+                                             const std::function<void()>& press) {
+    std::vector<ToldOnDisk> told;
+    for (const auto& disk : DisksThatFill()) {
+        const auto failing = disk.make(folder);
+        if (!failing) {
+            std::cout << "skipped " << disk.name << ": it cannot be made here\n";
+            continue;
+        }
+        answers.Clear();
+        press();
+        ToldOnDisk seen{disk.name, answers.Texts(), {}};
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".pdf")
+                seen.pdfsLeft.push_back(entry.path());
+        told.push_back(std::move(seen));
+    }
+    return told;
 }
 
 } // namespace testing_support
