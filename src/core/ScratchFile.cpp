@@ -90,8 +90,10 @@ PrivateFile PrivateFile::FirstFree(const fs::path& folder, const std::function<s
     // Far more than anybody prints in one second; past it the folder is taken to be unusable.
     constexpr int kMostTries = 10000;
     int err = EEXIST;
+    std::error_code ec;
+    const fs::path where = fs::absolute(folder, ec); // the name the user is told
     for (int n = 1; n <= kMostTries && err == EEXIST; ++n) {
-        fs::path path = folder / name(n);
+        fs::path path = (ec ? folder : where) / name(n);
         // O_EXCL refuses whatever stands under the name, a link to anywhere included.
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0)

@@ -41,7 +41,8 @@ public:
     // In the private scratch folder, named `stem`.XXXXXX`extension`; locked while it lives, so that
     // another run's clean-up of the folder leaves it alone.
     static PrivateFile InScratchFolder(const std::string& stem, const std::string& extension = {});
-    // In `folder`, under the first of name(1), name(2), ... under which nothing stands yet.
+    // In `folder` (made absolute), under the first of name(1), name(2), ... under which nothing
+    // stands yet.
     static PrivateFile FirstFree(const std::filesystem::path& folder,
                                  const std::function<std::string(int)>& name);
 
