@@ -6,10 +6,14 @@
 // three characters. ResolvePath turns such a name into a real path:
 //   - "\" becomes "/";
 //   - a drive prefix "x:" maps to the folder drive_x under ${XDG_DATA_HOME:-~/.local/share}/snedaria/;
-//   - a name without a drive is relative to the current folder, as before;
-//   - each component's extension is cut to three characters ("Temp.####" is "Temp.###");
-//   - each component is matched against what exists without regard to ASCII letter case; the first
-//     existing spelling wins, a component with no match keeps the spelling given;
+//   - a name that starts with "/" is a path of this machine: its folder, up to the last "/" before
+//     the first "\" (the data folder, the user's folder, the temporary folder the program was
+//     given), is taken as written, and only what follows is the data's own naming;
+//   - any other name is relative to the current folder, as before;
+//   - in the data's own naming, each component's extension is cut to three characters
+//     ("Temp.####" is "Temp.###"), and each component is matched against what exists without regard
+//     to ASCII letter case; the first existing spelling wins, a component with no match keeps the
+//     spelling given;
 //   - CP1251 bytes become UTF-8.
 // So a file created under a name that matches an existing one in another case reuses that file.
 #include <filesystem>
