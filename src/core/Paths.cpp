@@ -6,9 +6,13 @@
 #include "core/Text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -75,15 +79,33 @@ void AppendDataNamed(fs::path& result, const std::string& text) {
 
 } // namespace
 
+fs::path UserHome() {
+    if (const char* home = std::getenv("HOME"); home && *home == '/')
+        return home;
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    int result;
+    while ((result = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE &&
+           buffer.size() < (std::size_t{1} << 20))
+        buffer.resize(buffer.size() * 2);
+    if (result == 0 && found && found->pw_dir && found->pw_dir[0] == '/')
+        return found->pw_dir;
+    return {};
+}
+
 fs::path DriveRoot() {
+    // Only an absolute XDG_DATA_HOME counts, as the XDG base directories say; a relative one, like a
+    // missing home, would put the user's files into the current folder, the data folder.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     fs::path base;
-    if (xdg && *xdg)
+    if (xdg && *xdg == '/')
         base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = fs::path(home) / ".local" / "share";
+    else if (fs::path home = UserHome(); !home.empty())
+        base = home / ".local" / "share";
     else
-        base = ".";
+        base = fs::path(kNoHome) / ".local" / "share";
     return base / "snedaria";
 }
 

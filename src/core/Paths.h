@@ -23,8 +23,19 @@ namespace snedaria {
 
 std::filesystem::path ResolvePath(const std::string& name);
 
-// The folder that drive letters map into (without creating it).
+// The folder that drive letters map into (without creating it): "snedaria" in XDG_DATA_HOME when it
+// is an absolute folder, else in ".local/share" of the user's home.
 std::filesystem::path DriveRoot();
+
+// The user's home: HOME when it is an absolute folder, else the home the password database gives
+// for this user (a process started without HOME, by a service or "env -i"); empty when neither
+// says. Never the current folder, which is the data folder and may be read-only or somebody's.
+std::filesystem::path UserHome();
+
+// Where the user's folder goes when there is no home at all: a folder that does not exist, as the
+// password database names it for users without a home, so the user's files fail to be written with
+// a message naming it rather than land in the data folder.
+inline constexpr const char* kNoHome = "/nonexistent";
 
 // A name as the user should read it in a message: the resolved path in UTF-8.
 std::string DisplayPath(const std::string& name);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -95,6 +96,38 @@ TEST_F(InTempFolder, TheUsersFolderIsNotCutEither) {
     setenv("XDG_DATA_HOME", (dir_ / "ivan.petrov/.local.share").c_str(), 1);
     EXPECT_EQ(ResolvePath("c:\\broskar\\Temp.####"),
               dir_ / "ivan.petrov/.local.share/snedaria/drive_c/broskar/Temp.###");
+}
+
+// A child process's check, run in `data` (the current folder, read-only): without HOME, the user's
+// folder is the password database's home, never the data folder. Returns which check failed.
+int CheckTheUsersFolderWithoutAHome(const fs::path& data) {
+    ::unsetenv("HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    const struct passwd* entry = ::getpwuid(::getuid());
+    if (!entry || ::chdir(data.c_str()) != 0)
+        return 10;
+    const fs::path expected = fs::path(entry->pw_dir) / ".local/share/snedaria";
+    if (DriveRoot() != expected)
+        return 1;
+    if (ResolvePath("c:\\broskar\\User.db") != expected / "drive_c/broskar/User.db")
+        return 2;
+    // An empty or relative home, or a relative XDG_DATA_HOME, would be the current folder too.
+    ::setenv("HOME", "", 1);
+    if (DriveRoot() != expected)
+        return 3;
+    ::setenv("HOME", "relative/home", 1);
+    ::setenv("XDG_DATA_HOME", "relative/xdg", 1);
+    if (DriveRoot() != expected)
+        return 4;
+    return std::distance(fs::directory_iterator(data), fs::directory_iterator()) == 1 ? 0 : 5;
+}
+
+TEST_F(InTempFolder, WithoutAHomeTheUsersFolderComesFromThePasswordDatabase) {
+    Touch("book/base.lst");
+    fs::permissions("book", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_EXIT(std::exit(CheckTheUsersFolderWithoutAHome(dir_ / "book")), ::testing::ExitedWithCode(0), "");
+    fs::permissions("book", fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST_F(InTempFolder, CreatingUnderAnotherCaseReusesTheFile) {
