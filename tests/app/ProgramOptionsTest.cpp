@@ -1,13 +1,19 @@
 // The built program's command line, run as a user would from a terminal without a display: --help
-// and --version print and end before the window system starts, a wrong option ends with a usage.
+// and --version print and end before the window system starts, a wrong option ends with a usage;
+// and the data folder it then runs in.
 #include "support/DataFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 using testing_support::DataFolder;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -63,6 +69,55 @@ TEST(ProgramOptionsTest, HelpAndVersionPrintWithoutADisplayAndAWrongOptionEndsWi
     // The exact version line, as packaging and scripts read it.
     DataFolder data;
     EXPECT_EQ(RunProgram(data, "--version").out, std::string("snedaria ") + SNEDARIA_VERSION + "\n");
+}
+
+// The folder the program runs in once it has chosen its data folder: it is started in `start`
+// with `arguments`, on the headless platform, and stopped once its current folder has changed.
+fs::path DataFolderChosenFrom(const fs::path& start, const std::vector<std::string>& arguments) {
+    const fs::path here = fs::current_path();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        if (quiet < 0 || ::chdir(start.c_str()) != 0)
+            ::_exit(127);
+        ::dup2(quiet, 1);
+        ::dup2(quiet, 2);
+        ::unsetenv("SNEDARIA_DATA");
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        std::vector<char*> argv{const_cast<char*>(SNEDARIA_PROGRAM)};
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        ::execv(SNEDARIA_PROGRAM, argv.data());
+        ::_exit(127);
+    }
+    fs::path chosen;
+    const fs::path cwd = "/proc/" + std::to_string(pid) + "/cwd";
+    for (int i = 0; i < 400 && chosen.empty(); ++i) {
+        std::error_code ec;
+        const fs::path now = fs::read_symlink(cwd, ec);
+        if (!ec && now != start && now != here)
+            chosen = now;
+        else if (int status; ::waitpid(pid, &status, WNOHANG) == pid)
+            return "(the program ended)";
+        else
+            ::usleep(25'000);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    return chosen;
+}
+
+// A folder that happens to hold a contents list is not the cookbook unless the user says so.
+TEST(ProgramOptionsTest, TheProgramRunsInTheFolderTheOptionNamesNotInAStrayOne) {
+    DataFolder data;
+    data.Write("stray/base.lst", "x\r\n");
+    data.Write("stray/Brosk.ini", "1\r\n1\r\n0\r\n\r\n");
+    data.Write("elsewhere/note", "");
+    const fs::path stray = fs::canonical(data.Root() / "stray");
+    EXPECT_EQ(DataFolderChosenFrom(stray, {}), fs::canonical(SNEDARIA_SHIPPED_DATA));
+    EXPECT_EQ(DataFolderChosenFrom(data.Root() / "elsewhere", {"--data", stray.string()}), stray);
+    EXPECT_EQ(DataFolderChosenFrom(data.Root() / "elsewhere", {"--data=../stray"}), stray);
 }
 
 } // namespace
