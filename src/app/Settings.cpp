@@ -31,6 +31,7 @@ SettingsFindings LocateAndReadSettings(AppState& state) {
         ApplySettings(state, lines);
     } catch (const IoError&) {
         state.WorkDir.clear();
+        lines.clear();
         LineReader reader(layout::kSettingsFile);
         for (int i = 0; i < 5; ++i)
             lines.push_back(reader.ReadLine());
