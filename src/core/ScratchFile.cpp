@@ -71,15 +71,26 @@ fs::path ScratchFolder() {
 int ScratchFile::Create(const std::string& name) {
     const fs::path dir = ScratchFolder();
     // The purpose in the name, as the file system gives it (the data's names are CP1251).
-    std::string tmpl = (dir / (Cp1251ToUtf8(LastPart(name)) + ".XXXXXX")).string();
-    int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-    if (fd < 0)
-        throw FolderError(dir, errno);
-    path_ = tmpl;
-    lockFd_ = ::dup(fd);
-    if (lockFd_ >= 0)
-        ::flock(lockFd_, LOCK_EX);
-    return fd;
+    // Another run starting now clears the folder of unheld files: it may take this one between its
+    // creation and its lock, and the lock then finds it unlinked, and a new one is made.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::string tmpl = (dir / (Cp1251ToUtf8(LastPart(name)) + ".XXXXXX")).string();
+        int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+        if (fd < 0)
+            throw FolderError(dir, errno);
+        lockFd_ = ::dup(fd);
+        struct stat mine;
+        if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX) == 0 && ::fstat(fd, &mine) == 0 && mine.st_nlink > 0) {
+            path_ = tmpl;
+            return fd;
+        }
+        if (lockFd_ >= 0)
+            ::close(lockFd_);
+        lockFd_ = -1;
+        ::close(fd);
+        ::unlink(tmpl.c_str());
+    }
+    throw IoError(IoError::Kind::WriteFault, "Disk write error", AboutFile(dir));
 }
 
 ScratchFile::ScratchFile(const std::string& name) : writer_(Create(name), path_) {}
