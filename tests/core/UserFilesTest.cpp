@@ -9,6 +9,7 @@
 #include "core/UserFileUpdate.h"
 #include "ratings/RatingsFile.h"
 #include "support/DataFolder.h"
+#include "support/OtherCopy.h"
 #include "userbook/UserBook.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,10 @@
 
 using namespace snedaria;
 using testing_support::DataFolder;
+using testing_support::HeldByAnother;
 using testing_support::Lines;
+using testing_support::LockPatience;
+using testing_support::ReplaceFromOutside;
 
 namespace {
 
@@ -195,14 +199,6 @@ TEST_P(UserFilesTest, AFileThatCannotBeReadIsReportedAndNeverReplaced) {
     EXPECT_EQ(data.Read(file.name), file.After(2));
 }
 
-// What a sync tool does when it brings the file from another machine: the new file is written
-// beside it and renamed over it.
-void ReplaceFromOutside(const fs::path& file, const std::string& bytes) {
-    const fs::path incoming = file.parent_path() / ".incoming";
-    std::ofstream(incoming, std::ios::binary) << bytes;
-    fs::rename(incoming, file);
-}
-
 TEST_P(UserFilesTest, AFileReplacedFromOutsideBetweenTwoSavesKeepsBothChanges) {
     const UserFile& file = GetParam();
     data.Write(file.name, file.build({}));
@@ -218,35 +214,11 @@ TEST_P(UserFilesTest, AFileReplacedFromOutsideBetweenTwoSavesKeepsBothChanges) {
     EXPECT_FALSE(view.outdated);
 }
 
-// A user file held by another copy of the program for the test's length.
-struct HeldByAnother {
-    explicit HeldByAnother(const fs::path& target)
-        : fd(::open(LockFileOf(target).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-        EXPECT_GE(fd, 0);
-        EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
-    }
-    ~HeldByAnother() { Release(); }
-    void Release() {
-        if (fd >= 0)
-            ::close(fd);
-        fd = -1;
-    }
-    int fd;
-};
-
-struct Patience {
-    explicit Patience(std::chrono::milliseconds ms) : old(UserFileLockPatience()) {
-        SetUserFileLockPatience(ms);
-    }
-    ~Patience() { SetUserFileLockPatience(old); }
-    std::chrono::milliseconds old;
-};
-
 TEST_P(UserFilesTest, AFileHeldByAnotherCopyLongerThanThePatienceIsReportedAndLeftAsItWas) {
     const UserFile& file = GetParam();
     data.Write(file.name, file.After(1));
     HeldByAnother other(data.Root() / file.name);
-    Patience patience(std::chrono::milliseconds(100));
+    LockPatience patience(std::chrono::milliseconds(100));
     try {
         file.Save(1);
         ADD_FAILURE() << "saved while another copy held the file";
