@@ -27,6 +27,9 @@ IoError ErrorFor(int err, const fs::path& path, bool writing) {
         if (!parent.empty() && !fs::is_directory(parent, ec))
             base = IoError(IoError::Kind::PathNotFound, "Path not found");
     }
+    if (err == ELOOP)
+        return IoError(base.kind(), base.what(),
+                       AboutFile(path) + Cp<": ссылки на файл замыкаются в кольцо">());
     return IoError(base.kind(), base.what(), AboutFile(path));
 }
 
@@ -54,8 +57,9 @@ void WriteAll(int fd, const std::string& bytes, const fs::path& path) {
 }
 
 // The file a name finally stands for: symbolic links are followed to their target, which may not
-// exist yet. Too many links (a loop) is ELOOP, as the system would say.
-fs::path FinalTarget(fs::path path) {
+// exist yet. Too many links (a loop) is ELOOP, as the system would say, for the name given.
+fs::path FinalTarget(const fs::path& named) {
+    fs::path path = named;
     for (int hops = 0; hops < 40; ++hops) {
         struct stat info;
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
@@ -66,7 +70,7 @@ fs::path FinalTarget(fs::path path) {
             return path;
         path = link.is_absolute() ? link : path.parent_path() / link;
     }
-    throw ErrorFor(ELOOP, path, true);
+    throw ErrorFor(ELOOP, named, true);
 }
 
 FileStamp StampOf(const struct stat& info) {

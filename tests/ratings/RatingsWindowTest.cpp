@@ -17,7 +17,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 using snedaria::App;
 using snedaria::Cp;
@@ -456,4 +458,16 @@ TEST_F(RatingsWindowTest, RatingsHeldByAnotherCopyTooLongAreToldAndNothingIsWrit
     EXPECT_EQ(data.Read(kRatingsFile), Lines(kTwo));
     EXPECT_EQ(Listed().size(), 2u);
     EXPECT_FALSE(FormOZ->Animated1->Play());
+}
+
+TEST_F(RatingsWindowTest, ARatingsFileThatIsALoopOfLinksIsReportedAtStartNotListedAsEmpty) {
+    const auto file = data.Root() / kRatingsFile;
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::create_symlink("Ozenka.inf", file);
+    Start();
+    const std::string expected = "Too many symbolic links\n" + file.lexically_normal().string() +
+                                 ": ссылки на файл замыкаются в кольцо";
+    const auto texts = answers.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end());
+    EXPECT_TRUE(Listed().empty());
 }
