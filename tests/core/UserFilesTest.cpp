@@ -138,6 +138,13 @@ void PrintTo(const UserFile& file, std::ostream* os) {
 
 class UserFilesTest : public ::testing::TestWithParam<UserFile> {
 protected:
+    // A random source whose seed the test's output names, so that a failure can be run again.
+    static std::mt19937 SeededRandom() {
+        const unsigned seed = std::random_device{}();
+        std::printf("seed %u\n", seed);
+        RecordProperty("seed", std::to_string(seed));
+        return std::mt19937(seed);
+    }
     DataFolder data;
 };
 
@@ -301,20 +308,41 @@ int Rounds() {
     return rounds && std::atoi(rounds) > 0 ? std::atoi(rounds) : 60;
 }
 
+struct KilledSaver {
+    bool saved = false;  // it told of a finished save before the kill
+    bool killed = false; // the kill ended it, not a failure of its own
+    int saves = 0;       // the saves it told of
+};
+
+// Lets the saver finish one save, then kills it `delayUs` later, at a random moment of its next ones.
+KilledSaver KillAfterOneSave(pid_t saver, int toldFd, long delayUs) {
+    KilledSaver result;
+    result.saved = Told(toldFd) == 1;
+    std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
+    ::kill(saver, SIGKILL);
+    int status = 0;
+    result.killed = ::waitpid(saver, &status, 0) == saver && WIFSIGNALED(status);
+    result.saves = (result.saved ? 1 : 0) + Drain(toldFd);
+    return result;
+}
+
+// How long one save takes here, timed over the saves of records `prefix` 0 to 2, so that the kills
+// fall anywhere inside the next saves whatever the speed of the machine (a sanitizer build is many
+// times slower).
+std::chrono::microseconds OneSave(const UserFile& file, const std::string& prefix) {
+    const auto started = std::chrono::steady_clock::now();
+    for (int n = 0; n < 3; ++n)
+        file.save(prefix + std::to_string(n), nullptr);
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started) /
+           3;
+}
+
 TEST_P(UserFilesTest, AKilledSaveLeavesTheOldFileOrTheNewOneWholeAndOneTemporaryAtMost) {
     const UserFile& file = GetParam();
     data.Write(file.name, file.After(0));
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
+    std::mt19937 random = SeededRandom();
 
-    // How long one save takes here, so that the kills fall anywhere inside the next saves whatever
-    // the speed of the machine (a sanitizer build is many times slower).
-    const auto started = std::chrono::steady_clock::now();
-    for (int n = 0; n < 3; ++n)
-        file.Save(n);
-    const auto oneSave =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started) / 3;
+    const auto oneSave = OneSave(file, "Record ");
     std::uniform_int_distribution<long> delay(0, 2 * oneSave.count() + 50);
 
     int records = 3;
@@ -330,16 +358,11 @@ TEST_P(UserFilesTest, AKilledSaveLeavesTheOldFileOrTheNewOneWholeAndOneTemporary
             SaveForever(file, "Record ", records, told[1]);
         }
         ::close(told[1]);
-        // Each round lets one save finish, then kills the writer at a random moment of the next ones.
-        const int first = Told(told[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        const int saves = first + Drain(told[0]);
+        const KilledSaver writer = KillAfterOneSave(child, told[0], delay(random));
         ::close(told[0]);
-        ASSERT_EQ(first, 1) << "the writer finished no save in round " << round;
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round;
+        ASSERT_TRUE(writer.saved) << "the writer finished no save in round " << round;
+        ASSERT_TRUE(writer.killed) << "the writer stopped by itself in round " << round;
+        const int saves = writer.saves;
 
         ASSERT_TRUE(data.Exists(file.name)) << "no file after round " << round;
         const std::string bytes = data.Read(file.name);
@@ -531,15 +554,9 @@ TEST_P(UserFilesTest, TwoProcessesSavingAtTheSameMomentKeepEveryRecordOfBoth) {
 TEST_P(UserFilesTest, ASaverKilledBesideAnotherLeavesEveryToldRecordOfBothAndAWholeFile) {
     const UserFile& file = GetParam();
     data.Write(file.name, file.After(0));
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
+    std::mt19937 random = SeededRandom();
     constexpr int kSavesOfTheSurvivor = 2;
-    const auto started = std::chrono::steady_clock::now();
-    for (int n = 0; n < 3; ++n)
-        file.save("warm-up " + std::to_string(n), nullptr);
-    const auto oneSave =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started) / 3;
+    const auto oneSave = OneSave(file, "warm-up ");
     std::uniform_int_distribution<long> delay(0, 2 * kSavesOfTheSurvivor * oneSave.count() + 50);
 
     std::vector<std::string> sure = Titles("warm-up ", 3), maybe;
@@ -558,17 +575,14 @@ TEST_P(UserFilesTest, ASaverKilledBesideAnotherLeavesEveryToldRecordOfBothAndAWh
         ::close(start[1]);
         ::close(toldKilled[1]);
         ::close(toldSurvivor[1]);
-        const int first = Told(toldKilled[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-        ::kill(killed, SIGKILL);
+        const KilledSaver saver = KillAfterOneSave(killed, toldKilled[0], delay(random));
+        ASSERT_TRUE(saver.saved) << "the killed saver finished no save in round " << round;
+        ASSERT_TRUE(saver.killed) << "the killed saver stopped by itself in round " << round;
         int status = 0;
-        ASSERT_EQ(::waitpid(killed, &status, 0), killed);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the killed saver stopped by itself in round " << round;
         ASSERT_EQ(::waitpid(survivor, &status, 0), survivor);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
             << "the survivor failed in round " << round;
-        const int killedSaves = first + Drain(toldKilled[0]);
-        ASSERT_EQ(first, 1) << "the killed saver finished no save in round " << round;
+        const int killedSaves = saver.saves;
         EXPECT_EQ(Drain(toldSurvivor[0]), kSavesOfTheSurvivor);
         ::close(toldKilled[0]);
         ::close(toldSurvivor[0]);
