@@ -178,6 +178,9 @@ bool RatingsFile::WriteRating(const std::string& title, const RatingValues& valu
 }
 
 bool RatingsFile::DeleteRating(const std::string& title) const {
+    // Without a file there is nothing to lock either: no file at all is touched.
+    if (!StampOf(UserFileTarget(name_)).exists)
+        return false;
     bool opened = false;
     UpdateUserFile(
         name_, MissingFile::IsNoFile,

@@ -71,7 +71,7 @@ TEST_F(RatingsFileTest, RewritingMovesTheTitleToTheEndAndDropsEveryCopy) {
 
 TEST_F(RatingsFileTest, WithoutAFileNothingIsFoundAndNothingIsTouched) {
     EXPECT_FALSE(ratings.DeleteRating("A"));
-    EXPECT_FALSE(data.Exists("w/Ozenka.inf"));
+    EXPECT_TRUE(std::filesystem::is_empty(data.Root() / "w"));
     EXPECT_TRUE(ratings.ReadRatingTitles().titles.empty());
     EXPECT_EQ(ratings.ReadRating("A"), std::nullopt);
     EXPECT_FALSE(ratings.SortRatings(SortOrder::ByMark).opened);
