@@ -512,41 +512,54 @@ std::vector<std::string> Titles(const std::string& prefix, int count) {
     return titles;
 }
 
-TEST_P(UserFilesTest, TwoProcessesSavingAtTheSameMomentKeepEveryRecordOfBoth) {
-    const UserFile& file = GetParam();
-    data.Write(file.name, file.After(0));
-    constexpr int kSavesEach = 3;
-    const int rounds = Rounds();
+// `savers` processes start saving the file at the same moment, `savesEach` records each, `rounds`
+// times; every record is checked to be in the whole file after each round.
+void SaveAtOnce(const UserFile& file, int savers, int savesEach, int rounds, const DataFolder& data) {
     RoundCheck check;
     std::vector<std::string> saved;
     for (int round = 0; round < rounds; ++round) {
         int start[2], told[2];
         ASSERT_EQ(::pipe(start), 0);
         ASSERT_EQ(::pipe(told), 0);
-        const std::string a = "A" + std::to_string(round) + ".", b = "B" + std::to_string(round) + ".";
-        const pid_t savers[] = {StartedSaver(file, a, kSavesEach, start, told),
-                                StartedSaver(file, b, kSavesEach, start, told)};
+        std::vector<std::string> prefixes;
+        std::vector<pid_t> children;
+        for (int n = 0; n < savers; ++n) {
+            prefixes.push_back(std::string(1, static_cast<char>('A' + n)) + std::to_string(round) + ".");
+            children.push_back(StartedSaver(file, prefixes.back(), savesEach, start, told));
+        }
         ::close(start[0]);
-        ::close(start[1]); // both start now
+        ::close(start[1]); // all start now
         ::close(told[1]);
-        for (pid_t saver : savers) {
+        for (pid_t child : children) {
             int status = 0;
-            ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a saver failed in round " << round;
         }
-        EXPECT_EQ(Drain(told[0]), 2 * kSavesEach);
+        EXPECT_EQ(Drain(told[0]), savers * savesEach);
         ::close(told[0]);
-        for (const auto& prefix : {a, b})
-            for (const auto& title : Titles(prefix, kSavesEach))
+        for (const auto& prefix : prefixes)
+            for (const auto& title : Titles(prefix, savesEach))
                 saved.push_back(title);
         check.Check(file, data.Read(file.name), saved, {});
     }
     std::printf(
-        "%s: two processes saving at once, %d rounds, %d records kept of %zu saved; %d torn, %d lost\n",
-        file.name, rounds, check.records, saved.size(), check.torn, check.lost);
+        "%s: %d processes saving at once, %d rounds, %d records kept of %zu saved; %d torn, %d lost\n",
+        file.name, savers, rounds, check.records, saved.size(), check.torn, check.lost);
     EXPECT_EQ(check.torn, 0);
     EXPECT_EQ(check.lost, 0);
     EXPECT_EQ(check.records, static_cast<int>(saved.size()));
+}
+
+TEST_P(UserFilesTest, TwoProcessesSavingAtTheSameMomentKeepEveryRecordOfBoth) {
+    const UserFile& file = GetParam();
+    data.Write(file.name, file.After(0));
+    SaveAtOnce(file, 2, 3, Rounds(), data);
+}
+
+TEST_P(UserFilesTest, EightProcessesSavingAtOnceKeepEveryRecordOfAll) {
+    const UserFile& file = GetParam();
+    data.Write(file.name, file.After(0));
+    SaveAtOnce(file, 8, 20, 1, data);
 }
 
 // The kill test and the two savers together: one saver is killed at a random moment of its saves
