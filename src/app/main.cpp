@@ -3,6 +3,7 @@
 #include "app/DataLocationStartup.h"
 #include "app/Forms.h"
 #include "app/MainWindow.h"
+#include "app/SingleInstance.h"
 #include "platform/MediaPlayer.h"
 
 #include <QApplication>
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     snedaria::ReviewDataFolderSettings(std::cerr);
     CreateForms();
     Form1->show();
+    const auto running = SingleInstance::Start();
     // A process that times the start-up names the write end of a pipe in SNEDARIA_STARTED_FD: one
     // byte goes into it once the main window is up and the events of its showing are handled.
     if (const char* fd = std::getenv("SNEDARIA_STARTED_FD")) {

@@ -12,6 +12,7 @@
 #include "platform/Panel.h"
 #include "platform/QtText.h"
 #include "platform/TabbedNotebook.h"
+#include "platform/UserFileWatch.h"
 #include "platform/Wait.h"
 #include "platform/WindowKeys.h"
 #include "platform/WindowLayout.h"
@@ -213,10 +214,47 @@ std::string TFormOZ::RatingsFileFolder() const {
     return App().WorkDir;
 }
 
+TUserFileWatch* TFormOZ::RatingsWatch() {
+    if (!ratingsWatch_) {
+        ratingsWatch_ = new TUserFileWatch(this, RatingsFile(RatingsFileFolder()).Name());
+        connect(ratingsWatch_, &TUserFileWatch::Changed, this, &TFormOZ::RatingsFileChanged);
+    }
+    return ratingsWatch_;
+}
+
+RatingsFile TFormOZ::Ratings() {
+    return RatingsFile(RatingsFileFolder(), &RatingsWatch()->View());
+}
+
+void TFormOZ::RatingsFileChanged() {
+    // No command of the user asked for this: a file that cannot be read now says nothing here, and
+    // the next command on it reports why.
+    try {
+        RatingsFile file = Ratings();
+        std::vector<std::string> titles = file.ReadRatingTitles().titles;
+        if (listOrder_)
+            titles = file.SortRatings(*listOrder_).titles;
+        const int row = ListBox1->currentRow();
+        const std::string chosen = row >= 0 ? ListBox1->ItemText(row) : std::string();
+        FillList(titles, listOrder_);
+        filling_ = true;
+        ListBox1->setCurrentRow(PlaceToChooseAgain(titles, chosen, row + 1) - 1);
+        filling_ = false;
+    } catch (const snedaria::AppError&) {
+    }
+}
+
+void TFormOZ::ListWritten(bool existed, const std::string& title) {
+    if (RatingsWatch()->View().outdated)
+        RatingsFileChanged();
+    else if (!existed)
+        ListBox1->AddItem(title);
+}
+
 void TFormOZ::FormCreate() {
     RatingsStartDate = QDateTime::currentDateTime();
     RunEvent([this] {
-        auto titles = RatingsFile(RatingsFileFolder()).ReadRatingTitles();
+        auto titles = Ratings().ReadRatingTitles();
         FillList(titles.titles);
         if (titles.first) {
             Edit4->setText(FromCp(titles.first->mark));
@@ -274,7 +312,8 @@ void TFormOZ::SelectFirstEntry() {
         ListBox1Click();
 }
 
-void TFormOZ::FillList(const std::vector<std::string>& titles) {
+void TFormOZ::FillList(const std::vector<std::string>& titles, std::optional<snedaria::SortOrder> order) {
+    listOrder_ = order;
     filling_ = true;
     ListBox1->SetItems(titles);
     filling_ = false;
@@ -374,11 +413,9 @@ void TFormOZ::BitBtn1Click() {
         Animated1->SetFrame(0);
         Animated1->SetPlay(true);
         WaitWithMessages(RatingWaitMs);
-        const bool existed = RatingsFile(RatingsFileFolder())
-                                 .WriteRating(ToCp(title), {ToCp(Edit1->text()), ToCp(Edit2->text()),
-                                                            ToCp(ComboBox1->currentText())});
-        if (!existed)
-            ListBox1->AddItem(ToCp(title));
+        const bool existed = Ratings().WriteRating(
+            ToCp(title), {ToCp(Edit1->text()), ToCp(Edit2->text()), ToCp(ComboBox1->currentText())});
+        ListWritten(existed, ToCp(title));
         BitBtn4->setEnabled(true);
         TabbedNotebook1->SetPageIndex(1);
         SelectFirstEntry();
@@ -409,11 +446,9 @@ void TFormOZ::SaveList() {
         return;
     }
     RunEvent([this] {
-        const bool existed = RatingsFile(RatingsFileFolder())
-                                 .WriteRating(EditedRatingTitle, {ToCp(Edit4->text()), ToCp(Edit5->text()),
-                                                                  ToCp(ComboBox2->currentText())});
-        if (!existed)
-            ListBox1->AddItem(EditedRatingTitle);
+        const bool existed = Ratings().WriteRating(
+            EditedRatingTitle, {ToCp(Edit4->text()), ToCp(Edit5->text()), ToCp(ComboBox2->currentText())});
+        ListWritten(existed, EditedRatingTitle);
         BitBtn4->setEnabled(true);
     });
 }
@@ -439,7 +474,7 @@ void TFormOZ::BitBtn4Click() {
     if (row < 0)
         return;
     RunEvent([&] {
-        RatingsFile file(RatingsFileFolder());
+        RatingsFile file = Ratings();
         const std::string title = ListBox1->ItemText(row);
         if (!file.DeleteRating(title)) {
             BitBtn4->setEnabled(false);
@@ -464,15 +499,15 @@ void TFormOZ::BitBtn5Click() {
     Panel4->hide();
     BitBtn6->setText(QStringLiteral("Сортировать"));
     RunEvent([this] {
-        auto sorted = RatingsFile(RatingsFileFolder())
-                          .SortRatings(RadioButton1->isChecked() ? snedaria::SortOrder::ByMark
-                                                                 : snedaria::SortOrder::ByDate);
+        const auto order =
+            RadioButton1->isChecked() ? snedaria::SortOrder::ByMark : snedaria::SortOrder::ByDate;
+        auto sorted = RatingsFile(RatingsFileFolder()).SortRatings(order);
         if (!sorted.opened) {
             MessageDlg(snedaria::Cp<"Сортировка невозможна, нет данных">(), TMsgDlgType::mtError,
                        TMsgDlgButtons::mbOK);
             return;
         }
-        FillList(sorted.titles);
+        FillList(sorted.titles, order);
         ListBox1->setCurrentRow(-1);
         if (sorted.error)
             throw snedaria::AppError(*sorted.error);

@@ -7,7 +7,9 @@
 #include "platform/ListBox.h"
 #include "platform/Panel.h"
 #include "platform/TabbedNotebook.h"
+#include "platform/UserFileWatch.h"
 #include "support/FormsFixture.h"
+#include "support/OtherCopy.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -15,9 +17,14 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
 using snedaria::App;
 using snedaria::Cp;
 using testing_support::Lines;
+using testing_support::ReplaceFromOutside;
 
 namespace {
 
@@ -48,6 +55,14 @@ protected:
         QTest::mouseClick(viewport, Qt::LeftButton, {},
                           FormOZ->ListBox1->visualItemRect(FormOZ->ListBox1->item(row)).center());
         ASSERT_EQ(FormOZ->ListBox1->currentRow(), row);
+    }
+    // "Оценить" for the title with the mark, on the 9th of February.
+    void Rate(const char* title, const char* mark) {
+        FormOZ->Panel1->SetCaption(QString::fromUtf8(title));
+        FormOZ->Edit1->setText(mark);
+        FormOZ->Edit2->setText("9");
+        FormOZ->ComboBox1->setCurrentIndex(1);
+        FormOZ->BitBtn1Click();
     }
     using Values = std::vector<QString>;
     Values Fields() const {
@@ -380,3 +395,79 @@ TEST_F(RatingsWindowTest, NoControlReachesBeyondItsPage) {
 }
 
 } // namespace
+
+// --- Another copy of the program, or a sync tool, changing the ratings while the window shows them.
+
+TEST_F(RatingsWindowTest, RatingsChangedByAnotherProgramAreListedAnewWithTheChoiceAndTheFieldsKept) {
+    StartWith(kTwo);
+    FormOZ->TabbedNotebook1->SetPageIndex(1);
+    FormOZ->ListBox1->setCurrentRow(1);
+    FormOZ->Edit4->setText("4"); // an edit of "Щи", not saved yet
+    ReplaceFromOutside(data.Root() / kRatingsFile, Lines(kThree));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Listed().size() == 3; }, 5000));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp<"Борщ">(), Cp<"Щи">(), Cp<"Уха">()}));
+    EXPECT_EQ(FormOZ->ListBox1->currentRow(), 1);
+    EXPECT_EQ(FormOZ->Edit4->text(), "4");
+    EXPECT_TRUE(FormOZ->RatingsModified);
+    EXPECT_EQ(FormOZ->EditedRatingTitle, Cp<"Щи">());
+    EXPECT_TRUE(answers.Texts().empty());
+}
+
+TEST_F(RatingsWindowTest, TheWindowsOwnRatingKeepsTheListInTheOrderRatingAlwaysLeftIt) {
+    StartWith(kTwo);
+    Rate("Борщ", "4");
+    EXPECT_EQ(data.Read(kRatingsFile), Lines({" ", "-Start-", "Щи", "2", "1", "Январь", "-End-", "-Start-",
+                                              "Борщ", "4", "9", "Февраль", "-End-"}));
+    // The file now lists "Щи" first; the list keeps "Борщ" where it was, also once the word of the
+    // window's own save has come.
+    FormOZ->RatingsWatch()->Check();
+    QApplication::processEvents();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp<"Борщ">(), Cp<"Щи">()}));
+}
+
+TEST_F(RatingsWindowTest, RatingRightAfterAnotherCopysChangeListsBothCopiesRatings) {
+    StartWith(kTwo);
+    // No event is handled between the other copy's change and the rating: the change itself finds it.
+    ReplaceFromOutside(data.Root() / kRatingsFile, Lines(kThree));
+    Rate("Солянка", "5");
+    EXPECT_TRUE(answers.Texts().empty());
+    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp<"Борщ">(), Cp<"Щи">(), Cp<"Уха">(), Cp<"Солянка">()}));
+    EXPECT_EQ(FormOZ->ListBox1->currentRow(), 0);
+}
+
+TEST_F(RatingsWindowTest, ASortedListStaysSortedWhenAnotherProgramChangesTheFile) {
+    StartWith(kTwo);
+    FormOZ->RadioButton3->setChecked(true);
+    FormOZ->BitBtn5Click();
+    FormOZ->BitBtn5Click();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp<"Щи">(), Cp<"Борщ">()}));
+    ReplaceFromOutside(data.Root() / kRatingsFile, Lines(kThree));
+    FormOZ->RatingsWatch()->Check();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp<"Щи">(), Cp<"Борщ">(), Cp<"Уха">()}));
+}
+
+TEST_F(RatingsWindowTest, RatingsHeldByAnotherCopyTooLongAreToldAndNothingIsWritten) {
+    StartWith(kTwo);
+    testing_support::HeldByAnother other(data.Root() / kRatingsFile);
+    testing_support::LockPatience patience(std::chrono::milliseconds(100));
+    Rate("Уха", "3");
+    ASSERT_EQ(answers.Texts().size(), 1u);
+    EXPECT_EQ(answers.Texts()[0].rfind("Lock violation\n", 0), 0u) << answers.Texts()[0];
+    EXPECT_NE(answers.Texts()[0].find("Ozenka.inf: файл сохраняет другая запущенная Снедария"),
+              std::string::npos);
+    EXPECT_EQ(data.Read(kRatingsFile), Lines(kTwo));
+    EXPECT_EQ(Listed().size(), 2u);
+    EXPECT_FALSE(FormOZ->Animated1->Play());
+}
+
+TEST_F(RatingsWindowTest, ARatingsFileThatIsALoopOfLinksIsReportedAtStartNotListedAsEmpty) {
+    const auto file = data.Root() / kRatingsFile;
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::create_symlink("Ozenka.inf", file);
+    Start();
+    const std::string expected = "Too many symbolic links\n" + file.lexically_normal().string() +
+                                 ": ссылки на файл замыкаются в кольцо";
+    const auto texts = answers.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end());
+    EXPECT_TRUE(Listed().empty());
+}
