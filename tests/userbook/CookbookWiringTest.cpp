@@ -73,6 +73,13 @@ const std::vector<WiringRow> kCookbookWindow = {
      [](Scene&) { return Hidden(Form6, "the cookbook"); }},
     {"Esc", ShowBook, [] { return Form6; }, Key(Qt::Key_Escape),
      [](Scene&) { return Hidden(Form6, "the cookbook"); }},
+    // The window has no default button: Enter presses the button that has the focus, once.
+    {"Enter_OnInPrint", [](Scene&) { ShowBookWithChosen(1); }, [] { return Form6->BitBtn4; },
+     Key(Qt::Key_Return),
+     [](Scene&) {
+         const auto& queue = App().PrintQueue;
+         return Seen(queue.Count == 1 && queue.Title[0] == Cp<"Пирог">(), "the record is queued once");
+     }},
 };
 INSTANTIATE_TEST_SUITE_P(TForm6, CookbookWiring, ::testing::ValuesIn(kCookbookWindow), RowName);
 
