@@ -93,6 +93,7 @@ private:
     void Reject(const char* message, const std::function<void()>& empty);
     void SelectFirstEntry();
     void FillList(const std::vector<std::string>& titles); // without choosing a rating meanwhile
+    void ShowMarks();
 
     bool emptying_ = false; // the window's own emptying of a field after a message is not checked
     bool filling_ = false;  // the list is being refilled: its passing changes choose nothing
