@@ -425,7 +425,7 @@ void TForm1::BitBtn23Click() {
 }
 
 void TForm1::BitBtn1Click() {
-    Panel7->hide();
+    Panel7->Close();
     ShowLargeButtons(true);
 }
 
