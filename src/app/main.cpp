@@ -3,6 +3,7 @@
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "platform/MediaPlayer.h"
+#include "platform/WindowLayout.h"
 
 #include <QApplication>
 #include <QFont>
@@ -56,7 +57,9 @@ int main(int argc, char** argv) {
     }
 
     CreateForms();
-    Form1->show();
+    // Shown in front and given the focus by the program itself: on an X server without a window
+    // manager nothing else activates it, and its first activation opens the opening window.
+    OpenWindow(Form1);
     // A process that times the start-up names the write end of a pipe in SNEDARIA_STARTED_FD: one
     // byte goes into it once the main window is up and the events of its showing are handled.
     if (const char* fd = std::getenv("SNEDARIA_STARTED_FD")) {
