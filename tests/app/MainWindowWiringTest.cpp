@@ -135,6 +135,17 @@ const std::vector<Row>& Rows() {
              for (QWidget* button : {Form1->BitBtn9, Form1->BitBtn3, Form1->BitBtn4})
                  EXPECT_FALSE(button->isHidden());
          }},
+        {"EscInTheRecipeBringsTheTreeBack", ShowBorsch,
+         [] {
+             Form1->Panel7->Memo1->setFocus();
+             QTest::keyClick(Form1->Panel7->Memo1, Qt::Key_Escape);
+         },
+         [] {
+             EXPECT_TRUE(Form1->Panel7->isHidden());
+             EXPECT_TRUE(Form1->BitBtn1->isHidden());
+             EXPECT_TRUE(Form1->BitBtn23->isHidden());
+             EXPECT_FALSE(Form1->BitBtn9->isHidden());
+         }},
         {"BitBtn9OpensThePersonalCookbook",
          {},
          [] { ClickWhereSeen(Form1->BitBtn9); },
