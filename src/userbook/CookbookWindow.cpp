@@ -117,6 +117,7 @@ TForm6::TForm6(QWidget* parent)
     BitBtn2->setGeometry(495, 333, 122, 27);
 
     connect(Outline1, &TOutline::Click, this, &TForm6::Outline1Click);
+    connect(Outline1, &TOutline::EnterPressed, this, &TForm6::Outline1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm6::BitBtn1Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm6::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TForm6::BitBtn4Click);

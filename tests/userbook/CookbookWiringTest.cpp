@@ -51,6 +51,12 @@ const std::vector<WiringRow> kCookbookWindow = {
          return Seen(Form6->Memo1->toPlainText().contains(QStringLiteral("Вода")),
                      "the record of Суп is shown");
      }},
+    {"Outline1_EnterOnATitle", [](Scene&) { ShowBookWithChosen(2); }, [] { return Form6->Outline1; },
+     Key(Qt::Key_Return),
+     [](Scene&) {
+         return Seen(Form6->Memo1->toPlainText().contains(QStringLiteral("Вода")),
+                     "the record of Суп is shown");
+     }},
     {"BitBtn1_Save",
      [](Scene&) {
          Show(Form6);
