@@ -108,6 +108,7 @@ private:
     // Without choosing a rating meanwhile; `order` is the sort that made the titles, none for the
     // file's order.
     void FillList(const std::vector<std::string>& titles, std::optional<snedaria::SortOrder> order = {});
+    void ShowMarks();
 
     bool emptying_ = false; // the window's own emptying of a field after a message is not checked
     bool filling_ = false;  // the list is being refilled: its passing changes choose nothing

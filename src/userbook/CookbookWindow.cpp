@@ -119,12 +119,13 @@ TForm6::TForm6(QWidget* parent)
     BitBtn1->setGeometry(495, 94, 122, 27);
 
     Animated1 = PlacePictureStrip(this, 495, 150, 123, 109,
-                                  {.picture = "anim-userbook", .frameCount = 8, .interval = 150});
+                                  {.picture = "anim-userbook", .frameCount = 8, .interval = 150, .frame = 6});
 
     BitBtn2 = new TBitBtn(this, QStringLiteral("Выход"), TBitBtnKind::bkAbort);
     BitBtn2->setGeometry(495, 333, 122, 27);
 
     connect(Outline1, &TOutline::Click, this, &TForm6::Outline1Click);
+    connect(Outline1, &TOutline::EnterPressed, this, &TForm6::Outline1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm6::BitBtn1Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm6::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TForm6::BitBtn4Click);

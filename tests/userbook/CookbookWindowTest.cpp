@@ -2,6 +2,7 @@
 #include "userbook/CookbookWindow.h"
 #include "app/Forms.h"
 #include "app/MainWindow.h"
+#include "controls/FrameStripAnimation.h"
 #include "core/AppState.h"
 #include "core/PrintQueue.h"
 #include "core/TextLines.h"
@@ -87,6 +88,15 @@ TEST_F(CookbookWindowTest, FirstStartCreatesTheBookAndListsNothing) {
     EXPECT_EQ(Form6->Outline1->ItemCount(), 0);
     EXPECT_TRUE(Form6->Memo1->Lines().empty());
     EXPECT_EQ(Form6->windowTitle(), QStringLiteral("Личная кулинарная книга"));
+}
+
+// The window's animation plays from its seventh frame of eight, as it was drawn to start.
+TEST_F(CookbookWindowTest, TheAnimationStartsOnItsSeventhFrame) {
+    StartWithBook(kTwoRecords);
+    const TForm6 book; // just made: its strip's timer has not ticked yet
+    EXPECT_EQ(book.Animated1->FrameCount(), 8);
+    EXPECT_EQ(book.Animated1->Frame(), 6);
+    EXPECT_TRUE(book.Animated1->Play());
 }
 
 TEST_F(CookbookWindowTest, TheMainWindowButtonOpensTheBook) {
