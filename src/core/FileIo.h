@@ -63,6 +63,10 @@ void WriteFileBytes(const std::string& name, const std::string& bytes);
 void EraseFile(const std::string& name);
 
 bool FileExists(const std::string& name);
+// Whether nothing at all stands under the name (a broken link counts as nothing), so that a reader
+// of a file a data folder may lack can do without it. A folder, a FIFO or a device under the name is
+// not missing: reading it is refused as ReadFileBytes refuses it.
+bool FileMissing(const std::string& name);
 
 // Replaces a user file safely: the whole new content goes into a temporary file beside it, is
 // flushed to disk, and is renamed over the old file in one step. A symlinked file is replaced at its

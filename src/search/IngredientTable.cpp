@@ -1,6 +1,7 @@
 #include "search/IngredientTable.h"
 
 #include "core/Cp1251.h"
+#include "core/FileIo.h"
 #include "core/TextLines.h"
 #include "search/SearchWalk.h"
 
@@ -47,7 +48,10 @@ std::optional<IngredientForms> ParseIngredientLine(std::string_view line) {
 
 std::vector<IngredientForms> ReadIngredientTable(const std::string& dataRoot) {
     std::vector<IngredientForms> table;
-    for (const std::string& line : ReadAllLines(dataRoot + layout::kIngredientTable))
+    const std::string name = dataRoot + layout::kIngredientTable;
+    if (FileMissing(name))
+        return table; // every item is looked for by its cut
+    for (const std::string& line : ReadAllLines(name))
         if (auto forms = ParseIngredientLine(line))
             table.push_back(std::move(*forms));
     return table;

@@ -25,7 +25,8 @@ struct IngredientForms {
 // One line of the table; nullopt when it is not "item|stems|stems".
 std::optional<IngredientForms> ParseIngredientLine(std::string_view line);
 
-// The table's ingredients in file order. An IoError when the file cannot be read.
+// The table's ingredients in file order; none when the data folder has no table (a data folder may
+// lack it: each item is then looked for by its cut). An IoError when the file cannot be read.
 std::vector<IngredientForms> ReadIngredientTable(const std::string& dataRoot);
 
 // The item's line of the table (the first one when it stands twice). An item the table does not

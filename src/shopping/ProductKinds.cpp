@@ -1,11 +1,14 @@
 #include "shopping/ProductKinds.h"
 
+#include "core/FileIo.h"
 #include "core/TextLines.h"
 #include "shopping/IngredientLines.h"
 
 namespace snedaria::shopping {
 
 ProductKinds ProductKinds::Read(const std::string& name) {
+    if (FileMissing(name))
+        return {}; // a data folder may lack the table: every product is then of no kind
     return FromLines(ReadAllLines(name));
 }
 

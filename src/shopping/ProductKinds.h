@@ -20,7 +20,8 @@ namespace snedaria::shopping {
 class ProductKinds {
 public:
     ProductKinds() = default;
-    // Reads the table; IoError when it cannot be read.
+    // Reads the table; no kind at all when the file is missing (a data folder may lack it, and the
+    // list then stands under "Прочее"); IoError when it is there and cannot be read.
     static ProductKinds Read(const std::string& name);
     static ProductKinds FromLines(const std::vector<std::string>& lines);
 

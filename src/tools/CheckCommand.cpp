@@ -40,6 +40,8 @@ int CheckCommand(const std::vector<std::string>& args) {
         std::printf("%s\n", FormatProblem(problem).c_str());
     for (const DataProblem& warning : warnings)
         std::printf("%s\n", FormatProblem({warning.file, warning.line, "warning: " + warning.text}).c_str());
+    for (const DataProblem& note : report.notes)
+        std::printf("%s\n", FormatProblem({note.file, note.line, "note: " + note.text}).c_str());
     std::printf("%s\n", FormatSummary(report).c_str());
     if (!warnings.empty())
         std::printf("%zu editorial %s (problems with --editorial)\n", warnings.size(),

@@ -36,10 +36,8 @@ public:
         : problems_(problems), display_(ResolvePath(kTable).generic_string()) {}
 
     void Run(std::set<std::string>& seen) {
-        if (!FileExists(kTable)) {
-            Add(0, "missing: the ingredient search (\"Подбор\") reports \"File not found\"");
-            return;
-        }
+        if (FileMissing(kTable))
+            return; // an optional file: the layout check notes it
         seen.insert(display_);
         std::vector<std::string> lines;
         try {

@@ -533,7 +533,7 @@ TEST_P(SearchFailureTest, TheErrorIsShownOnceAndTheWindowGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Walks, SearchFailureTest,
                          ::testing::Values(FailureCase{"FullText", 2, "db/Maco.Dba"},
-                                           FailureCase{"Ingredients", 3, "db/Hide.Dba"},
+                                           FailureCase{"Ingredients", 3, "db/Garnir.Dba"},
                                            FailureCase{"Pictures", 4, "db/Cupi.Dba"},
                                            FailureCase{"Folders", 5, "list.lst"}),
                          [](const auto& info) { return std::string(info.param.name); });

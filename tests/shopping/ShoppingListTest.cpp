@@ -216,8 +216,24 @@ TEST(ProductKinds, TheTableIsReadAsTheDataWritesIt) {
     EXPECT_EQ(kinds.KindOf(Cp<"Лук зелёный">()), 0);
     EXPECT_EQ(kinds.KindOf(Cp<"Говядина">()), 1);
     EXPECT_EQ(kinds.KindOf(Cp<"Лишняя">()), -1);
+    // A folder may lack the table: no kind at all. A table that is there and cannot be read fails.
     data.Remove("inf/Shop.tab");
+    EXPECT_TRUE(ProductKinds::Read(ProductKindsFile("")).Names().empty());
+    std::filesystem::create_directories(data.Root() / "inf" / "shop.tab");
     EXPECT_THROW(ProductKinds::Read(ProductKindsFile("")), IoError);
+}
+
+TEST(ProductKinds, WithoutTheTableEveryProductStandsUnderOther) {
+    testing_support::DataFolder data;
+    const ShoppingList list = MakeShoppingList(
+        {{Cp<"Борщ">(), true,
+          CpLines({"На 4 порции:", "Свёкла — 2 шт.", "Капуста — 300 г", "Соль — по вкусу"}), std::nullopt},
+         {Cp<"Щи">(), true, CpLines({"На 4 порции:", "Капуста — 500 г", "Лук — 1 шт."}), std::nullopt}},
+        ProductKinds::Read(ProductKindsFile("")));
+    EXPECT_EQ(Utf8Lines(ListText(list)),
+              (std::vector<std::string>{"Список покупок", "Борщ — на 4 порции", "Щи — на 4 порции", "",
+                                        "Прочее", "  Капуста — 800 г (Борщ, Щи)", "  Лук — 1 шт. (Щи)",
+                                        "  Свёкла — 2 шт. (Борщ)", "", "По вкусу", "  Соль (Борщ)"}));
 }
 
 } // namespace

@@ -65,7 +65,8 @@ TEST_F(IngredientTableCheckTest, EachBrokenLineIsReportedWithItsNumber) {
     const Case cases[] = {
         {"clean", clean, {}},
         {"empty lines are passed over", With(clean, 0, ""), {{0, "no line for \"Ананас\""}}},
-        {"missing", {}, {{0, "missing: the ingredient search"}}},
+        // A folder may lack the table; the data check's layout pass notes it.
+        {"missing", {}, {}},
         {"two fields", With(clean, 3, "Алыча|алыч"), {{4, "not \"item|stems|stems\""}, {0, "\"Алыча\""}}},
         {"four fields", With(clean, 3, "Алыча|алыч||"), {{4, "not \"item|stems|stems\""}, {0, "\"Алыча\""}}},
         {"item not of the panel",
