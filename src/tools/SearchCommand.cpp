@@ -7,6 +7,7 @@
 #include "library/DataLayout.h"
 #include "search/SearchWalk.h"
 #include "tools/Commands.h"
+#include "tools/DataText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -32,7 +33,7 @@ std::optional<Mode> ParseMode(const std::string& word) {
 }
 
 int Refuse(const std::string& message) {
-    std::fprintf(stderr, "snedaria-data search: %s\n", message.c_str());
+    PutLine(stderr, "snedaria-data search: " + message);
     return kExitUsage;
 }
 
@@ -90,7 +91,7 @@ int SearchCommand(const std::vector<std::string>& args) {
     std::error_code ec;
     std::filesystem::current_path(dataDir, ec);
     if (ec) {
-        std::fprintf(stderr, "snedaria-data search: %s: %s\n", dataDir.c_str(), ec.message().c_str());
+        PutLine(stderr, "snedaria-data search: " + dataDir + ": " + ec.message());
         return kExitFailed;
     }
     const std::string needle = Utf8ToCp1251(text.value_or(""));
@@ -114,11 +115,11 @@ int SearchCommand(const std::vector<std::string>& args) {
             break;
         }
     } catch (const AppError& e) {
-        std::fprintf(stderr, "snedaria-data search: %s: %s\n", dataDir.c_str(), e.what());
+        PutError("search", e);
         return kExitFailed;
     }
     for (const std::string& title : found)
-        std::printf("%s\n", Cp1251ToUtf8(title).c_str());
+        PutLine(stdout, Cp1251ToUtf8(title));
     return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;
 }
 

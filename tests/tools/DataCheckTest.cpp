@@ -465,6 +465,20 @@ TEST(DataCheckCommandTest, PrintsOneLineAProblemThenTheSummary) {
     EXPECT_EQ(relative.status, 1);
 }
 
+// A title's control characters are shown as escapes: a problem quotes the title as the data has it.
+TEST(DataCheckCommandTest, ATitleWithAnEscapeSequenceIsPrintedEscaped) {
+    DataFolder data;
+    WriteCleanFolder(data);
+    data.Write("db/base.dba",
+               Lines(Join(Record("Щи", "", " ", {"На 6 порций:", "Капуста", "Время: всего 1 ч"}),
+                          Record("Уха\x1b]0;взлом\x07", "", " ", {}))));
+    const ToolRun run = RunTool("check " + ShellQuote(data.Root().string()));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find('\x07'), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.rfind("db/base.dba:10: \"Уха\\x1b]0;взлом\\x07\" has no text", 0), 0u) << run.out;
+}
+
 TEST(DataCheckCommandTest, WrongCallsExitTwo) {
     DataFolder data;
     data.Write("file.txt", "x");
