@@ -33,6 +33,7 @@ protected:
     void SetUp() override {
         data.WriteStartupFiles();
         search_test::WriteSearchCookbook(data);
+        data.Write("inf/ingred.tab", data.Read("inf/ingred.tab") + search_test::Lines({"Творог|творог|"}));
     }
     testing_support::DataFolder data;
 };
@@ -62,6 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
             "Клубничный пир\nРецепты для микроволновой печи\nДеликатесы из яиц\nПИЦЦА\nПраздничный стол\n"
             "Пост\n"},
         ToolCase{"NothingFound", "--mode fulltext --text щавель", 0, ""},
+        // A further item of the table, and an item named with ё for the panel's е.
+        ToolCase{"AFurtherItemOfTheTable", "--mode ingredients --ingredient Творог", 0,
+                 "Запеканка без конца\n"},
+        ToolCase{"AnItemWithYo", "--mode ingredients --ingredient Свёкла", 0, "Винегрет\n"},
         // The last letter is a Latin a: not a name the panel lists.
         ToolCase{"UnknownIngredient", "--mode ingredients --ingredient Рыбa", 2, ""},
         ToolCase{

@@ -253,6 +253,27 @@ TEST(CookbookFailureTest, WithoutTheWordFormTableAnItemIsItsCutAtAWordStart) {
     EXPECT_TRUE(SearchIngredients("", {Cp<"Овес">()}).empty());
 }
 
+// The panel's items: its own 61, spelt as the table spells them, then the table's further items in
+// its order, each once; ё and е are one letter to an item.
+TEST(PanelIngredientsTest, TheTablesFurtherItemsFollowThePanelsOwn) {
+    std::vector<std::string> own;
+    for (const char* name : kIngredientNames)
+        own.push_back(name);
+    EXPECT_EQ(Utf8All(PanelIngredients({})), own);
+
+    std::vector<IngredientForms> table;
+    for (const char* line : {"Творог|творог творож|", "Рыба|рыб|", "Свёкла|свекл свёкл|", "Грибы|гриб|грибок",
+                             "творог|твор|", "Творог|творожн|", "Грибы|грибн|"})
+        table.push_back(*ParseIngredientLine(Utf8ToCp1251(line)));
+    std::vector<std::string> expected = own;
+    expected[26] = "Свёкла";
+    expected.insert(expected.end(), {"Творог", "Грибы", "творог"});
+    EXPECT_EQ(Utf8All(PanelIngredients(table)), expected);
+    // The first line of an item counts, whichever spelling is chosen.
+    EXPECT_EQ(FormsOfIngredient(table, Cp<"Свекла">()).item, Cp<"Свёкла">());
+    EXPECT_EQ(FormsOfIngredient(table, Cp<"Грибы">()).stems, std::vector<std::string>{Cp<"гриб">()});
+}
+
 // The shipped word forms, each troublesome ingredient with a word of a recipe that it must find and
 // one that it must not.
 struct FormsCase {

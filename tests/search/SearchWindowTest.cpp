@@ -207,6 +207,39 @@ TEST_F(SearchWindowTest, ChosenIngredientsAreKeptAsListed) {
     EXPECT_EQ(Keys(), Chosen());
 }
 
+// The panel lists its own 61 ingredients, then those the data's table adds, read as it opens;
+// without a table, its own alone. A further item is searched by its word forms like any other.
+TEST_F(SearchWindowTest, TheTableAddsItsFurtherIngredientsAfterThePanelsOwn) {
+    auto listed = [&] {
+        std::vector<std::string> items;
+        for (int i = 0; i < Form1->Panel1->ListBox4->count(); ++i)
+            items.push_back(Form1->Panel1->ListBox4->item(i)->text().toStdString());
+        return items;
+    };
+    Form1->BitBtn4Click();
+    EXPECT_EQ(listed().size(), snedaria::kIngredientNames.size());
+    Form1->Panel1->BitBtn10Click();
+
+    data.Write("inf/ingred.tab", data.Read("inf/ingred.tab") +
+                                     Lines({"Творог|творог творож|", "Свёкла|свекл свёкл|", "Грибы|гриб|"}));
+    Form1->BitBtn4Click();
+    auto items = listed();
+    ASSERT_EQ(items.size(), snedaria::kIngredientNames.size() + 2);
+    EXPECT_EQ(items[26], "Свёкла"); // the panel's "Свекла", spelt as the table spells it
+    EXPECT_EQ(std::vector<std::string>(items.end() - 2, items.end()),
+              (std::vector<std::string>{"Творог", "Грибы"}));
+    Form1->Panel1->RadioButton3->setChecked(true);
+    Choose("Творог");
+    Search(Form1->Panel1->RadioButton3);
+    EXPECT_EQ(Tree(), std::vector<std::string>{"Запеканка без конца"});
+    EXPECT_TRUE(answers.Texts().empty()) << answers.Texts().front();
+
+    Form1->BitBtn4Click(); // "Вернуть"
+    data.Remove("inf/ingred.tab");
+    Form1->BitBtn4Click();
+    EXPECT_EQ(listed().size(), snedaria::kIngredientNames.size());
+}
+
 TEST_F(SearchWindowTest, EleventhIngredientIsRefusedAgainAfterOk) {
     Form1->BitBtn4Click();
     Form1->Panel1->RadioButton3->setChecked(true);
