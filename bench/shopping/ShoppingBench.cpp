@@ -101,10 +101,7 @@ int main(int argc, char** argv) {
     Shop();
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nmedians and spreads (ms):\n");
-    for (const auto& [name, runs] : reporter.samples)
-        reporter.PrintSpread(name);
-    std::printf("\nratios of medians:\n");
+    reporter.PrintSpreadsThenRatios();
     reporter.PrintRatio("BM_ShopTab_Read", "BM_ShopTab_FloorReadLines");
     reporter.PrintRatio("BM_ShopTab_KindOfEveryProduct", "BM_ShopTab_FloorProductKeys");
     benchmark::Shutdown();

@@ -2,6 +2,7 @@
 // and none of the files the layout table marks optional (the three later databases, the ingredients'
 // word forms, the kinds of product). Every search mode, printing and the shopping list work on it
 // through the windows, with no error box.
+#include "MainTree.h"
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "core/AppState.h"
@@ -69,12 +70,7 @@ protected:
         Form1->Panel1->SearchPauseMs = 0;
     }
 
-    std::vector<std::string> Tree() const {
-        std::vector<std::string> items;
-        for (int i = 1; i <= Form1->Outline1->ItemCount(); ++i)
-            items.push_back(snedaria::Cp1251ToUtf8(Form1->Outline1->ItemText(i)));
-        return items;
-    }
+    std::vector<std::string> Tree() const { return search_test::TreeTexts(); }
 
     // The tree's item of that text, from 1.
     int Item(const char* text) const {
@@ -97,16 +93,7 @@ TEST_F(FiveDatabaseFolderTest, TheFolderHoldsNoFileTheTableMarksOptional) {
     EXPECT_TRUE(answers.Texts().empty()) << answers.Texts().front();
 }
 
-struct ModeCase {
-    const char* name;
-    int radio; // 1..5
-    const char* text;
-    std::vector<const char*> ingredients;
-    std::vector<std::string> tree;
-};
-void PrintTo(const ModeCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using search_test::ModeCase;
 
 class FiveDatabaseModeTest : public FiveDatabaseFolderTest, public ::testing::WithParamInterface<ModeCase> {};
 

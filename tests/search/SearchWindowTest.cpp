@@ -1,5 +1,6 @@
 // The search panel on the main window: its three states, the ingredient choice and the five modes,
 // driven through the handlers as the window's events call them.
+#include "MainTree.h"
 #include "SearchCookbook.h"
 #include "app/Forms.h"
 #include "app/MainWindow.h"
@@ -51,12 +52,7 @@ protected:
         Form1->Panel1->SearchPauseMs = 0;
     }
 
-    std::vector<std::string> Tree() const {
-        std::vector<std::string> items;
-        for (int i = 1; i <= Form1->Outline1->ItemCount(); ++i)
-            items.push_back(snedaria::Cp1251ToUtf8(Form1->Outline1->ItemText(i)));
-        return items;
-    }
+    std::vector<std::string> Tree() const { return search_test::TreeTexts(); }
     std::string Caption() const { return Form1->BitBtn4->text().toStdString(); }
     bool PanelShown() const { return !Form1->Panel1->isHidden(); }
 
@@ -124,17 +120,7 @@ TEST_F(SearchWindowTest, ResultsStayUntilReturnBringsTheContentsBack) {
     EXPECT_TRUE(answers.Texts().empty());
 }
 
-struct ModeCase {
-    const char* name;
-    int radio; // 1..5
-    const char* text;
-    std::vector<const char*> ingredients;
-    std::vector<std::string> tree;
-    std::vector<std::string> messages = {};
-};
-void PrintTo(const ModeCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using search_test::ModeCase;
 
 class SearchModeTest : public SearchWindowTest, public ::testing::WithParamInterface<ModeCase> {};
 

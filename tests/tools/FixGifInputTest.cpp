@@ -9,7 +9,6 @@
 #include <fstream>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 namespace {
 
@@ -30,18 +29,9 @@ protected:
     // a time limit, so that a reader that waits or allocates fails here rather than hangs or swaps.
     static testing_support::ToolRun Run(const fs::path& in, const fs::path& out) {
         // "ulimit -v" counts KiB: 600 MB.
-        const std::string command = "(ulimit -v 600000; exec timeout 20 " + ShellQuote(SNEDARIA_DATA_TOOL) +
-                                    " fix-gif " + ShellQuote(in.string()) + " " + ShellQuote(out.string()) +
-                                    ") 2>&1";
-        testing_support::ToolRun run;
-        if (FILE* pipe = ::popen(command.c_str(), "r")) {
-            char buffer[512];
-            while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-                run.out.append(buffer, n);
-            const int status = ::pclose(pipe);
-            run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        return run;
+        return testing_support::RunDataTool(
+            "fix-gif " + ShellQuote(in.string()) + " " + ShellQuote(out.string()),
+            testing_support::ToolErrors::WithOutput, "ulimit -v 600000; exec timeout 20 ");
     }
     testing_support::DataFolder data;
 };
