@@ -148,7 +148,12 @@ TEST_F(FiveDatabaseFolderTest, RecipesPrintAndMakeAShoppingListOfNoKinds) {
     ASSERT_EQ(App().PrintQueue.Count, 3);
     Form9->FormCreate();
     Form9->BitBtn4Click();
-    ASSERT_TRUE(answers.Texts().size() == 1) << answers.Texts().size(); // where the pages went
+    // One message, where the pages went.
+    std::string said;
+    for (const auto& text : answers.Texts())
+        said += text + "\n";
+    ASSERT_EQ(answers.Texts().size(), 1u) << said;
+    EXPECT_NE(said.find(Form9->LastPdfFile().string()), std::string::npos) << said;
     const auto printed = testing_support::PdfTextLines(Form9->LastPdfFile());
     for (const char* line :
          {"Борщ", "Свёкла — 2 шт.", "Котлеты", "Овес — 2 ст. ложки", "Щи", "Капуста — 500 г"})
