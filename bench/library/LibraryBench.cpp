@@ -44,7 +44,7 @@ namespace fs = std::filesystem;
 using bench::Cookbook;
 
 Cookbook& Book() {
-    static Cookbook book;
+    static Cookbook book(bench::RecipesWanted());
     return book;
 }
 
@@ -356,27 +356,39 @@ void BM_ListRefill_OneAtATime(benchmark::State& state) {
 
 std::vector<OutlineItem> ContentsItems() {
     std::vector<OutlineItem> items;
-    for (const auto& e : snedaria::ReadContentsList((Book().Root() / "base.lst").string()).entries)
-        items.push_back({e.parent, e.text});
+    const auto list = snedaria::ReadContentsList((Book().Root() / "base.lst").string());
+    for (std::size_t i = 0; i < list.size(); ++i)
+        items.push_back({list.parent[i], std::string(list.Text(i))});
     return items;
 }
 
+// The contents list from its file into the tree, as the start-up and «Вернуть» do it, with the heap
+// it leaves held: per entry and against the file's size.
 void BM_ContentsTree_Model(benchmark::State& state) {
-    const auto items = ContentsItems();
-    double grown = 0;
+    const std::string name = (Book().Root() / "base.lst").string();
+    const double fileBytes = static_cast<double>(fs::file_size(name));
+    double grown = 0, peak = 0;
+    std::size_t entries = 0;
     for (auto _ : state) {
+        malloc_trim(0);
         const double before = Resident();
         {
             QWidget window;
             auto* tree = new TOutline(&window);
             tree->setGeometry(0, 0, 347, 346);
             window.show();
-            tree->SetItems(items);
+            auto list = snedaria::ReadContentsList(name);
+            entries = list.size();
+            peak = Resident() - before;
+            tree->SetPackedItems(std::move(list.text), std::move(list.start), std::move(list.parent));
             QApplication::processEvents();
             grown = Resident() - before;
         }
     }
     state.counters["MB"] = grown / 1e6;
+    state.counters["B_per_entry"] = grown / static_cast<double>(entries);
+    state.counters["x_file"] = grown / fileBytes;
+    state.counters["list_x_file"] = peak / fileBytes;
 }
 
 // The tree as it was built before, an item with its icon per entry: also the floor of a plain Qt
@@ -472,6 +484,10 @@ int main(int argc, char** argv) {
     std::printf("  contents tree memory: model %.1f MB, tree widget items %.1f MB\n",
                 reporter.Counter("BM_ContentsTree_Model", "MB"),
                 reporter.Counter("BM_ContentsTree_TreeWidgetItems", "MB"));
+    std::printf("  contents list in the tree: %.1f bytes an entry, %.2f x the file (the list read: %.2f x)\n",
+                reporter.Counter("BM_ContentsTree_Model", "B_per_entry"),
+                reporter.Counter("BM_ContentsTree_Model", "x_file"),
+                reporter.Counter("BM_ContentsTree_Model", "list_x_file"));
     benchmark::Shutdown();
     return 0;
 }

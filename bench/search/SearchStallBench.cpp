@@ -133,12 +133,8 @@ void BM_Stall_OnTheWindowThread(benchmark::State& state) {
                    snedaria::ScratchFile scratch(snedaria::App().ScratchFile());
                    const auto found = snedaria::SearchFullText(root, needle, [&ticks] { ++ticks; });
                    scratch.WriteLines(found);
-                   const auto list = snedaria::ParseContentsList(scratch.LoadAndErase());
-                   std::vector<OutlineItem> items;
-                   items.reserve(list.entries.size());
-                   for (const auto& entry : list.entries)
-                       items.push_back({entry.parent, entry.text});
-                   tree.SetItems(items);
+                   auto list = snedaria::ParseContentsList(scratch.LoadAndErase());
+                   tree.SetPackedItems(std::move(list.text), std::move(list.start), std::move(list.parent));
                    tree.show();
                }));
     }

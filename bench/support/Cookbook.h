@@ -61,6 +61,12 @@ inline const char* const kSteps[] = {
     "Все перемешать, довести до кипения и варить на слабом огне 20 минут.",
     "Подавать горячим, со сметаной или соусом по вкусу."};
 
+// The number of recipes a benchmark's cookbook holds: SNEDARIA_BENCH_RECIPES, 100,000 unless set.
+inline int RecipesWanted() {
+    const char* wanted = std::getenv("SNEDARIA_BENCH_RECIPES");
+    return wanted && std::atoi(wanted) > 0 ? std::atoi(wanted) : 100000;
+}
+
 // The databases and the index files that send a recipe to them; base.dba has no index.
 struct Shelf {
     const char* database;

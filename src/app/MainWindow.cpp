@@ -212,8 +212,7 @@ void TForm1::FormCreate() {
         Image1->SetPicture(strip);
 
         StartTune();
-        LoadContents(layout::kContentsList);
-        app.ContentsLineCount = snedaria::CountContentsLines(layout::kContentsList);
+        app.ContentsLineCount = LoadContents(layout::kContentsList);
         app.TipCount = snedaria::CountSeparators(app.DataRoot + layout::kTipsFile);
     });
 }
@@ -261,15 +260,12 @@ void TForm1::StartTune() {
     }
 }
 
-void TForm1::LoadContents(const std::string& name) {
+int TForm1::LoadContents(const std::string& name) {
     snedaria::ContentsList list = snedaria::ReadContentsList(name);
-    std::vector<OutlineItem> items;
-    items.reserve(list.entries.size());
-    for (const auto& entry : list.entries)
-        items.push_back({entry.parent, entry.text});
-    Outline1->SetItems(items);
+    Outline1->SetPackedItems(std::move(list.text), std::move(list.start), std::move(list.parent));
     if (list.loadFailed)
         throw snedaria::AppError(snedaria::kFileLoadError);
+    return list.lineCount;
 }
 
 void TForm1::Timer1Timer() {

@@ -204,9 +204,9 @@ void SearchPanel::ShowResults(snedaria::ScratchFile& scratch, const std::vector<
         scratch.WriteLines(titles);
         snedaria::ContentsList list = snedaria::ParseContentsList(scratch.LoadAndErase());
         TreeEntries out;
-        out.items.reserve(list.entries.size());
-        for (auto& entry : list.entries)
-            out.items.push_back({entry.parent, std::move(entry.text)});
+        out.items.reserve(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i)
+            out.items.push_back({list.parent[i], std::string(list.Text(i))});
         out.loadFailed = list.loadFailed;
         return out;
     });
