@@ -184,7 +184,20 @@ void RecipeIndex::Clear() {
     databases_.clear();
 }
 
-const RecipeIndex::Lines& RecipeIndex::LinesOf(File& file) {
+namespace {
+
+// Thrown out of a walk that a stopped preparation gives up; what it walked is not kept.
+struct Stopped {};
+
+bool Go(const std::atomic<bool>* stop) {
+    if (stop && stop->load(std::memory_order_relaxed))
+        throw Stopped{};
+    return true;
+}
+
+} // namespace
+
+const RecipeIndex::Lines& RecipeIndex::LinesOf(File& file, const std::atomic<bool>* stop) {
     const FileKey key = file.Key(settle_);
     auto found = lines_.find(file.path);
     if (found != lines_.end() && Unchanged(key, found->second->key))
@@ -193,14 +206,14 @@ const RecipeIndex::Lines& RecipeIndex::LinesOf(File& file) {
     lines->key = key;
     lines->end = file.Walk([&](std::string_view line, std::uint64_t at, std::uint64_t next) {
         lines->table.Add(line, at, next);
-        return true;
+        return Go(stop);
     });
     ++filesRead_;
     lines->table.Finish();
     return Keep(lines_, file.path, std::move(lines));
 }
 
-const RecipeIndex::Database& RecipeIndex::DatabaseOf(File& file) {
+const RecipeIndex::Database& RecipeIndex::DatabaseOf(File& file, const std::atomic<bool>* stop) {
     const FileKey key = file.Key(settle_);
     auto found = databases_.find(file.path);
     if (found != databases_.end() && Unchanged(key, found->second->key))
@@ -214,7 +227,7 @@ const RecipeIndex::Database& RecipeIndex::DatabaseOf(File& file) {
         if (titleNext)
             db->titles.Add(line, at, next);
         titleNext = !titleNext && line == kStartLine;
-        return true;
+        return Go(stop);
     });
     if (titleNext) // a start line that ends the text: its title reads as empty
         db->titles.Add({}, db->end, db->end | kPastEnd);
@@ -259,30 +272,48 @@ bool RecipeIndex::ReadRecord(const std::string& database, const std::string& tit
 }
 
 void RecipeIndex::Prepare(const std::string& dataRoot) {
-    auto quietly = [](auto index) {
+    Prepare(dataRoot, nullptr);
+}
+
+void RecipeIndex::Prepare(const std::string& dataRoot, const std::atomic<bool>* stop) {
+    // The lock is taken file by file, so that a lookup waits for one file at most.
+    auto index = [&](const std::string& name, bool database) {
         try {
-            index();
-        } catch (const IoError&) {
-            // Reported by the lookup that needs the file.
+            std::lock_guard lock(mutex_);
+            File file(name);
+            if (database)
+                DatabaseOf(file, stop);
+            else
+                LinesOf(file, stop);
+        } catch (const std::exception&) {
+            // A file that cannot be read, or read into memory: the lookup that needs it says so.
         }
     };
-    for (const auto& index : layout::kIndexFiles)
-        quietly([&] {
-            std::lock_guard lock(mutex_);
-            File file(dataRoot + index.file);
-            LinesOf(file);
-        });
-    quietly([&] {
-        std::lock_guard lock(mutex_);
-        File file(dataRoot + layout::kCollectionsList);
-        LinesOf(file);
-    });
-    for (const char* database : layout::kRecipeDatabases)
-        quietly([&] {
-            std::lock_guard lock(mutex_);
-            File file(dataRoot + layout::kDatabaseFolder + database);
-            DatabaseOf(file);
-        });
+    try {
+        for (const auto& file : layout::kIndexFiles)
+            index(dataRoot + file.file, false);
+        index(dataRoot + layout::kCollectionsList, false);
+        for (const char* database : layout::kRecipeDatabases)
+            index(dataRoot + layout::kDatabaseFolder + database, true);
+    } catch (const Stopped&) {
+    }
+}
+
+void RecipeIndex::PrepareInBackground(const std::string& dataRoot) {
+    StopPreparing();
+    preparing_ = std::thread([this, dataRoot] { Prepare(dataRoot, &stopPreparing_); });
+}
+
+void RecipeIndex::StopPreparing() {
+    if (!preparing_.joinable())
+        return;
+    stopPreparing_ = true;
+    preparing_.join();
+    stopPreparing_ = false;
+}
+
+RecipeIndex::~RecipeIndex() {
+    StopPreparing();
 }
 
 } // namespace snedaria

@@ -12,6 +12,7 @@
 // fails as the fresh read fails.
 #include "core/TextLines.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -70,6 +72,12 @@ public:
     // in each costs no more than the next. A lookup meanwhile waits for the file it needs; a file
     // that cannot be read is left for its lookup to report.
     void Prepare(const std::string& dataRoot);
+    // The same on a thread of its own, for the window to go on meanwhile; a preparation still
+    // running is stopped first.
+    void PrepareInBackground(const std::string& dataRoot);
+    // Stops a preparation in the background and waits for it: what it had finished stays.
+    void StopPreparing();
+    ~RecipeIndex();
 
     // How many times a file was walked whole; a lookup in an unchanged file adds nothing.
     std::size_t FilesRead() const;
@@ -88,14 +96,17 @@ private:
     struct Lines;
     struct Database;
     class File;
-    const Lines& LinesOf(File& file);
-    const Database& DatabaseOf(File& file);
+    const Lines& LinesOf(File& file, const std::atomic<bool>* stop = nullptr);
+    const Database& DatabaseOf(File& file, const std::atomic<bool>* stop = nullptr);
+    void Prepare(const std::string& dataRoot, const std::atomic<bool>* stop);
 
     mutable std::mutex mutex_;
     std::unordered_map<std::string, std::unique_ptr<Lines>> lines_;
     std::unordered_map<std::string, std::unique_ptr<Database>> databases_;
     std::size_t filesRead_ = 0;
     std::int64_t settle_ = 2'000'000'000;
+    std::thread preparing_;
+    std::atomic<bool> stopPreparing_{false};
 };
 
 } // namespace snedaria
