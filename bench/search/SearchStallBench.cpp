@@ -53,7 +53,9 @@ struct SearchWindow {
         panel = Place(new SearchPanel(&window), 110, 43, 424, 372);
         panel->SetTreeItemText([this](int item) { return tree->ItemText(item); });
         QObject::connect(panel, &SearchPanel::TreeShown, tree, &QWidget::setVisible);
-        QObject::connect(panel, &SearchPanel::ShowTitles, tree, &TOutline::SetItems);
+        QObject::connect(panel, &SearchPanel::ShowTitles, tree, [this](const snedaria::ContentsList& titles) {
+            tree->SetPackedItems(titles.text, titles.start, titles.parent);
+        });
         panel->SearchPauseMs = 0; // the pause before the walk handles messages; the walk is measured
         window.show();
     }

@@ -286,7 +286,9 @@ void TForm1::CreateSearchPanel() {
         Bevel3->show();
     });
     connect(Panel1, &SearchPanel::TreeShown, Outline1, &QWidget::setVisible);
-    connect(Panel1, &SearchPanel::ShowTitles, Outline1, &TOutline::SetItems);
+    connect(Panel1, &SearchPanel::ShowTitles, Outline1, [this](const snedaria::ContentsList& titles) {
+        Outline1->SetPackedItems(titles.text, titles.start, titles.parent);
+    });
     connect(Panel1, &SearchPanel::SearchLocked, BitBtn4,
             [this](bool locked) { BitBtn4->setEnabled(!locked); });
     connect(Panel1, &SearchPanel::WalkTicked, this, &TForm1::Timer1Timer);
