@@ -41,12 +41,6 @@ double HeapMb() {
     return static_cast<double>(mallinfo2().uordblks) / 1e6;
 }
 
-double LoadAverage() {
-    double load = 0;
-    std::ifstream("/proc/loadavg") >> load;
-    return load;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -87,7 +81,7 @@ int main(int argc, char** argv) {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         std::printf("full text \"%s\" (%s, %d found), %d cycles at %zu recipes, load average %.2f:\n",
-                    needle.text, needle.what, found, cycles, book.Recipes().size(), LoadAverage());
+                    needle.text, needle.what, found, cycles, book.Recipes().size(), bench::LoadAverage());
         std::printf(
             "  resident  after the first %7.1f MB, after the last %7.1f MB: %+6.1f MB (highest %7.1f)\n",
             resident.front(), resident.back(), resident.back() - resident.front(),

@@ -50,17 +50,7 @@ bench::Cookbook& Shipped() {
 }
 
 const fs::path& Home() {
-    static fs::path home = [] {
-        std::string tmpl = (fs::temp_directory_path() / "snedaria-home-XXXXXX").string();
-        return fs::path(::mkdtemp(tmpl.data()));
-    }();
-    return home;
-}
-
-double LoadAverage() {
-    double load = 0;
-    std::ifstream("/proc/loadavg") >> load;
-    return load;
+    return bench::TemporaryHome();
 }
 
 pid_t Spawn(const std::vector<std::string>& words, const std::vector<std::string>& extraEnv) {
@@ -175,7 +165,7 @@ void Row(benchmark::State& state, const std::vector<std::string>& words,
          const std::vector<std::string>& env) {
     for (auto _ : state) {
         state.SetIterationTime(MillisecondsToMap(words, env) / 1000.0);
-        state.counters["load"] = LoadAverage();
+        state.counters["load"] = bench::LoadAverage();
     }
 }
 

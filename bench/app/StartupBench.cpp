@@ -46,11 +46,7 @@ bench::Cookbook& Quiet() {
 }
 
 const fs::path& Home() {
-    static fs::path home = [] {
-        std::string tmpl = (fs::temp_directory_path() / "snedaria-home-XXXXXX").string();
-        return fs::path(::mkdtemp(tmpl.data()));
-    }();
-    return home;
+    return bench::TemporaryHome();
 }
 
 struct Process {

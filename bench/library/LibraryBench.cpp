@@ -475,7 +475,7 @@ void BM_ContentsTree_TreeWidgetItems(benchmark::State& state) {
 #define MS(b) b->Unit(benchmark::kMillisecond)->UseRealTime()
 MS(BENCHMARK(BM_OpenRecipe_Index));
 MS(BENCHMARK(BM_OpenRecipe_FirstAfterStart));
-MS(BENCHMARK(BM_OpenRecipe_FirstAfterPrepare));
+MS(BENCHMARK(BM_OpenRecipe_FirstAfterPrepare)->Iterations(20));
 MS(BENCHMARK(BM_OpenRecipe_ReadingEverything));
 MS(BENCHMARK(BM_OpenRecipe_FloorReadRecord));
 MS(BENCHMARK(BM_Print10_Index));

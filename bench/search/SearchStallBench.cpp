@@ -218,9 +218,7 @@ int main(int argc, char** argv) {
                 "read %.1f ms = %.2f (goals 0.5 and 3)\n",
                 n, whole, grep, whole / grep, read, whole / read);
     }
-    double load = 0;
-    std::ifstream("/proc/loadavg") >> load;
-    std::printf("  %zu recipes, load average %.2f\n", Book().Recipes().size(), load);
+    std::printf("  %zu recipes, load average %.2f\n", Book().Recipes().size(), bench::LoadAverage());
     benchmark::Shutdown();
     gWindow = nullptr;
     window.reset();
