@@ -9,6 +9,7 @@
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "core/AppState.h"
+#include "library/RecipeIndex.h"
 #include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
 #include "platform/Outline.h"
@@ -58,6 +59,10 @@ int main(int argc, char** argv) {
     CreateForms();
     QApplication::processEvents();
     Form1->Panel1->SearchPauseMs = 0;
+    // The index the program prepares beside its window, finished before the first cycle, so that
+    // its memory counts in the first cycle's figure and not as growth.
+    snedaria::RecipeIndex::Shared().StopPreparing();
+    snedaria::RecipeIndex::Shared().Prepare(snedaria::App().DataRoot);
 
     struct Needle {
         const char* text;

@@ -39,6 +39,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <malloc.h>
+
 namespace layout = snedaria::layout;
 using snedaria::App;
 
@@ -310,6 +312,9 @@ void TForm1::BitBtn4Click() {
         } else if (BitBtn4->text() == QStringLiteral("Вернуть")) {
             BitBtn4->setText(QStringLiteral("Поиск рецепта"));
             LoadContents(App().DataRoot + layout::kContentsList);
+            // The search's results are gone now; the memory they took, much of it freed on the
+            // search's own thread, goes back to the system rather than waiting in the allocator.
+            ::malloc_trim(0);
         }
     });
 }
