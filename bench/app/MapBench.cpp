@@ -215,6 +215,8 @@ int main(int argc, char** argv) {
     row("BM_MapCookbook_Program", "BM_MapCookbook_FloorTree", "generated cookbook");
     std::printf("  AnyMeal: not run (not on this machine)\n");
     benchmark::Shutdown();
+    std::error_code ec;
+    fs::remove_all(Home(), ec);
     if (gServer > 0) {
         ::kill(gServer, SIGTERM);
         int status;

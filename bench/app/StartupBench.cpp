@@ -316,5 +316,7 @@ int main(int argc, char** argv) {
         std::printf("  the earlier tool's peak in the same search: %.1f MB\n",
                     counter("BM_SearchMemory_Before", "peak_MB"));
     benchmark::Shutdown();
+    std::error_code ec;
+    fs::remove_all(Home(), ec);
     return 0;
 }

@@ -61,8 +61,7 @@ inline const char* const kSteps[] = {
     "Все перемешать, довести до кипения и варить на слабом огне 20 минут.",
     "Подавать горячим, со сметаной или соусом по вкусу."};
 
-// A home folder for the program's runs, made at its first use and left for the system's clean-up
-// of temporary files.
+// A home folder for the program's runs, made at its first use; the benchmark removes it at its end.
 inline const fs::path& TemporaryHome() {
     static fs::path home = [] {
         std::string tmpl = (fs::temp_directory_path() / "snedaria-home-XXXXXX").string();
