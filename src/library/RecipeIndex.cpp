@@ -138,28 +138,15 @@ public:
 struct RecipeIndex::Lines {
     FileKey key;
     std::uint64_t end = 0; // where the text ends: the first Ctrl-Z or the size
-    LineTable table;       // a line's text to where the line after it begins
-};
-
-struct RecipeIndex::Database {
-    FileKey key;
-    std::uint64_t end = 0;
-    // A title to where its first record goes on after the title line. The top bit marks a start
-    // line that ends the text, whose title is only what reading past the end gives.
-    LineTable titles;
+    // A line's text to where the line after it begins; of a database, a title to where its first
+    // record goes on after the title line. The top bit marks a start line that ends the text, whose
+    // title is only what reading past the end gives.
+    LineTable table;
 };
 
 namespace {
 
 constexpr std::uint64_t kPastEnd = std::uint64_t(1) << 63;
-
-template <class Map, class Entry>
-const Entry& Keep(Map& map, const std::string& path, std::unique_ptr<Entry> entry) {
-    Bound(map);
-    auto& slot = map[path];
-    slot = std::move(entry);
-    return *slot;
-}
 
 } // namespace
 
@@ -197,50 +184,38 @@ bool Go(const std::atomic<bool>* stop) {
 
 } // namespace
 
-const RecipeIndex::Lines& RecipeIndex::LinesOf(File& file, const std::atomic<bool>* stop) {
+const RecipeIndex::Lines& RecipeIndex::IndexOf(File& file, bool titles, const std::atomic<bool>* stop) {
+    Files& files = titles ? databases_ : lines_;
     const FileKey key = file.Key(settle_);
-    auto found = lines_.find(file.path);
-    if (found != lines_.end() && Unchanged(key, found->second->key))
+    auto found = files.find(file.path);
+    if (found != files.end() && Unchanged(key, found->second->key))
         return *found->second;
-    auto lines = std::make_unique<Lines>();
-    lines->key = key;
-    lines->end = file.Walk([&](std::string_view line, std::uint64_t at, std::uint64_t next) {
-        lines->table.Add(line, at, next);
-        return Go(stop);
-    });
-    ++filesRead_;
-    lines->table.Finish();
-    return Keep(lines_, file.path, std::move(lines));
-}
-
-const RecipeIndex::Database& RecipeIndex::DatabaseOf(File& file, const std::atomic<bool>* stop) {
-    const FileKey key = file.Key(settle_);
-    auto found = databases_.find(file.path);
-    if (found != databases_.end() && Unchanged(key, found->second->key))
-        return *found->second;
-    auto db = std::make_unique<Database>();
-    db->key = key;
+    auto index = std::make_unique<Lines>();
+    index->key = key;
     // Only a whole line is a start line; the line after it is the title, and the reading goes on
     // after the title, so a title that reads as a start line opens nothing.
     bool titleNext = false;
-    db->end = file.Walk([&](std::string_view line, std::uint64_t at, std::uint64_t next) {
-        if (titleNext)
-            db->titles.Add(line, at, next);
-        titleNext = !titleNext && line == kStartLine;
+    index->end = file.Walk([&](std::string_view line, std::uint64_t at, std::uint64_t next) {
+        if (!titles || titleNext)
+            index->table.Add(line, at, next);
+        titleNext = titles && !titleNext && line == kStartLine;
         return Go(stop);
     });
     if (titleNext) // a start line that ends the text: its title reads as empty
-        db->titles.Add({}, db->end, db->end | kPastEnd);
+        index->table.Add({}, index->end, index->end | kPastEnd);
     ++filesRead_;
-    db->titles.Finish();
-    return Keep(databases_, file.path, std::move(db));
+    index->table.Finish();
+    Bound(files);
+    auto& slot = files[file.path];
+    slot = std::move(index);
+    return *slot;
 }
 
 std::optional<std::pair<std::string, std::string>> RecipeIndex::LinesAfter(const std::string& listName,
                                                                            const std::string& title) {
     std::lock_guard lock(mutex_);
     File file(listName);
-    const Lines& lines = LinesOf(file);
+    const Lines& lines = IndexOf(file, false);
     const std::uint64_t* next = lines.table.Find(title, file.Reader(lines.end));
     if (!next)
         return std::nullopt;
@@ -255,7 +230,7 @@ std::optional<std::pair<std::string, std::string>> RecipeIndex::LinesAfter(const
 bool RecipeIndex::HoldsLine(const std::string& indexName, const std::string& line) {
     std::lock_guard lock(mutex_);
     File file(indexName);
-    const Lines& lines = LinesOf(file);
+    const Lines& lines = IndexOf(file, false);
     return lines.table.Find(line, file.Reader(lines.end)) != nullptr;
 }
 
@@ -263,8 +238,8 @@ bool RecipeIndex::ReadRecord(const std::string& database, const std::string& tit
                              const std::function<void(LineReader&)>& read) {
     std::lock_guard lock(mutex_);
     File file(database);
-    const Database& db = DatabaseOf(file);
-    const std::uint64_t* value = db.titles.Find(title, file.Reader(db.end));
+    const Lines& db = IndexOf(file, true);
+    const std::uint64_t* value = db.table.Find(title, file.Reader(db.end));
     if (!value || (titleLineMustExist && (*value & kPastEnd)))
         return false;
     file.ReadFrom(*value & ~kPastEnd, db.end, read);
@@ -281,10 +256,7 @@ void RecipeIndex::Prepare(const std::string& dataRoot, const std::atomic<bool>* 
         try {
             std::lock_guard lock(mutex_);
             File file(name);
-            if (database)
-                DatabaseOf(file, stop);
-            else
-                LinesOf(file, stop);
+            IndexOf(file, database, stop);
         } catch (const std::exception&) {
             // A file that cannot be read, or read into memory: the lookup that needs it says so.
         }

@@ -94,15 +94,14 @@ public:
 
 private:
     struct Lines;
-    struct Database;
     class File;
-    const Lines& LinesOf(File& file, const std::atomic<bool>* stop = nullptr);
-    const Database& DatabaseOf(File& file, const std::atomic<bool>* stop = nullptr);
+    using Files = std::unordered_map<std::string, std::unique_ptr<Lines>>;
+    // The index of the file: of its lines, or of a database's titles.
+    const Lines& IndexOf(File& file, bool titles, const std::atomic<bool>* stop = nullptr);
     void Prepare(const std::string& dataRoot, const std::atomic<bool>* stop);
 
     mutable std::mutex mutex_;
-    std::unordered_map<std::string, std::unique_ptr<Lines>> lines_;
-    std::unordered_map<std::string, std::unique_ptr<Database>> databases_;
+    Files lines_, databases_;
     std::size_t filesRead_ = 0;
     std::int64_t settle_ = 2'000'000'000;
     std::thread preparing_;
