@@ -39,6 +39,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <malloc.h>
+
 namespace layout = snedaria::layout;
 using snedaria::App;
 
@@ -213,8 +215,7 @@ void TForm1::FormCreate() {
         Image1->SetPicture(strip);
 
         StartTune();
-        LoadContents(layout::kContentsList);
-        app.ContentsLineCount = snedaria::CountContentsLines(layout::kContentsList);
+        app.ContentsLineCount = LoadContents(layout::kContentsList);
         app.TipCount = snedaria::CountSeparators(app.DataRoot + layout::kTipsFile);
     });
 }
@@ -262,15 +263,12 @@ void TForm1::StartTune() {
     }
 }
 
-void TForm1::LoadContents(const std::string& name) {
+int TForm1::LoadContents(const std::string& name) {
     snedaria::ContentsList list = snedaria::ReadContentsList(name);
-    std::vector<OutlineItem> items;
-    items.reserve(list.entries.size());
-    for (const auto& entry : list.entries)
-        items.push_back({entry.parent, entry.text});
-    Outline1->SetItems(items);
+    Outline1->SetPackedItems(std::move(list.text), std::move(list.start), std::move(list.parent));
     if (list.loadFailed)
         throw snedaria::AppError(snedaria::kFileLoadError);
+    return list.lineCount;
 }
 
 void TForm1::Timer1Timer() {
@@ -291,7 +289,9 @@ void TForm1::CreateSearchPanel() {
         Bevel3->show();
     });
     connect(Panel1, &SearchPanel::TreeShown, Outline1, &QWidget::setVisible);
-    connect(Panel1, &SearchPanel::ShowTitles, Outline1, &TOutline::SetItems);
+    connect(Panel1, &SearchPanel::ShowTitles, Outline1, [this](const snedaria::ContentsList& titles) {
+        Outline1->SetPackedItems(titles.text, titles.start, titles.parent);
+    });
     connect(Panel1, &SearchPanel::SearchLocked, BitBtn4,
             [this](bool locked) { BitBtn4->setEnabled(!locked); });
     connect(Panel1, &SearchPanel::WalkTicked, this, &TForm1::Timer1Timer);
@@ -313,6 +313,9 @@ void TForm1::BitBtn4Click() {
         } else if (BitBtn4->text() == QStringLiteral("Вернуть")) {
             BitBtn4->setText(QStringLiteral("Поиск рецепта"));
             LoadContents(App().DataRoot + layout::kContentsList);
+            // The search's results are gone now; the memory they took, much of it freed on the
+            // search's own thread, goes back to the system rather than waiting in the allocator.
+            ::malloc_trim(0);
         }
     });
 }

@@ -16,6 +16,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QShowEvent>
 
 using snedaria::App;
 
@@ -44,8 +45,18 @@ TForm4::TForm4(QWidget* parent)
     FormCreate();
 }
 
+// The banner is decoded when the window is first shown, not while the program starts: a banner
+// that cannot be shown leaves its place empty and says nothing, so nobody can tell the difference.
 void TForm4::FormCreate() {
-    GifImage2->SetGifFileName(App().DataRoot + snedaria::layout::kArticleBanner);
+    bannerWanted_ = true;
+}
+
+void TForm4::showEvent(QShowEvent* event) {
+    if (bannerWanted_) {
+        bannerWanted_ = false;
+        GifImage2->SetGifFileName(App().DataRoot + snedaria::layout::kArticleBanner);
+    }
+    TProgramWindow::showEvent(event);
 }
 
 void TForm4::FormActivate() {

@@ -42,12 +42,6 @@ TPanel* HeadingPanel(QWidget* parent, const char* caption, int left, int top, in
     return panel;
 }
 
-// The results as the tree takes them, after their way through the scratch file.
-struct TreeEntries {
-    std::vector<OutlineItem> items;
-    bool loadFailed = false;
-};
-
 } // namespace
 
 SearchPanel::SearchPanel(QWidget* parent) : TPanel(parent), worker_(new SearchWorker(this)) {
@@ -214,23 +208,19 @@ void SearchPanel::ShowWaitPanel() {
     WaitWithMessages(SearchPauseMs);
 }
 
-// Every mode ends here: the titles go through the scratch file into the tree, which shows them as
-// top-level entries, so that a double click opens a result like an entry of the full contents. An
-// empty result is said in a message, so that an empty tree is not taken for a fault. The file's
-// round trip is the worker's too: at many results it takes as long as a short walk.
+// Every mode ends here: the titles are written to the scratch file and the tree shows them as
+// top-level entries, so that a double click opens a result like an entry of the full contents. The
+// tree takes the titles themselves, which are what the file's lines read back as: a title has no
+// line end, no Ctrl-Z and at most 255 characters. An empty result is said in a message, so that an
+// empty tree is not taken for a fault.
 void SearchPanel::ShowResults(snedaria::ScratchFile& scratch, const std::vector<std::string>& titles) {
-    const TreeEntries entries = worker_->Run([&scratch, &titles](WalkReports&) {
+    const snedaria::ContentsList list = worker_->Run([&scratch, &titles](WalkReports&) {
         scratch.WriteLines(titles);
-        snedaria::ContentsList list = snedaria::ParseContentsList(scratch.LoadAndErase());
-        TreeEntries out;
-        out.items.reserve(list.entries.size());
-        for (auto& entry : list.entries)
-            out.items.push_back({entry.parent, std::move(entry.text)});
-        out.loadFailed = list.loadFailed;
-        return out;
+        scratch.Erase();
+        return snedaria::ParseContentsList(titles);
     });
-    emit ShowTitles(entries.items);
-    if (entries.loadFailed)
+    emit ShowTitles(list);
+    if (list.loadFailed)
         throw snedaria::AppError(snedaria::kFileLoadError);
     emit TreeShown(true);
     Gauge1->setValue(0);
