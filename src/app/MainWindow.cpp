@@ -17,6 +17,7 @@
 #include "library/DataLayout.h"
 #include "library/RecipePanel.h"
 #include "library/TitleTips.h"
+#include "platform/Accessibility.h"
 #include "platform/Bevel.h"
 #include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
@@ -103,6 +104,7 @@ void TForm1::CreateControls() {
     Outline1 = Place(new TOutline(this), 6, 45, 347, 346);
     Outline1->setToolTip(QStringLiteral("Содержание, нажми здесь"));
     Outline1->SetItemHeight(20);
+    Outline1->setAccessibleName(QStringLiteral("Содержание"));
     ShowWholeTitlesInToolTips(Outline1);
 
     Bevel2 = Place(new TBevel(this), 360, 8, 172, 255);
@@ -133,19 +135,23 @@ void TForm1::CreateControls() {
     Image6->SetPicture(ResourceImage("notebook"));
     Image6->setToolTip(QStringLiteral("Некоторые полезные сведения"));
     Image6->setCursor(Qt::PointingHandCursor);
+    MakeKeyboardCommand(Image6, QStringLiteral("Справочник"), [this] { emit Image6->Click(); });
 
     BitBtn8 = Place(new TBitBtn(this, QString()), 563, 275, 27, 27);
     BitBtn8->SetGlyph("g-voice");
     BitBtn8->setToolTip(QStringLiteral("Отключение голосового сопровождения"));
+    BitBtn8->setAccessibleName(QStringLiteral("Отключить голос"));
     BitBtn7 = Place(new TBitBtn(this, QString()), 595, 275, 27, 27);
     BitBtn7->SetGlyph("g-music");
     BitBtn7->setToolTip(QStringLiteral("Отключение музыкального сопровождения"));
+    BitBtn7->setAccessibleName(QStringLiteral("Отключить музыку"));
 
     Animated1 = PlacePictureStrip(this, 538, 318, 84, 28,
                                   {.picture = "anim-main", .frameCount = 4, .interval = 150, .frame = 3});
     Image8 = Place(new TImage(this), 538, 318, 84, 27);
     Image8->setToolTip(QStringLiteral("Нажми здесь"));
     Image8->setCursor(Qt::PointingHandCursor);
+    MakeKeyboardCommand(Image8, QStringLiteral("Помощь"), [this] { emit Image8->Click(); });
 
     BitBtn2 = SmallButton(this, "Авторы", "Информация об авторах", "g-about", 358);
     BiSwitch1 = Place(new TBiSwitch(this), 538, 390, 84, 39);
@@ -159,6 +165,11 @@ void TForm1::CreateControls() {
     Panel8->hide();
 
     CreateSearchPanel();
+
+    // Tab follows the window from left to right: the tree and the panels laid over it, the picture
+    // frame and the large buttons (each followed by the panel it opens), the column of small commands.
+    SetTabOrder({Outline1, Panel7, BitBtn23, BitBtn1, BitBtn9, BitBtn3, BitBtn4, Panel1, BitBtn5, BitBtn12,
+                 BitBtn24, Image6, Panel8, BitBtn8, BitBtn7, Image8, BitBtn2, BiSwitch1});
 
     Timer1 = new QTimer(this);
     Timer2 = new QTimer(this);

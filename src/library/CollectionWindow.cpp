@@ -31,6 +31,7 @@ TForm2::TForm2(QWidget* parent) : TProgramWindow(parent, QStringLiteral("Сне�
     Label1->hide();
 
     Outline1 = new TOutline(this);
+    Outline1->setAccessibleName(QStringLiteral("Статьи"));
     Outline1->setGeometry(72, 178, 314, 103);
     Outline1->SetItemHeight(18);
     Outline1->setRootIsDecorated(false);
@@ -42,7 +43,9 @@ TForm2::TForm2(QWidget* parent) : TProgramWindow(parent, QStringLiteral("Сне�
     BitBtn2->setGeometry(6, 294, 27, 27);
     BitBtn2->SetGlyph("g-list");
     BitBtn2->setToolTip(QStringLiteral("Показать или убрать список"));
+    BitBtn2->setAccessibleName(QStringLiteral("Список статей"));
     BitBtn1 = new TBitBtn(this, QStringLiteral("Ok"), TBitBtnKind::bkOK);
+    BitBtn1->setAccessibleName(QStringLiteral("ОК"));
     BitBtn1->setGeometry(379, 294, 68, 28);
 
     connect(Outline1, &TOutline::Click, this, &TForm2::Outline1Click);

@@ -53,7 +53,9 @@ std::vector<int> LineWidths(const TMemo& memo, const std::vector<std::string>& l
 } // namespace
 
 RecipePanel::RecipePanel(QWidget* parent, TMediaPlayer& cues) : TPanel(parent), cues_(cues) {
+    setAccessibleName(QStringLiteral("Рецепт"));
     Memo1 = Place(new TMemo(this), 6, 6, 347, 411);
+    Memo1->setAccessibleName(QStringLiteral("Текст рецепта"));
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -39,6 +39,7 @@ TForm5::TForm5(QWidget* parent)
     Image1->SetPicture(ResourceImage("tips"));
 
     Memo1 = new TMemo(this);
+    Memo1->setAccessibleName(QStringLiteral("Совет"));
     Memo1->setGeometry(200, 45, 335, 276);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setFont(PixelFont("System", 13, true));
@@ -53,6 +54,7 @@ TForm5::TForm5(QWidget* parent)
     BitBtn1->setStyleSheet(QStringLiteral("color: navy;"));
 
     BitBtn2 = new TBitBtn(this, QStringLiteral("Ok"), TBitBtnKind::bkOK);
+    BitBtn2->setAccessibleName(QStringLiteral("ОК"));
     BitBtn2->setGeometry(19, 291, 120, 26);
     BitBtn2->setFont(PixelFont("System", 13, true));
     BitBtn2->setStyleSheet(QStringLiteral("color: red;"));

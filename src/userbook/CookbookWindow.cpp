@@ -82,6 +82,7 @@ TForm6::TForm6(QWidget* parent)
     : TProgramWindow(parent, QStringLiteral("Личная кулинарная книга"), TFrame::SystemMenuOnly, 623, 370) {
     FxLabel2 = Heading(this, QStringLiteral("Перечень"), 6, 2, 161, 22);
     Outline1 = new TOutline(this);
+    Outline1->setAccessibleName(FxLabel2->Caption());
     Outline1->setGeometry(6, 26, 161, 308);
     Outline1->SetItemHeight(16);
     Outline1->setRootIsDecorated(false);
@@ -91,6 +92,7 @@ TForm6::TForm6(QWidget* parent)
 
     FxLabel3 = Heading(this, QStringLiteral("Описание"), 173, 2, 314, 22);
     Memo1 = new TMemo(this);
+    Memo1->setAccessibleName(FxLabel3->Caption());
     Memo1->setGeometry(173, 26, 314, 308);
     Memo1->setFont(PixelFont("System", 13, true));
     Memo1->SetColors(kDesktop, Qt::yellow);
@@ -98,6 +100,7 @@ TForm6::TForm6(QWidget* parent)
     FxLabel1 = Heading(this, QStringLiteral("Новый рецепт"), 2, 338, 116, 22);
     FxLabel1->setFont(PixelFont("System", 13, true));
     Edit1 = new QLineEdit(this);
+    Edit1->setAccessibleName(FxLabel1->Caption());
     Edit1->setGeometry(122, 339, 365, 20);
     Edit1->setFrame(false);
     Edit1->setMaxLength(255); // a title is one line of the book
