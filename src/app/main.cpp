@@ -2,6 +2,7 @@
 #include "app/DataLocation.h"
 #include "app/Forms.h"
 #include "app/MainWindow.h"
+#include "app/Translation.h"
 #include "platform/MediaPlayer.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ fs::path DataFolder() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    InstallQtTranslation(app);
     QApplication::setApplicationName(QStringLiteral("Снедария"));
     QApplication::setQuitOnLastWindowClosed(false);
     // The desktop entry's name and icon, so the task bar and the window manager show the menu's icon.
