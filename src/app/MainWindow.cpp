@@ -23,6 +23,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
 #include "platform/MediaPlayer.h"
+#include "platform/Memo.h"
 #include "platform/OnOffSwitch.h"
 #include "platform/Outline.h"
 #include "platform/QtText.h"
@@ -301,6 +302,11 @@ void TForm1::CreateSearchPanel() {
         Bevel3->show();
     });
     connect(Panel1, &SearchPanel::TreeShown, Outline1, &QWidget::setVisible);
+    // A search ends in the tree: the keyboard goes there with the results, not on to the next command.
+    connect(Panel1, &SearchPanel::TreeShown, Outline1, [this](bool shown) {
+        if (shown && Panel1->isHidden())
+            Outline1->setFocus(Qt::OtherFocusReason);
+    });
     connect(Panel1, &SearchPanel::ShowTitles, Outline1, &TOutline::SetItems);
     connect(Panel1, &SearchPanel::SearchLocked, BitBtn4,
             [this](bool locked) { BitBtn4->setEnabled(!locked); });
@@ -426,9 +432,17 @@ void TForm1::BitBtn7Click() {
 
 // Opening an entry of the tree, and the two buttons beside the recipe panel.
 void TForm1::Outline1Click() {
-    BusyTree busy(Outline1);
-    Animated1->SetPlay(false);
-    Panel7->OpenEntry(Outline1->SelectedText());
+    const bool keyboardInTree = Outline1->hasFocus();
+    {
+        BusyTree busy(Outline1);
+        Animated1->SetPlay(false);
+        Panel7->OpenEntry(Outline1->SelectedText());
+    }
+    // The disabled tree lost the keyboard; it goes on to what was opened: the recipe's text over the
+    // tree, or the tree again.
+    if (keyboardInTree)
+        (Panel7->isVisible() ? static_cast<QWidget*>(Panel7->Memo1) : Outline1)
+            ->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::BitBtn23Click() {

@@ -80,7 +80,7 @@ TFilm_f::TFilm_f(QWidget* parent)
     Panel1->SetBoxWidth(3);
     ListBox1 = Place(new TListBox(this), 60, 62, 350, 250);
     ListBox1->setAccessibleName(Panel1->Caption());
-    ChooseByDoubleClickOrSpace(ListBox1);
+    ChooseBySpace(ListBox1, ItemClick::Double);
     ListBox1->setStyleSheet(QStringLiteral("QListWidget { background: #008000; color: #FFFF00; }"));
     ListBox1->setFont(PixelFont("System", 15, true));
     MediaPlayer1 = std::make_unique<TMediaPlayer>();

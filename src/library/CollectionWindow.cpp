@@ -7,6 +7,7 @@
 #include "core/Text.h"
 #include "library/ArticleFiles.h"
 #include "library/DataLayout.h"
+#include "platform/Accessibility.h"
 #include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
 #include "platform/MediaPlayer.h"
@@ -32,6 +33,7 @@ TForm2::TForm2(QWidget* parent) : TProgramWindow(parent, QStringLiteral("Сне�
 
     Outline1 = new TOutline(this);
     Outline1->setAccessibleName(QStringLiteral("Статьи"));
+    ChooseBySpace(Outline1, ItemClick::Single);
     Outline1->setGeometry(72, 178, 314, 103);
     Outline1->SetItemHeight(18);
     Outline1->setRootIsDecorated(false);

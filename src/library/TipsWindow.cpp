@@ -6,6 +6,7 @@
 #include "core/ScratchFile.h"
 #include "library/ArticleFiles.h"
 #include "library/DataLayout.h"
+#include "platform/Accessibility.h"
 #include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
@@ -45,6 +46,7 @@ TForm5::TForm5(QWidget* parent)
     Memo1->setFont(PixelFont("System", 13, true));
     Memo1->SetColors(kTeal, QColor(0xFF, 0xFF, 0x00));
     Memo1->setReadOnly(true);
+    ShowCaretWhenFocused(Memo1);
 
     BitBtn1 = new TBitBtn(this, QStringLiteral("Дальше"));
     BitBtn1->setGeometry(19, 45, 120, 26);

@@ -1,10 +1,12 @@
 #include "platform/Accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 #include <vector>
@@ -112,24 +114,31 @@ private:
 
 class SpaceChoosesItem : public QObject {
 public:
-    explicit SpaceChoosesItem(QListWidget* list) : QObject(list), list_(list) {
-        list->installEventFilter(this);
+    SpaceChoosesItem(QAbstractItemView* view, ItemClick click) : QObject(view), view_(view), click_(click) {
+        view->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != list_ || event->type() != QEvent::KeyPress)
+        if (watched != view_ || event->type() != QEvent::KeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Space || key->modifiers() != Qt::NoModifier)
             return false;
-        if (QListWidgetItem* item = list_->currentItem(); item && !key->isAutoRepeat())
-            emit list_->itemDoubleClicked(item);
+        const QModelIndex current = view_->currentIndex();
+        if (current.isValid() && !key->isAutoRepeat()) {
+            // The view's own signals, so that whatever a click or a double click runs runs.
+            if (click_ == ItemClick::Double)
+                emit view_->doubleClicked(current);
+            else
+                emit view_->clicked(current);
+        }
         return true;
     }
 
 private:
-    QListWidget* list_;
+    QAbstractItemView* view_;
+    ItemClick click_;
 };
 
 } // namespace
@@ -171,8 +180,12 @@ void SetTabOrder(std::initializer_list<QWidget*> controls) {
         QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
 
-void ChooseByDoubleClickOrSpace(QListWidget* list) {
-    new SpaceChoosesItem(list);
+void ShowCaretWhenFocused(QPlainTextEdit* text) {
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void ChooseBySpace(QAbstractItemView* view, ItemClick click) {
+    new SpaceChoosesItem(view, click);
 }
 
 void SpeakBlankRows(QListWidget* list, const std::function<QString(int row)>& spoken) {

@@ -9,7 +9,9 @@
 #include <functional>
 #include <initializer_list>
 
+class QAbstractItemView;
 class QListWidget;
+class QPlainTextEdit;
 class QWidget;
 
 // The control is read as `role`, under its accessible name. Call it before the control is shown.
@@ -28,9 +30,14 @@ void MakeKeyboardCommand(QWidget* control, const QString& name, std::function<vo
 // reaches, in their order there; a control that hands its focus on (a focus proxy) is left to it.
 void SetTabOrder(std::initializer_list<QWidget*> controls);
 
-// Space on a list's current item does what a double click on it does, for the lists whose items are
-// chosen by a double click.
-void ChooseByDoubleClickOrSpace(QListWidget* list);
+// A read-only text that Tab reaches shows a caret while it has the focus, and its lines can be
+// gone through with the arrow keys.
+void ShowCaretWhenFocused(QPlainTextEdit* text);
+
+// Space on the current item of a list or tree does what a click on it does (ItemClick::Single) or a
+// double click (ItemClick::Double), for the lists whose items are chosen by the mouse.
+enum class ItemClick { Single, Double };
+void ChooseBySpace(QAbstractItemView* view, ItemClick click);
 
 // A list whose rows stand beside the rows of another: a blank row is read with `spoken(row)` (for
 // example the heading of its group in the partner list), so that no row is read as nothing.

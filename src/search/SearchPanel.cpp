@@ -86,6 +86,7 @@ void SearchPanel::CreateControls() {
     Memo3->setAccessibleName(QStringLiteral("Предупреждение"));
     Memo3->setGeometry(240, 62, 176, 130);
     Memo3->setReadOnly(true);
+    ShowCaretWhenFocused(Memo3);
     Memo3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo3->SetLines({snedaria::Cp<"Этот режим поиска может занять много времени">(),
                      snedaria::Cp<"  Это зависит от мощности вашего компьютера">(),
@@ -97,7 +98,7 @@ void SearchPanel::CreateControls() {
     Panel14 = HeadingPanel(this, "Ингредиенты", 8, 198, 200);
     ListBox4 = new TListBox(this);
     ListBox4->setAccessibleName(Panel14->Caption());
-    ChooseByDoubleClickOrSpace(ListBox4);
+    ChooseBySpace(ListBox4, ItemClick::Double);
     ListBox4->setGeometry(8, 222, 200, 108);
     ListBox4->setToolTip(QStringLiteral("Возможные ингредиенты"));
     for (const char* name : snedaria::kIngredientNames)
@@ -105,7 +106,7 @@ void SearchPanel::CreateControls() {
     Panel15 = HeadingPanel(this, "Выбрано", 216, 198, 200);
     ListBox5 = new TListBox(this);
     ListBox5->setAccessibleName(Panel15->Caption());
-    ChooseByDoubleClickOrSpace(ListBox5);
+    ChooseBySpace(ListBox5, ItemClick::Double);
     ListBox5->setGeometry(216, 222, 200, 108);
     ListBox5->setToolTip(QStringLiteral("Выбранные ингредиенты"));
 
@@ -113,6 +114,7 @@ void SearchPanel::CreateControls() {
     Memo4->setAccessibleName(QStringLiteral("Предупреждение"));
     Memo4->setGeometry(8, 222, 408, 60);
     Memo4->setReadOnly(true);
+    ShowCaretWhenFocused(Memo4);
     Memo4->SetLines({snedaria::Cp<"Вы не можете выбрать более 10 ингредиентов для">(),
                      snedaria::Cp<"поиска, так как это займет очень много времени">()});
     Memo4->setFont(PixelFont("System", 12, true));

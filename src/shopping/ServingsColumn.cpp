@@ -77,6 +77,13 @@ void ServingsColumn::FollowQueue(const snedaria::PrintQueueState& queue) {
         }
         editors_.push_back(editor);
     }
+    // Tab goes from the list to its servings, row by row, and then on to the window's buttons.
+    QWidget* previous = rows_;
+    for (QDoubleSpinBox* editor : editors_)
+        if (editor) {
+            QWidget::setTabOrder(previous, editor);
+            previous = editor;
+        }
     PlaceEditors();
 }
 

@@ -7,6 +7,7 @@
 #include "core/Cp1251.h"
 #include "core/PrintQueue.h"
 #include "core/ScratchFile.h"
+#include "platform/Accessibility.h"
 #include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
 #include "platform/Memo.h"
@@ -83,6 +84,7 @@ TForm6::TForm6(QWidget* parent)
     FxLabel2 = Heading(this, QStringLiteral("Перечень"), 6, 2, 161, 22);
     Outline1 = new TOutline(this);
     Outline1->setAccessibleName(FxLabel2->Caption());
+    ChooseBySpace(Outline1, ItemClick::Single);
     Outline1->setGeometry(6, 26, 161, 308);
     Outline1->SetItemHeight(16);
     Outline1->setRootIsDecorated(false);
