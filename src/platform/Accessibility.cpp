@@ -141,6 +141,39 @@ private:
     ItemClick click_;
 };
 
+class KeyboardCaret : public QObject {
+public:
+    explicit KeyboardCaret(QPlainTextEdit* text)
+        : QObject(text), text_(text), flags_(text->textInteractionFlags()) {
+        text->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != text_)
+            return false;
+        if (event->type() == QEvent::FocusIn) {
+            switch (static_cast<QFocusEvent*>(event)->reason()) {
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::ShortcutFocusReason:
+            case Qt::OtherFocusReason:
+                text_->setTextInteractionFlags(flags_ | Qt::TextSelectableByKeyboard);
+                break;
+            default:
+                break;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            text_->setTextInteractionFlags(flags_);
+        }
+        return false;
+    }
+
+private:
+    QPlainTextEdit* text_;
+    Qt::TextInteractionFlags flags_;
+};
+
 } // namespace
 
 void SetAccessibleRole(QWidget* control, QAccessible::Role role) {
@@ -181,7 +214,7 @@ void SetTabOrder(std::initializer_list<QWidget*> controls) {
 }
 
 void ShowCaretWhenFocused(QPlainTextEdit* text) {
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    new KeyboardCaret(text);
 }
 
 void ChooseBySpace(QAbstractItemView* view, ItemClick click) {

@@ -30,8 +30,9 @@ void MakeKeyboardCommand(QWidget* control, const QString& name, std::function<vo
 // reaches, in their order there; a control that hands its focus on (a focus proxy) is left to it.
 void SetTabOrder(std::initializer_list<QWidget*> controls);
 
-// A read-only text that Tab reaches shows a caret while it has the focus, and its lines can be
-// gone through with the arrow keys.
+// A read-only text that the keyboard brings the focus to (Tab, a shortcut, a command that moves it
+// there) shows a caret while it has it, and its lines can be gone through with the arrow keys. A text
+// that has the focus when its window opens, or is clicked into, looks as it did.
 void ShowCaretWhenFocused(QPlainTextEdit* text);
 
 // Space on the current item of a list or tree does what a click on it does (ItemClick::Single) or a

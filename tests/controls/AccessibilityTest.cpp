@@ -1,7 +1,7 @@
 // What a screen reader and the keyboard get of the painted controls: the role and name of the
 // captions (kept in step with the text they draw), the exit switch and the picture commands as
 // buttons that a screen reader can press, Space on a painted command and on a list's item, the
-// blank rows of a list, and the tab order through a panel.
+// blank rows of a list, the caret of a read-only text, and the tab order through a panel.
 #include "platform/Accessibility.h"
 #include "controls/EffectControls.h"
 #include "controls/FrameStripAnimation.h"
@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -148,6 +149,28 @@ TEST(BlankRows, AreReadAsWhatTheyStandFor) {
     EXPECT_EQ(meanings.item(0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Красители"));
     EXPECT_FALSE(meanings.item(1)->data(Qt::AccessibleTextRole).isValid()); // read as it is written
     EXPECT_EQ(article.item(1)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("пустая строка"));
+}
+
+TEST(ReadOnlyText, ShowsACaretOnlyWhenTheKeyboardBringsTheFocus) {
+    QPlainTextEdit text(QStringLiteral("Малина — 400 г"));
+    text.setReadOnly(true);
+    ShowCaretWhenFocused(&text);
+    const struct {
+        Qt::FocusReason reason;
+        bool caret;
+    } cases[] = {{Qt::TabFocusReason, true},
+                 {Qt::BacktabFocusReason, true},
+                 {Qt::OtherFocusReason, true},
+                 {Qt::MouseFocusReason, false},
+                 {Qt::ActiveWindowFocusReason, false}};
+    for (const auto& c : cases) {
+        QFocusEvent in(QEvent::FocusIn, c.reason);
+        QCoreApplication::sendEvent(&text, &in);
+        EXPECT_EQ(text.textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard), c.caret) << c.reason;
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(&text, &out);
+        EXPECT_EQ(text.textInteractionFlags(), Qt::TextSelectableByMouse);
+    }
 }
 
 TEST(TabOrder, RunsThroughAPanelInItsPlace) {
