@@ -17,11 +17,13 @@
 #include "library/DataLayout.h"
 #include "library/RecipePanel.h"
 #include "library/TitleTips.h"
+#include "platform/Accessibility.h"
 #include "platform/Bevel.h"
 #include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
 #include "platform/MediaPlayer.h"
+#include "platform/Memo.h"
 #include "platform/OnOffSwitch.h"
 #include "platform/Outline.h"
 #include "platform/QtText.h"
@@ -105,6 +107,7 @@ void TForm1::CreateControls() {
     Outline1 = Place(new TOutline(this), 6, 45, 347, 346);
     Outline1->setToolTip(QStringLiteral("Содержание, нажми здесь"));
     Outline1->SetItemHeight(20);
+    Outline1->setAccessibleName(QStringLiteral("Содержание"));
     ShowWholeTitlesInToolTips(Outline1);
 
     Bevel2 = Place(new TBevel(this), 360, 8, 172, 255);
@@ -135,19 +138,23 @@ void TForm1::CreateControls() {
     Image6->SetPicture(ResourceImage("notebook"));
     Image6->setToolTip(QStringLiteral("Некоторые полезные сведения"));
     Image6->setCursor(Qt::PointingHandCursor);
+    MakeKeyboardCommand(Image6, QStringLiteral("Справочник"), [this] { emit Image6->Click(); });
 
     BitBtn8 = Place(new TBitBtn(this, QString()), 563, 275, 27, 27);
     BitBtn8->SetGlyph("g-voice");
     BitBtn8->setToolTip(QStringLiteral("Отключение голосового сопровождения"));
+    BitBtn8->setAccessibleName(QStringLiteral("Отключить голос"));
     BitBtn7 = Place(new TBitBtn(this, QString()), 595, 275, 27, 27);
     BitBtn7->SetGlyph("g-music");
     BitBtn7->setToolTip(QStringLiteral("Отключение музыкального сопровождения"));
+    BitBtn7->setAccessibleName(QStringLiteral("Отключить музыку"));
 
     Animated1 = PlacePictureStrip(this, 538, 318, 84, 28,
                                   {.picture = "anim-main", .frameCount = 4, .interval = 150, .frame = 3});
     Image8 = Place(new TImage(this), 538, 318, 84, 27);
     Image8->setToolTip(QStringLiteral("Нажми здесь"));
     Image8->setCursor(Qt::PointingHandCursor);
+    MakeKeyboardCommand(Image8, QStringLiteral("Помощь"), [this] { emit Image8->Click(); });
 
     BitBtn2 = SmallButton(this, "Авторы", "Информация об авторах", "g-about", 358);
     BiSwitch1 = Place(new TBiSwitch(this), 538, 390, 84, 39);
@@ -161,6 +168,11 @@ void TForm1::CreateControls() {
     Panel8->hide();
 
     CreateSearchPanel();
+
+    // Tab follows the window from left to right: the tree and the panels laid over it, the picture
+    // frame and the large buttons (each followed by the panel it opens), the column of small commands.
+    SetTabOrder({Outline1, Panel7, BitBtn23, BitBtn1, BitBtn9, BitBtn3, BitBtn4, Panel1, BitBtn5, BitBtn12,
+                 BitBtn24, Image6, Panel8, BitBtn8, BitBtn7, Image8, BitBtn2, BiSwitch1});
 
     Timer1 = new QTimer(this);
     Timer2 = new QTimer(this);
@@ -292,6 +304,11 @@ void TForm1::CreateSearchPanel() {
     connect(Panel1, &SearchPanel::ShowTitles, Outline1, [this](const snedaria::ContentsList& titles) {
         Outline1->SetPackedItems(titles.text, titles.start, titles.parent);
     });
+    // A search ends in the tree: the keyboard goes there with the results, not on to the next command.
+    connect(Panel1, &SearchPanel::TreeShown, Outline1, [this](bool shown) {
+        if (shown && Panel1->isHidden())
+            Outline1->setFocus(Qt::OtherFocusReason);
+    });
     connect(Panel1, &SearchPanel::SearchLocked, BitBtn4,
             [this](bool locked) { BitBtn4->setEnabled(!locked); });
     connect(Panel1, &SearchPanel::WalkTicked, this, &TForm1::Timer1Timer);
@@ -419,9 +436,17 @@ void TForm1::BitBtn7Click() {
 
 // Opening an entry of the tree, and the two buttons beside the recipe panel.
 void TForm1::Outline1Click() {
-    BusyTree busy(Outline1);
-    Animated1->SetPlay(false);
-    Panel7->OpenEntry(Outline1->SelectedText());
+    const bool keyboardInTree = Outline1->hasFocus();
+    {
+        BusyTree busy(Outline1);
+        Animated1->SetPlay(false);
+        Panel7->OpenEntry(Outline1->SelectedText());
+    }
+    // The disabled tree lost the keyboard; it goes on to what was opened: the recipe's text over the
+    // tree, or the tree again.
+    if (keyboardInTree)
+        (Panel7->isVisible() ? static_cast<QWidget*>(Panel7->Memo1) : Outline1)
+            ->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::BitBtn23Click() {

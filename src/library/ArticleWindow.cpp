@@ -31,10 +31,12 @@ TForm4::TForm4(QWidget* parent)
     Bevel1 = new TBevel(this);
     Bevel1->setGeometry(0, 38, 474, 78);
     Memo1 = new TMemo(this);
+    Memo1->setAccessibleName(QStringLiteral("Текст статьи"));
     Memo1->setGeometry(0, 115, 474, 206);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     BitBtn1 = new TBitBtn(this, QStringLiteral("Ok"), TBitBtnKind::bkOK);
+    BitBtn1->setAccessibleName(QStringLiteral("ОК"));
     BitBtn1->setGeometry(0, 326, 100, 28);
     BitBtn2 = new TBitBtn(this, QStringLiteral("В печать"));
     BitBtn2->SetGlyph("g-queue");

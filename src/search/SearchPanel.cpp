@@ -11,6 +11,7 @@
 #include "core/Errors.h"
 #include "core/ScratchFile.h"
 #include "library/ContentsList.h"
+#include "platform/Accessibility.h"
 #include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
 #include "platform/ListBox.h"
@@ -55,6 +56,7 @@ SearchPanel::~SearchPanel() = default;
 void SearchPanel::CreateControls() {
     Panel12 = HeadingPanel(this, "Строка для поиска", 8, 8, 408);
     Edit1 = new QLineEdit(this);
+    Edit1->setAccessibleName(Panel12->Caption());
     Edit1->setGeometry(8, 32, 408, 24);
     Edit1->setFrame(false);
 
@@ -77,8 +79,10 @@ void SearchPanel::CreateControls() {
     RadioButton1->setChecked(true);
 
     Memo3 = new TMemo(this);
+    Memo3->setAccessibleName(QStringLiteral("Предупреждение"));
     Memo3->setGeometry(240, 62, 176, 130);
     Memo3->setReadOnly(true);
+    ShowCaretWhenFocused(Memo3);
     Memo3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo3->SetLines({snedaria::Cp<"Этот режим поиска может занять много времени">(),
                      snedaria::Cp<"  Это зависит от мощности вашего компьютера">(),
@@ -89,17 +93,23 @@ void SearchPanel::CreateControls() {
 
     Panel14 = HeadingPanel(this, "Ингредиенты", 8, 198, 200);
     ListBox4 = new TListBox(this);
+    ListBox4->setAccessibleName(Panel14->Caption());
+    ChooseBySpace(ListBox4, ItemClick::Double);
     ListBox4->setGeometry(8, 222, 200, 108);
     ListBox4->setToolTip(QStringLiteral("Возможные ингредиенты"));
     FillIngredients();
     Panel15 = HeadingPanel(this, "Выбрано", 216, 198, 200);
     ListBox5 = new TListBox(this);
+    ListBox5->setAccessibleName(Panel15->Caption());
+    ChooseBySpace(ListBox5, ItemClick::Double);
     ListBox5->setGeometry(216, 222, 200, 108);
     ListBox5->setToolTip(QStringLiteral("Выбранные ингредиенты"));
 
     Memo4 = new TMemo(this);
+    Memo4->setAccessibleName(QStringLiteral("Предупреждение"));
     Memo4->setGeometry(8, 222, 408, 60);
     Memo4->setReadOnly(true);
+    ShowCaretWhenFocused(Memo4);
     Memo4->SetLines({snedaria::Cp<"Вы не можете выбрать более 10 ингредиентов для">(),
                      snedaria::Cp<"поиска, так как это займет очень много времени">()});
     Memo4->setFont(PixelFont("System", 12, true));
@@ -109,6 +119,7 @@ void SearchPanel::CreateControls() {
     BitBtn22->hide();
 
     Gauge1 = new QProgressBar(this);
+    Gauge1->setAccessibleName(QStringLiteral("Ход поиска"));
     Gauge1->setGeometry(8, 338, 142, 26);
     Gauge1->setRange(0, 100);
     Gauge1->hide();
