@@ -42,6 +42,17 @@ class WrapperKeepsNumbersWithUnits(unittest.TestCase):
                     ma.check_split(lines, 'test')
                     self.assertEqual(' '.join(l.strip() for l in lines), text)
 
+    def test_no_width_leaves_a_one_letter_word_at_the_line_end(self):
+        text = 'Положите рыбу в кастрюлю и залейте водой, а к столу подайте с лимоном и укропом у окна.'
+        for room in range(120, 460, 5):
+            with self.subTest(room=room):
+                lines = ma.wrap_unit(text, (14, room), 'test')
+                ma.check_hanging(lines, 'test')
+                self.assertEqual(' '.join(l.strip() for l in lines), text)
+        ma.check_hanging(['Налейте 1 л', 'воды.'], 'test')  # a unit after its number may end a line
+        with self.assertRaisesRegex(ma.DataError, 'one-letter word'):
+            ma.check_hanging(['Положите рыбу в', 'кастрюлю.'], 'test')
+
     def test_lines_fit_their_pixels(self):
         for room in (200, 320, 440):
             for line in ma.wrap_unit(' '.join(self.TEXTS), (14, room), 'test'):
@@ -204,6 +215,35 @@ class Faults(unittest.TestCase):
             with self.subTest(pound=pound):
                 with self.assertRaises(ma.DataError):
                     ma.check_comparative(ma.encode([grams, pound], 'crav'), 'crav')
+
+
+class BarCodeTable(unittest.TestCase):
+    def test_two_digits_answer_only_for_a_decade_of_one_country(self):
+        whole = {f'46{d}': 'Россия' for d in '0123456789'}
+        cases = [
+            # (name, prefixes, typed, shown)
+            ('a whole decade', whole, '46', ' Россия'),
+            ('its third digit', whole, '463', ' Россия'),
+            ('one prefix of ten', {'390': 'Косово'}, '39', ''),
+            ('still found by three digits', {'390': 'Косово'}, '390', ' Косово'),
+            ('two of ten', {'680': 'Китай', '681': 'Китай'}, '68', ''),
+            ('ten of two countries', {**whole, '469': 'Киргизия'}, '46', ''),
+            ('an empty decade reads as 0xx', {'046': 'США'}, '46', ' США'),
+        ]
+        for name, prefixes, typed, shown in cases:
+            with self.subTest(name):
+                lines, _ = ma.kod_lines(prefixes)
+                self.assertEqual(ma.kod_lookup(lines, typed), shown, lines)
+
+    def test_the_shipped_table_leaves_shared_decades_to_the_third_digit(self):
+        lines, _ = ma.kod_lines(ma.parse_prefixes())
+        for typed in ('39', '68', '72', '79'):
+            with self.subTest(typed):
+                self.assertEqual(ma.kod_lookup(lines, typed), '')
+        for typed, country in (('390', ' Косово'), ('680', ' Китай'), ('729', ' Израиль'), ('790', ' Бразилия'),
+                               ('46', ' Россия'), ('30', ' Франция')):
+            with self.subTest(typed):
+                self.assertEqual(ma.kod_lookup(lines, typed), country)
 
 
 class ShippedSources(unittest.TestCase):
