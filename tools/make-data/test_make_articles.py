@@ -126,7 +126,9 @@ class Faults(unittest.TestCase):
         (['Время: всего 1 ч 30 мин, активно 20 мин.'], False),
         (['Время: всего 45 мин, активно 45 мин.'], False),
         (['Время: всего 5 ч 30 мин, активно', '1 ч.'], False),
-        (['Время: всего 1 сутки, активно 1 ч 10 мин.'], False),
+        (['Время: всего 1 день, активно 1 ч 10 мин.'], False),
+        (['Время: всего 2–3 недели 5 дней, активно 30 мин.'], False),
+        (['Время: всего 1 сутки, активно 1 ч 10 мин.'], True),  # days as the book writes them
         (['Время: 40 мин.'], True),
         (['Время: всего 40 мин с разогревом духовки, активно 10 мин.'], True),
         (['Время: всего 1,5 часа, активно 20 минут.'], True),
@@ -154,6 +156,25 @@ class Faults(unittest.TestCase):
                 with self.assertRaisesRegex(ma.DataError, message):
                     ma.check_article_file(article_file(('Рецепт', lines)), 'test', ma.ARTICLE_FONT,
                                           1, None, False, {})
+
+    def test_a_recipe_whose_time_line_leaves_out_a_wait(self):
+        def recipe(step, time):
+            return ['Понадобится (на 4 порции):', '- фасоль — 200 г', '', 'Приготовление:', step, '',
+                    time]
+        cases = [
+            ('1. Замочите фасоль на ночь и сварите.', 'Время: всего 2 ч, активно 20 мин.', True),
+            ('1. Замочите фасоль на ночь и сварите.', 'Время: всего 10 ч, активно 20 мин.', False),
+            ('1. Настаивайте 2–3 недели.', 'Время: всего 40 мин, активно 20 мин.', True),
+            ('1. Настаивайте 2–3 недели.', 'Время: всего 2–3 недели, активно 20 мин.', False),
+        ]
+        for step, time, fault in cases:
+            with self.subTest(step=step, time=time):
+                data = article_file(('Рецепт', recipe(step, time)))
+                if fault:
+                    with self.assertRaisesRegex(ma.DataError, 'the steps wait'):
+                        ma.check_article_file(data, 'test', ma.ARTICLE_FONT, 1, None, False, {})
+                else:
+                    ma.check_article_file(data, 'test', ma.ARTICLE_FONT, 1, None, False, {})
 
     INGREDIENTS = [
         (['Понадобится (на 2 порции):', '- мука — 200 г', '- соль — по вкусу'], False),
