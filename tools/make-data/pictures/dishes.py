@@ -1476,7 +1476,9 @@ MAIN_COLOURS = [('pork', '#c8845a'), ('veal', '#d8a07a'), ('beef', '#8a4a2a'), (
                 ('chicken', '#e0a860'), ('turkey', '#d8a870'), ('duck', '#a8602a'), ('rabbit', '#d8b088'), ('hare', '#8a5a3a'),
                 ('fish', '#e8c8a0'), ('salmon', '#f0906a'), ('squid', '#f6eee0'), ('krill', '#f4a08a'), ('mussels', '#2a2a34'),
                 ('heart', '#7a3024'), ('tongue', '#c88a7a'), ('cabbage', '#d8dca0'), ('pepper', '#d8402a'), ('mushroom', '#a8825a'),
-                ('potato', '#e8c070'), ('dough', '#f1deb0'), ('curd', '#fbf6ea'), ('golden', '#d89a48'), ('vegetable', '#d87a3a')]
+                ('potato', '#e8c070'), ('dough', '#f1deb0'), ('curd', '#fbf6ea'), ('golden', '#d89a48'), ('vegetable', '#d87a3a'),
+                # vegetables that are the dish itself, when no meat or fish is named
+                ('carrot', '#ee8a2a'), ('beetroot', '#8a1c3a'), ('pumpkin', '#f08a22')]
 
 
 def MainOnPlate(s, p):
