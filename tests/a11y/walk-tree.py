@@ -188,8 +188,14 @@ def open_entry(window, *path):
     for chapter in path[:-1]:
         click(cell(window, chapter))
         key("Right")
-    if find(window, path[-1]) is None:
-        key("End")  # the last entry of a long chapter comes into view
+    # The last entry of a long chapter comes into view with End. A chapter at the tree's foot may not
+    # have opened yet: End then stands on it, and Right opens it.
+    for _ in range(3):
+        if find(window, path[-1]) is not None:
+            break
+        key("End")
+        if find(window, path[-1]) is None:
+            key("Right")
     click(cell(window, path[-1]), times=2)
     time.sleep(1.0)
 
