@@ -39,26 +39,6 @@ std::string CodePointName(char32_t c) {
     return buffer;
 }
 
-std::string Utf8Of(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 void NoteOnce(std::vector<std::string>& notes, const std::string& note) {
     if (std::find(notes.begin(), notes.end(), note) == notes.end())
         notes.push_back(note);
@@ -68,8 +48,11 @@ void NoteOnce(std::vector<std::string>& notes, const std::string& note) {
 
 std::string ReportText(const ReportLine& line) {
     static const char* const kOutcome[] = {"добавлен", "изменён", "пропущен"};
-    std::string text = kOutcome[static_cast<int>(line.outcome)];
-    text += line.title.empty() ? std::string(" рецепт без названия") : " «" + line.title + "»";
+    // A line without a title stands for a file, an entry of it or a recipe with no name: the why
+    // says which.
+    std::string text = line.title.empty() ? "пропущено" : kOutcome[static_cast<int>(line.outcome)];
+    if (!line.title.empty())
+        text += " «" + line.title + "»";
     if (!line.source.empty())
         text += " (" + line.source + ")";
     for (std::size_t i = 0; i < line.why.size(); ++i)
@@ -204,12 +187,26 @@ std::string ToDataText(std::string_view utf8, std::vector<std::string>& notes) {
             if (fraction && at > 0 && utf8[at - 1] >= '0' && utf8[at - 1] <= '9')
                 text = " " + text;
             out += Utf8ToCp1251(text);
-            NoteOnce(notes, "«" + Utf8Of(c) + "» заменён на «" + std::string(found->text) + "»");
+            NoteOnce(notes,
+                     "«" + std::string(utf8.substr(at, i - at)) + "» заменён на «" + found->text + "»");
         } else {
             NoteOnce(notes, "символ " + CodePointName(c) + " убран: его нет в кодировке книги");
         }
     }
     return out;
+}
+
+void KeepIfWhole(ExchangeRecipe recipe, const char* titleField, ReadResult& into) {
+    std::string problem;
+    if (recipe.title.empty())
+        problem = std::string("у рецепта нет названия (") + titleField + ")";
+    else if (recipe.ingredients.empty() && recipe.steps.empty())
+        problem = "в рецепте нет ни продуктов, ни шагов";
+    if (!problem.empty()) {
+        into.skipped.push_back({ReportLine::Outcome::Skipped, recipe.source, recipe.title, {problem}});
+        return;
+    }
+    into.recipes.push_back(std::move(recipe));
 }
 
 bool IsUtf8(std::string_view bytes) {

@@ -44,7 +44,12 @@ struct ReadResult {
     Report skipped;
 };
 
-// "добавлен «Борщ» (борщ.mmf)", "изменён «…» (…): why; why", "пропущен …", one line.
+// A recipe read goes into `into.recipes`, unless it has no title or neither ingredients nor steps:
+// then it is skipped with why. `titleField` names the field of the file that holds the title.
+void KeepIfWhole(ExchangeRecipe recipe, const char* titleField, ReadResult& into);
+
+// "добавлен «Борщ» (борщ.mmf)", "изменён «…» (…): why; why", "пропущен «…» (…): why", one line;
+// "пропущено (file): why" for a file or a recipe without a title.
 std::string ReportText(const ReportLine& line);
 
 // Blanks (tabs, line ends, no-break spaces) as single spaces, none at either end.

@@ -49,29 +49,38 @@ std::string Convert(std::string_view bytes, const char* from) {
     return out;
 }
 
-// How Russian a single-byte text reads under a code page: running text has far more small letters
-// than capitals, and each page puts the small letters at other bytes.
-int SmallLetterCount(std::string_view bytes, CodePage page) {
-    int count = 0;
+// The characters of the bytes 0x80..0xFF under a single-byte code page.
+std::vector<char32_t> HighHalf(CodePage page) {
+    std::vector<char32_t> table(128, 0);
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        const std::string utf8 = Convert(std::string(1, static_cast<char>(b)), CodePageName(page));
+        std::size_t i = 0;
+        table[b - 0x80] = utf8.empty() ? 0 : cp1251::NextCodePoint(utf8, i);
+    }
+    return table;
+}
+
+// How Russian a text reads under a code page: its letters that are the most frequent ones of Russian
+// (о, е, а, и, н, т, с, р, в, л in either case) count for it, the bytes that come out as no letter at
+// all (the box-drawing characters of CP866, say) against it. The wrong page shuffles the letters, also
+// in a text of capitals only, where a detector trained on running text may err.
+long RussianScore(std::string_view bytes, CodePage page) {
+    static const std::vector<char32_t> cp1251 = HighHalf(CodePage::Cp1251), cp866 = HighHalf(CodePage::Cp866),
+                                       koi8r = HighHalf(CodePage::Koi8r);
+    const std::vector<char32_t>& table = page == CodePage::Cp866   ? cp866
+                                         : page == CodePage::Koi8r ? koi8r
+                                                                   : cp1251;
+    static const std::u32string kFrequent = U"оеаинтсрвлОЕАИНТСРВЛ";
+    long score = 0;
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
-        switch (page) {
-        case CodePage::Cp1251:
-            count += b >= 0xE0 ? 1 : b >= 0xC0 ? -1 : 0;
-            break;
-        case CodePage::Koi8r:
-            count += b >= 0xC0 && b <= 0xDF ? 1 : b >= 0xE0 ? -1 : 0;
-            break;
-        case CodePage::Cp866:
-            count += (b >= 0xA0 && b <= 0xAF) || (b >= 0xE0 && b <= 0xEF) ? 1
-                     : b >= 0x80 && b <= 0x9F                             ? -1
-                                                                          : 0;
-            break;
-        default:
-            break;
-        }
+        if (b < 0x80)
+            continue;
+        const char32_t c = table[b - 0x80];
+        const bool letter = (c >= 0x0410 && c <= 0x044F) || c == 0x0401 || c == 0x0451;
+        score += !letter ? -2 : kFrequent.find(c) != std::u32string::npos ? 2 : 0;
     }
-    return count;
+    return score;
 }
 
 CodePage Detect(std::string_view bytes) {
@@ -85,12 +94,14 @@ CodePage Detect(std::string_view bytes) {
         }
         uchardet_delete(detector);
     }
-    if (auto page = CodePageNamed(name); page && *page != CodePage::Utf8)
-        return *page;
     CodePage best = CodePage::Cp1251;
     for (CodePage page : {CodePage::Cp866, CodePage::Koi8r})
-        if (SmallLetterCount(bytes, page) > SmallLetterCount(bytes, best))
+        if (RussianScore(bytes, page) > RussianScore(bytes, best))
             best = page;
+    // The detector's answer holds unless its letters read plainly worse than another page's.
+    if (auto page = CodePageNamed(name);
+        page && *page != CodePage::Utf8 && RussianScore(bytes, *page) * 10 >= RussianScore(bytes, best) * 9)
+        return *page;
     return best;
 }
 
@@ -287,16 +298,7 @@ void ReadOne(const std::vector<std::string>& lines, const std::string& source, b
     flush();
     if (!ended)
         recipe.notes.push_back("у рецепта нет строки конца; прочитано до следующего рецепта или конца файла");
-    std::string problem;
-    if (recipe.title.empty())
-        problem = "у рецепта нет названия (Title)";
-    else if (recipe.ingredients.empty() && recipe.steps.empty())
-        problem = "в рецепте нет ни продуктов, ни шагов";
-    if (!problem.empty()) {
-        into.skipped.push_back({ReportLine::Outcome::Skipped, source, recipe.title, {problem}});
-        return;
-    }
-    into.recipes.push_back(std::move(recipe));
+    KeepIfWhole(std::move(recipe), "Title", into);
 }
 
 } // namespace

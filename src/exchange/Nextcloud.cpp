@@ -248,6 +248,14 @@ std::string FolderName(const std::string& title) {
                     : c;
     while (!name.empty() && (name.front() == '.' || name.front() == ' '))
         name.erase(0, 1);
+    // A folder name of a file system holds at most 255 bytes; a long title is cut at a character.
+    constexpr std::size_t kMaxName = 200;
+    if (name.size() > kMaxName) {
+        std::size_t cut = kMaxName;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+            --cut;
+        name.resize(cut);
+    }
     while (!name.empty() && (name.back() == '.' || name.back() == ' '))
         name.pop_back();
     return name.empty() ? "Рецепт" : name;

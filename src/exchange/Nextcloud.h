@@ -24,7 +24,8 @@ void ReadNextcloudZip(std::string_view zipBytes, const std::string& source, Read
 // name gets " (2)"), with recipe.json and, when the recipe has a picture, full.jpg (or .png, .gif).
 std::string WriteNextcloudZip(const std::vector<ExchangeRecipe>& recipes);
 
-// A recipe's title as a folder name: no slashes, control characters or leading dots.
+// A recipe's title as a folder name: no slashes, control characters or leading dots, at most 200
+// bytes.
 std::string FolderName(const std::string& title);
 
 } // namespace snedaria::exchange

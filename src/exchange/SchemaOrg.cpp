@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/FileIo.h"
 #include "core/Paths.h"
+#include "core/Text.h"
 #include "exchange/HouseStyle.h"
 
 #include <gumbo.h>
@@ -272,16 +273,7 @@ void ReadRecipe(const json_t* object, const PictureSource& pictures, const std::
     recipe.cookMinutes = Duration(object, "cookTime", recipe);
     TakePicture(recipe, ImageAddress(json_object_get(object, "image")), pictures);
 
-    std::string problem;
-    if (recipe.title.empty())
-        problem = "у рецепта нет названия (name)";
-    else if (recipe.ingredients.empty() && recipe.steps.empty())
-        problem = "в рецепте нет ни продуктов, ни шагов";
-    if (!problem.empty()) {
-        into.skipped.push_back({ReportLine::Outcome::Skipped, source, recipe.title, {problem}});
-        return;
-    }
-    into.recipes.push_back(std::move(recipe));
+    KeepIfWhole(std::move(recipe), "name", into);
 }
 
 void FindRecipes(const json_t* value, const PictureSource& pictures, const std::string& source,
@@ -475,7 +467,8 @@ void ReadHtmlPage(std::string_view html, const PictureSource& pictures, const st
         const GumboElement& element = node->v.element;
         if (element.tag == GUMBO_TAG_SCRIPT) {
             const GumboAttribute* type = gumbo_get_attribute(&element.attributes, "type");
-            if (!type || CollapseBlanks(type->value) != "application/ld+json" || element.children.length == 0)
+            if (!type || LowerCaseLatin(CollapseBlanks(type->value)) != "application/ld+json" ||
+                element.children.length == 0)
                 continue;
             ++script;
             const auto* text = static_cast<const GumboNode*>(element.children.data[0]);

@@ -3,6 +3,7 @@
 #include "core/Cp1251.h"
 #include "core/FileIo.h"
 #include "exchange/Exchange.h"
+#include "exchange/MealMaster.h"
 #include "exchange/Nextcloud.h"
 #include "exchange/SchemaOrg.h"
 
@@ -102,6 +103,19 @@ TEST(MealMaster, TheFourCodePagesGiveTheSameRecordsAndNameTheirPage) {
         EXPECT_EQ(RecordsOfRecipes(read.recipes, ignored), expected) << file;
         ASSERT_FALSE(read.recipes.empty());
         EXPECT_EQ(read.recipes[0].notes.at(0), std::string("файл прочитан в кодировке ") + page) << file;
+    }
+}
+
+TEST(MealMaster, AFileOfCapitalsIsReadInItsOwnCodePage) {
+    // The detector, made for running text, may name another Cyrillic page for capitals only.
+    const std::pair<const char*, CodePage> cases[] = {{"capitals-cp1251.mmf", CodePage::Cp1251},
+                                                      {"capitals-cp866.mmf", CodePage::Cp866},
+                                                      {"capitals-koi8r.mmf", CodePage::Koi8r}};
+    for (const auto& [file, page] : cases) {
+        CodePage used = CodePage::Detect;
+        const std::string text = DecodeText(ReadPathBytes(kFixtures / file), CodePage::Detect, used);
+        EXPECT_EQ(used, page) << file;
+        EXPECT_NE(text.find("Title: ЩИ ИЗ КАПУСТЫ"), std::string::npos) << file;
     }
 }
 

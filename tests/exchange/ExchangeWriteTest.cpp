@@ -216,6 +216,39 @@ TEST(Export, TheZipHoldsAFolderARecipeWithItsPicture) {
     EXPECT_NE(json.find("\"image\": \"full.jpg\""), std::string::npos);
 }
 
+TEST(Export, FolderNamesOfTheZipStayFolderNames) {
+    const std::pair<std::string, std::string> cases[] = {{"Борщ/щи", "Борщ_щи"},
+                                                         {"../x", "_x"},
+                                                         {"  ", "Рецепт"},
+                                                         {"Чай: \"с лимоном\"", "Чай_ _с лимоном_"},
+                                                         {"C:\\Windows", "C__Windows"},
+                                                         {"Торт.", "Торт"}};
+    for (const auto& [title, folder] : cases)
+        EXPECT_EQ(FolderName(title), folder) << title;
+    std::string longTitle;
+    for (int i = 0; i < 150; ++i)
+        longTitle += "я";
+    const std::string cut = FolderName(longTitle);
+    EXPECT_EQ(cut.size(), 200u);
+    EXPECT_TRUE(IsUtf8(cut));
+}
+
+TEST(Import, AZipEntryBeyondItsLimitIsRefusedBeforeItIsRead) {
+    ExchangeRecipe huge;
+    huge.title = "Огромный";
+    huge.ingredients = {std::string(17 << 20, 'a')};
+    ExchangeRecipe small;
+    small.title = "Маленький";
+    small.ingredients = {"Соль — щепотка"};
+    ReadResult read;
+    ReadNextcloudZip(WriteRecipes({huge, small}, ExportFormat::NextcloudZip), "big.zip", read);
+    ASSERT_EQ(read.recipes.size(), 1u);
+    EXPECT_EQ(read.recipes[0].title, "Маленький");
+    ASSERT_EQ(read.skipped.size(), 1u);
+    EXPECT_EQ(ReportText(read.skipped[0]),
+              "пропущено (big.zip: Огромный/recipe.json): запись слишком велика");
+}
+
 TEST(Export, AMissingTitleAndARepeatedOneAreTold) {
     BookFolder data;
     const std::vector<UserRecord> records = FixtureRecords();
@@ -240,9 +273,8 @@ TEST(DataTool, ImportAddsToTheUsersBookAndTellsWhatBecameOfEach) {
     const std::string file = ShellQuote((kFixtures / "recipes-cp1251.mmf").string());
     const auto dry = RunDataTool("import --dry-run " + file, ToolErrors::Apart);
     EXPECT_EQ(dry.status, 1) << "a recipe was left out";
-    EXPECT_NE(
-        dry.out.find("пропущен рецепт без названия (recipes-cp1251.mmf, рецепт 2): у рецепта нет названия"),
-        std::string::npos)
+    EXPECT_NE(dry.out.find("пропущено (recipes-cp1251.mmf, рецепт 2): у рецепта нет названия (Title)"),
+              std::string::npos)
         << dry.out;
     EXPECT_NE(dry.out.find("изменён «Щи из свежей капусты»"), std::string::npos) << dry.out;
     EXPECT_NE(dry.out.find("проба, книга не изменена: добавлено 2, из них изменено 2, пропущено 1"),
