@@ -29,9 +29,25 @@ struct JsonFree {
 };
 using JsonPtr = std::unique_ptr<json_t, JsonFree>;
 
+// The parser's options: no parse errors recorded. Gumbo keeps a copy of the open elements with each
+// error, so a page of many unclosed elements (40 000 nested <div>s) would take gigabytes and
+// seconds for errors nobody reads.
+const GumboOptions& ParseOptions() {
+    static const GumboOptions options = [] {
+        GumboOptions o = kGumboDefaultOptions;
+        o.max_errors = 0;
+        return o;
+    }();
+    return options;
+}
+
 struct GumboFree {
-    void operator()(GumboOutput* output) const { gumbo_destroy_output(&kGumboDefaultOptions, output); }
+    void operator()(GumboOutput* output) const { gumbo_destroy_output(&ParseOptions(), output); }
 };
+
+GumboOutput* ParsePage(std::string_view html) {
+    return gumbo_parse_with_options(&ParseOptions(), html.data(), html.size());
+}
 
 std::string Str(const json_t* value) {
     if (json_is_string(value))
@@ -450,8 +466,7 @@ void ReadJsonLd(std::string_view json, const PictureSource& pictures, const std:
 
 void ReadHtmlPage(std::string_view html, const PictureSource& pictures, const std::string& source,
                   ReadResult& into) {
-    std::unique_ptr<GumboOutput, GumboFree> output(
-        gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size()));
+    std::unique_ptr<GumboOutput, GumboFree> output(ParsePage(html));
     if (!output) {
         into.skipped.push_back({ReportLine::Outcome::Skipped, source, "", {"страница не читается"}});
         return;
@@ -496,8 +511,7 @@ void ReadHtmlPage(std::string_view html, const PictureSource& pictures, const st
 }
 
 std::string HtmlFragmentText(std::string_view html) {
-    std::unique_ptr<GumboOutput, GumboFree> output(
-        gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size()));
+    std::unique_ptr<GumboOutput, GumboFree> output(ParsePage(html));
     std::string out;
     if (output)
         CollectText(output->root, out);

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <sys/resource.h>
+
 using namespace snedaria;
 using namespace snedaria::exchange;
 
@@ -237,6 +239,22 @@ TEST(SchemaOrg, NumberedStepsTimesAndYieldsOfAJsonFile) {
     EXPECT_EQ(compote[0], "На 3 л:");
     // Prep and cook time make the total when the file gives none.
     EXPECT_EQ(compote.back(), "  Время: всего 1 ч 20 мин, активно 10 мин.");
+}
+
+TEST(SchemaOrg, APageOfManyUnclosedElementsTakesNoGreatMemory) {
+    // Each unclosed element is a parse error, and the parser would keep a copy of all the open
+    // elements with each: 20 000 nested <div>s took gigabytes.
+    std::string page;
+    for (int i = 0; i < 20000; ++i)
+        page += "<div>";
+    page += "<script type=\"application/ld+json\">{\"@type\": \"Recipe\", \"name\": \"Щи\", "
+            "\"recipeIngredient\": [\"Капуста — 1 кг\"]}</script>";
+    ReadResult read;
+    ReadHtmlPage(page, {}, "deep.html", read);
+    EXPECT_EQ(Titles(read), std::vector<std::string>{"Щи"});
+    rusage usage{};
+    ASSERT_EQ(getrusage(RUSAGE_SELF, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, 1024L * 1024) << "kilobytes at most";
 }
 
 TEST(Reading, FilesOfNoKnownKindOrNotThereAreNamedNotThrown) {
