@@ -44,16 +44,15 @@ int ImportCommand(const std::vector<std::string>& args) {
     if (files.empty())
         return Refuse("no file to import");
 
+    // The report goes file by file: what a file's reader left out, then what became of its recipes.
     exchange::Report report;
-    std::vector<exchange::ExchangeRecipe> recipes;
+    std::vector<exchange::UserRecord> records;
     for (const std::string& file : files) {
         exchange::ReadResult read = exchange::ReadRecipeFile(file, codePage);
-        for (auto& recipe : read.recipes)
-            recipes.push_back(std::move(recipe));
-        for (auto& line : read.skipped)
-            report.push_back(std::move(line));
+        report.insert(report.end(), read.skipped.begin(), read.skipped.end());
+        for (exchange::UserRecord& record : exchange::RecordsOfRecipes(read.recipes, report))
+            records.push_back(std::move(record));
     }
-    const std::vector<exchange::UserRecord> records = exchange::RecordsOfRecipes(recipes, report);
     if (!dryRun) {
         // The working folder as the program finds it at start: the user's own settings, else those of
         // the data folder it runs in, else the user's folder.
