@@ -126,6 +126,42 @@ TEST(HouseStyle, ARecipeTheBookCannotHoldIsRefusedWithWhy) {
     EXPECT_NE(ReportText(report.at(0)).find("Нет Названия рецепта!"), std::string::npos);
 }
 
+std::vector<std::string> Cp(const std::vector<std::string>& utf8) {
+    std::vector<std::string> out;
+    for (const std::string& line : utf8)
+        out.push_back(Utf8ToCp1251(line));
+    return out;
+}
+
+TEST(HouseStyle, ARecordTheCookWroteGoesOutWithAllItsText) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> record; // as UserBookRecord gives it, the single-space line first
+        std::vector<std::string> again;  // the record the exported recipe becomes
+    };
+    const Case cases[] = {
+        {"a recipe in the house style is the same record again",
+         {" ", "На 6 порций:", "Говядина — 600 г", "Для соуса:", "Сметана — 200 г", "  ",
+          "  1. Обжарьте мясо 10 минут.", "  2. Тушите под крышкой 1,5 часа,", "помешивая.",
+          "  Время: всего 1 ч 40 мин, активно 30 мин."},
+         {"На 6 порций:", "Говядина — 600 г", "Для соуса:", "Сметана — 200 г", "  ",
+          "  1. Обжарьте мясо 10 минут.", "  2. Тушите под крышкой 1,5 часа,", "помешивая.",
+          "  Время: всего 1 ч 40 мин, активно 30 мин."}},
+        {"free text without ingredients becomes its steps",
+         {" ", "Тесто замесить с вечера.", "Печь час."},
+         {"  ", "  1. Тесто замесить с вечера.", "  2. Печь час."}},
+        {"a record shown and saved again keeps its text after the extra single-space line",
+         {" ", " ", "Яйца — 2 шт.", "  ", "  1. Взбейте."},
+         {"Яйца — 2 шт.", "  ", "  1. Взбейте."}},
+    };
+    for (const Case& c : cases) {
+        const ExchangeRecipe recipe = FromUserRecord(Utf8ToCp1251("Запись"), Cp(c.record));
+        const RecordConversion conversion = ToUserRecord(recipe);
+        ASSERT_TRUE(conversion.record) << c.what;
+        EXPECT_EQ(conversion.record->lines, Cp(c.again)) << c.what;
+    }
+}
+
 // Every recipe of the fixtures, as records.
 std::vector<UserRecord> FixtureRecords() {
     std::vector<ExchangeRecipe> recipes;
