@@ -101,6 +101,8 @@ std::vector<DataFile> MakeTable() {
                  "the search by ingredients"});
     t.push_back({kProductKinds, Base::DataRoot, R, "ProductKinds::Read (shopping/ProductKinds.h)",
                  "the shopping list"});
+    t.push_back({kKitchenTable, Base::DataRoot, R, "KitchenTable::Read (shopping/KitchenTable.h)",
+                 "the shopping list's buying units"});
     t.push_back({kCookbookFile, Base::WorkDir, Presence::UserFile,
                  "LoadUserBook, UserBookRecord (userbook/UserBook.h)", "the personal cookbook, printing"});
     t.push_back({kRatingsFile, Base::WorkDir, Presence::UserFile, "RatingsFile (ratings/RatingsFile.h)",

@@ -130,9 +130,18 @@ KitchenTable KitchenTable::FromLines(const std::vector<std::string>& measures,
         if (text.empty())
             continue;
         if (section == Cp<"Имена">()) {
+            // "Мука пшеничная = Мука, Мука белая": the first name stands for the others.
             const std::size_t equals = text.find('=');
-            if (equals != std::string_view::npos)
-                table.names_[key(text.substr(equals + 1))] = key(text.substr(0, equals));
+            if (equals == std::string_view::npos)
+                continue;
+            const std::string known = key(text.substr(0, equals));
+            std::string_view others = text.substr(equals + 1);
+            while (!others.empty()) {
+                const std::size_t comma = std::min(others.find(','), others.size());
+                if (const std::string alias = key(others.substr(0, comma)); !alias.empty() && alias != known)
+                    table.names_[alias] = known;
+                others.remove_prefix(std::min(comma + 1, others.size()));
+            }
         } else if (section == Cp<"Штука">()) {
             const auto entry = NameAndValue(text);
             const std::optional<double> grams = entry ? Number(entry->second) : std::nullopt;

@@ -9,8 +9,8 @@
 // here in UTF-8), in sections:
 //     =Формы                  words the stemmer leaves apart that are one word
 //     огурец огурцы
-//     =Имена                  a whole name that means another: the first is the one the tables know
-//     Сахар-песок = Сахар
+//     =Имена                  whole names that mean one product: the first is the one the tables know
+//     Сахар-песок = Сахар, Сахарный песок
 //     =Штука                  grams of one piece; "(зубчик)" for a piece of another unit
 //     Яйцо: 55
 //     Чеснок (зубчик): 5

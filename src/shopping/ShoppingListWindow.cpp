@@ -13,6 +13,7 @@
 #include "platform/WindowLayout.h"
 #include "printing/PrintDocument.h"
 #include "printing/PrintJob.h"
+#include "shopping/KitchenTable.h"
 #include "shopping/ProductKinds.h"
 
 #include <QClipboard>
@@ -89,6 +90,7 @@ ShoppingListWindow::ShoppingListWindow(QWidget* parent)
 void ShoppingListWindow::ShowList(const std::vector<shopping::QueuedRecipe>& recipes) {
     RunEvent([&] {
         const auto kinds = shopping::ProductKinds::Read(shopping::ProductKindsFile(App().DataRoot));
+        const auto kitchen = shopping::KitchenTable::Read(App().DataRoot);
         std::vector<shopping::RecipeRequest> requests;
         for (const auto& recipe : recipes) {
             shopping::RecipeRequest request{recipe.title, false, {}, recipe.servings};
@@ -98,7 +100,7 @@ void ShoppingListWindow::ShowList(const std::vector<shopping::QueuedRecipe>& rec
             }
             requests.push_back(std::move(request));
         }
-        Fill(shopping::MakeShoppingList(requests, kinds));
+        Fill(shopping::MakeShoppingList(requests, kinds, kitchen));
         OpenWindow(this);
     });
 }
@@ -130,6 +132,8 @@ void ShoppingListWindow::Fill(const shopping::ShoppingList& list) {
                 kind, {FromCp(row.product), FromCp(row.amount), unit, from.join(QStringLiteral(", "))});
             item->setTextAlignment(kAmount, Qt::AlignRight | Qt::AlignVCenter);
             item->setToolTip(kProduct, FromCp(shopping::RowText(row)));
+            if (!row.detail.empty())
+                item->setToolTip(kAmount, QStringLiteral("В рецептах: ") + FromCp(row.detail));
             item->setToolTip(kRecipes, item->text(kRecipes));
         }
     }
