@@ -58,7 +58,11 @@ double RoundForCooking(double amount, const Unit& unit) {
             return RoundTo(amount, 10);
         return RoundTo(amount, 50);
     case UnitKind::Spoon:
+        break;
     case UnitKind::Piece:
+        // Half an onion is a measure; half a clove or half a bay leaf is not.
+        if (unit.one != Cp<"шт.">())
+            return RoundTo(amount, 1);
         break;
     }
     return RoundTo(amount, 0.5);

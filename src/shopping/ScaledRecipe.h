@@ -18,8 +18,8 @@ struct ScaledBody {
 ScaledBody ScaleRecipeBody(const std::vector<std::string>& body, double wanted);
 
 // A scaled amount rounded for the cook: grams and millilitres to 1 below 10, 5 below 100, 10 below
-// 1000 and 50 above; kilograms and litres to tenths; pieces, spoons and glasses to halves, never
-// below a half.
+// 1000 and 50 above; kilograms and litres to tenths; spoons, glasses and pieces ("шт.") to halves,
+// never below a half; cloves, leaves, bunches and the other units of whole things to whole ones.
 double RoundForCooking(double amount, const struct Unit& unit);
 
 } // namespace snedaria::shopping

@@ -43,7 +43,7 @@ TEST(ScaledRecipe, AmountsOfTheBlockAreScaledAndTheStepsStayAsWritten) {
                                "Камбала — 1,5 шт. (900 г)",
                                "Водка — 75 мл (по желанию)",
                                "Соль, перец — по вкусу",
-                               "Соль — 1,5 щепотки",
+                               "Соль — 2 щепотки",
                                "Картофель — 3 картофелины",
                                "Для заправки:",
                                "Мука — 1,5 ст. ложки",
@@ -80,9 +80,10 @@ TEST(ScaledRecipe, RoundingAsACookMeasures) {
                 return u;
         throw std::runtime_error(utf8);
     };
-    for (const Case& c : {Case{3.4, "г", 3}, Case{0.2, "г", 1}, Case{37, "г", 35}, Case{38, "мл", 40},
-                          Case{333, "г", 330}, Case{1234, "г", 1250}, Case{1.234, "кг", 1.2},
-                          Case{0.33, "шт.", 0.5}, Case{2.6, "ст. ложка", 2.5}, Case{2.8, "стакан", 3}}) {
+    for (const Case& c :
+         {Case{3.4, "г", 3}, Case{0.2, "г", 1}, Case{37, "г", 35}, Case{38, "мл", 40}, Case{333, "г", 330},
+          Case{1234, "г", 1250}, Case{1.234, "кг", 1.2}, Case{0.33, "шт.", 0.5}, Case{2.6, "ст. ложка", 2.5},
+          Case{2.8, "стакан", 3}, Case{2.5, "зубчик", 3}, Case{0.4, "лист", 1}, Case{1.4, "пучок", 1}}) {
         EXPECT_DOUBLE_EQ(RoundForCooking(c.amount, unit(c.unit)), c.rounded) << c.amount << " " << c.unit;
     }
 }
