@@ -70,11 +70,15 @@ private:
         fs::permissions(root_ / "run", fs::perms::owner_all, fs::perm_options::replace);
         ::setenv("XDG_DATA_HOME", (root_ / "xdg").c_str(), 1);
         ::setenv("XDG_RUNTIME_DIR", (root_ / "run").c_str(), 1);
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(Get().root_, ec);
-        });
     }
+    // Runs when the process ends normally, after the last input. (A handler given to atexit here
+    // would run only after this object is gone, and find no folder to remove.)
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
     fs::path root_;
 };
 

@@ -20,28 +20,41 @@ void ApplySettings(AppState& state, const std::vector<std::string>& lines) {
     state.WorkDir = line(4);
 }
 
-void LocateAndReadSettings(AppState& state) {
+SettingsFindings LocateAndReadSettings(AppState& state) {
+    SettingsFindings findings;
     state.WorkDir = kUserWorkDir;
     std::vector<std::string> lines;
     try {
         LineReader reader(state.WorkDir + layout::kSettingsFile);
         for (int i = 0; i < 5; ++i)
             lines.push_back(reader.ReadLine());
+        ApplySettings(state, lines);
     } catch (const IoError&) {
         state.WorkDir.clear();
+        lines.clear();
         LineReader reader(layout::kSettingsFile);
         for (int i = 0; i < 5; ++i)
             lines.push_back(reader.ReadLine());
         ApplySettings(state, lines);
-        state.WorkDir = DataFolderWorkDir(state.WorkDir);
-        lines.clear();
+        findings.fromDataFolder = true;
+        const std::string workDir = DataFolderWorkDir(state.WorkDir);
+        if (workDir != state.WorkDir) {
+            findings.workDirReplaced = true;
+            findings.namedWorkDir = state.WorkDir;
+            state.WorkDir = workDir;
+        }
+        const std::string dataRoot = DataFolderDataRoot(state.DataRoot);
+        if (dataRoot != state.DataRoot) {
+            findings.dataRootIgnored = true;
+            findings.namedDataRoot = state.DataRoot;
+            state.DataRoot = dataRoot;
+        }
     }
-    if (!lines.empty())
-        ApplySettings(state, lines);
     if (!state.WorkDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(ResolvePath(state.WorkDir), ec);
     }
+    return findings;
 }
 
 std::string DataFolderWorkDir(const std::string& workDir) {
@@ -52,6 +65,10 @@ std::string DataFolderWorkDir(const std::string& workDir) {
     const std::size_t rest = workDir.find_first_not_of("\\/", 2);
     return rest == std::string::npos || StaysInside(workDir.substr(rest)) ? workDir
                                                                           : std::string(kUserWorkDir);
+}
+
+std::string DataFolderDataRoot(const std::string& dataRoot) {
+    return StaysInside(dataRoot) ? dataRoot : std::string();
 }
 
 int CountSeparators(const std::string& name) {

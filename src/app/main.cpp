@@ -1,5 +1,6 @@
 // Снедария: a home cookbook. The program runs in its data folder (app/DataLocation.h says which).
 #include "app/DataLocation.h"
+#include "app/DataLocationStartup.h"
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "platform/MediaPlayer.h"
@@ -12,6 +13,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -19,8 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path DataFolder() {
+fs::path DataFolder(const std::string& option) {
     snedaria::DataFolderPlaces places;
+    places.option = option;
     if (const char* env = std::getenv("SNEDARIA_DATA"))
         places.environment = env;
     std::error_code ec;
@@ -33,7 +37,31 @@ fs::path DataFolder() {
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // The program's own options are read before the window system starts, which needs a display.
+    const snedaria::CommandLine line =
+        snedaria::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.action) {
+    case snedaria::CommandLine::Action::Help:
+        std::cout << snedaria::HelpText();
+        return 0;
+    case snedaria::CommandLine::Action::Version:
+        std::cout << snedaria::VersionText();
+        return 0;
+    case snedaria::CommandLine::Action::Usage:
+        std::cerr << snedaria::UsageText(line.error);
+        return 2;
+    case snedaria::CommandLine::Action::Run:
+        break;
+    }
+    // The window system sees its own options only.
+    std::vector<char*> qtArgv{argv[0]};
+    std::vector<std::string> qtOptions = line.qtOptions;
+    for (std::string& option : qtOptions)
+        qtArgv.push_back(option.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(qtArgv.size()) - 1;
+
+    QApplication app(qtArgc, qtArgv.data());
     QApplication::setApplicationName(QStringLiteral("Снедария"));
     QApplication::setQuitOnLastWindowClosed(false);
     // The desktop entry's name and icon, so the task bar and the window manager show the menu's icon.
@@ -47,7 +75,7 @@ int main(int argc, char** argv) {
                                {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
                                 QStringLiteral("Liberation Sans"), QStringLiteral("AG_Helvetica")});
 
-    fs::path data = DataFolder();
+    fs::path data = DataFolder(line.dataFolder);
     std::error_code ec;
     fs::current_path(data, ec);
     if (ec) {
@@ -55,6 +83,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    snedaria::ReviewDataFolderSettings(std::cerr);
     CreateForms();
     Form1->show();
     // A process that times the start-up names the write end of a pipe in SNEDARIA_STARTED_FD: one

@@ -2,23 +2,26 @@
 
 #include "core/Cp1251.h"
 #include "core/Errors.h"
+#include "core/FileIo.h"
 #include "platform/QtText.h"
 #include "platform/Wait.h"
 
 #include <QDateTime>
 #include <QFontMetrics>
+#include <QIODevice>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -30,19 +33,12 @@ bool pdfOnly = false;
 constexpr auto kFollowJob = std::chrono::seconds(20);
 constexpr int kPollMs = 100;
 
-// A new private file for a printer's job, in the user's runtime folder when there is one.
-std::string CreateSpoolFile() {
-    const char* base = std::getenv("XDG_RUNTIME_DIR");
-    if (!base || !*base)
-        base = std::getenv("TMPDIR");
-    if (!base || !*base)
-        base = "/tmp";
-    std::string name = std::string(base) + "/snedaria-print-XXXXXX.pdf";
-    const int fd = ::mkstemps(name.data(), 4);
-    if (fd < 0)
-        throw snedaria::AppError("Disk write error");
-    ::close(fd);
-    return name;
+// Resolution of the job's pages, as Qt's printer gives it in high resolution.
+constexpr int kDotsPerInch = 1200;
+
+[[noreturn]] void WriteFailed(const fs::path& file) {
+    throw snedaria::IoError(snedaria::IoError::Kind::WriteFault, "Disk write error",
+                            snedaria::AboutFile(file));
 }
 
 // "Принтер «NAME» ...:" and CUPS's reason on the next line, in the messages' code page.
@@ -80,6 +76,25 @@ QString PrinterStateMessage(const QString& printer) {
 }
 } // namespace
 
+// The PDF writer's output: the job's private file, through its descriptor. A failed write is kept
+// by the file and raised when the job ends, as the writer goes on regardless.
+class PrivateFileDevice : public QIODevice {
+public:
+    explicit PrivateFileDevice(snedaria::PrivateFile& file) : file_(file) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        return file_.Write(data, static_cast<std::size_t>(size)) ? size : -1;
+    }
+
+private:
+    snedaria::PrivateFile& file_;
+};
+
 PdfPrintingOnly::PdfPrintingOnly() : previous_(pdfOnly) {
     pdfOnly = true;
 }
@@ -96,74 +111,66 @@ PrintTarget ChoosePrintTarget(const fs::path& pdfFolder) {
             return target;
         }
     }
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    std::error_code ec;
-    for (int n = 1;; ++n) {
-        QString name = QStringLiteral("Печать-%1-%2.pdf").arg(stamp).arg(n);
-        fs::path file = pdfFolder / name.toStdString();
-        if (!fs::exists(file, ec)) {
-            target.pdfFile = fs::absolute(file, ec);
-            return target;
-        }
-    }
+    target.pdfFolder = pdfFolder;
+    return target;
 }
 
 qreal PointsForScreenPixels(int pixels) {
     return pixels * 72.0 / 96.0;
 }
 
-PrinterOutput::PrinterOutput(const PrintTarget& target, const QFont& font)
-    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), painter_(std::make_unique<QPainter>()),
-      font_(font) {
-    QMarginsF least; // the printer's own smallest margins, in millimetres
+PrinterOutput::PrinterOutput(const PrintTarget& target, const QFont& font) : font_(font) {
+    QMarginsF least;                // the printer's own smallest margins, in millimetres
+    QPageSize paper(QPageSize::A4); // the printer's own paper
     if (target.ToPdf()) {
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setPageSize(QPageSize(QPageSize::A4));
-        printer_->setOutputFileName(QString::fromStdString(target.pdfFile.string()));
+        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        file_.emplace(snedaria::PrivateFile::FirstFree(target.pdfFolder, [&](int n) {
+            return QStringLiteral("Печать-%1-%2.pdf").arg(stamp).arg(n).toStdString();
+        }));
     } else {
         // Drawn as PDF in the printer's own paper size and margins, then handed to CUPS by EndDoc.
         printerName_ = target.printerName;
-        spoolFile_ = CreateSpoolFile();
-        printer_->setPrinterName(printerName_);
-        QPageLayout printerLayout = printer_->pageLayout();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPrinterName(printerName_);
+        QPageLayout printerLayout = printer.pageLayout();
         printerLayout.setUnits(QPageLayout::Millimeter);
         least = printerLayout.minimumMargins();
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setPageSize(printerLayout.pageSize().isValid() ? printerLayout.pageSize()
-                                                                 : QPageSize(QPageSize::A4));
-        printer_->setOutputFileName(QString::fromStdString(spoolFile_));
+        if (printerLayout.pageSize().isValid())
+            paper = printerLayout.pageSize();
+        file_.emplace(snedaria::PrivateFile::InScratchFolder("snedaria-print", ".pdf"));
     }
+    device_ = std::make_unique<PrivateFileDevice>(*file_);
+    writer_ = std::make_unique<QPdfWriter>(device_.get());
+    writer_->setResolution(kDotsPerInch);
+    writer_->setTitle(QStringLiteral("Снедария"));
+    writer_->setCreator(QStringLiteral("Снедария"));
     // Margins a reader can hold the page by and a binder can punch, wider where the printer needs more.
-    QPageLayout layout = printer_->pageLayout();
-    layout.setUnits(QPageLayout::Millimeter);
-    least = QMarginsF(std::max(least.left(), layout.minimumMargins().left()),
-                      std::max(least.top(), layout.minimumMargins().top()),
-                      std::max(least.right(), layout.minimumMargins().right()),
-                      std::max(least.bottom(), layout.minimumMargins().bottom()));
-    layout.setMargins(QMarginsF(std::max(kPageMarginMm, least.left()), std::max(kPageMarginMm, least.top()),
-                                std::max(kPageMarginMm, least.right()),
-                                std::max(kPageMarginMm, least.bottom())));
-    printer_->setPageLayout(layout);
-    printer_->setDocName(QStringLiteral("Снедария"));
-    if (!painter_->begin(printer_.get()))
-        throw target.ToPdf() ? snedaria::AppError("Disk write error")
-                             : snedaria::AppError("Printer selected is not valid");
+    const QPageLayout layout(
+        paper, QPageLayout::Portrait,
+        QMarginsF(std::max(kPageMarginMm, least.left()), std::max(kPageMarginMm, least.top()),
+                  std::max(kPageMarginMm, least.right()), std::max(kPageMarginMm, least.bottom())),
+        QPageLayout::Millimeter);
+    writer_->setPageLayout(layout);
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(writer_.get()))
+        WriteFailed(file_->Path());
     painter_->setFont(font_);
     painter_->setPen(Qt::black);
 }
 
 PrinterOutput::~PrinterOutput() {
-    if (painter_->isActive())
+    // The painter draws into the writer and the writer into the file: they go first.
+    if (painter_ && painter_->isActive())
         painter_->end();
-    if (!spoolFile_.empty())
-        ::unlink(spoolFile_.c_str());
+    painter_.reset();
+    writer_.reset();
 }
 
 int PrinterOutput::PageWidth() const {
-    return printer_->width();
+    return writer_->width();
 }
 int PrinterOutput::PageHeight() const {
-    return printer_->height();
+    return writer_->height();
 }
 
 void PrinterOutput::SetPointSize(qreal points) {
@@ -172,35 +179,65 @@ void PrinterOutput::SetPointSize(qreal points) {
 }
 
 int PrinterOutput::TextHeight() const {
-    return QFontMetrics(font_, printer_.get()).height();
+    return QFontMetrics(font_, writer_.get()).height();
 }
 
 int PrinterOutput::TextWidth(const QString& text) const {
-    return QFontMetrics(font_, printer_.get()).horizontalAdvance(text);
+    return QFontMetrics(font_, writer_.get()).horizontalAdvance(text);
 }
 
 void PrinterOutput::TextOut(int x, int y, const QString& text) {
-    painter_->drawText(QPoint(x, y + QFontMetrics(font_, printer_.get()).ascent()), text);
+    painter_->drawText(QPoint(x, y + QFontMetrics(font_, writer_.get()).ascent()), text);
 }
 
 void PrinterOutput::NewPage() {
-    printer_->newPage();
+    if (!writer_->newPage())
+        WriteFailed(file_->Path());
 }
 
 void PrinterOutput::EndDoc() {
     if (painter_->isActive() && !painter_->end())
-        throw snedaria::AppError("Disk write error");
-    if (!printerName_.isEmpty())
-        SendToPrinter();
+        WriteFailed(file_->Path());
+    file_->Finish();
+    if (printerName_.isEmpty()) {
+        file_->Close();
+        file_->Keep();
+        return;
+    }
+    SendToPrinter();
 }
 
 void PrinterOutput::SendToPrinter() {
-    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, printerName_.toLocal8Bit().constData(),
-                                   spoolFile_.c_str(), "Снедария", 0, nullptr);
-    ::unlink(spoolFile_.c_str());
-    spoolFile_.clear();
+    // The job's file goes to the server through its descriptor, from the start.
+    const QByteArray name = printerName_.toLocal8Bit();
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), "Снедария", 0, nullptr);
     if (job == 0)
         PrinterFailed(printerName_, "не принял задание", QString::fromUtf8(cupsLastErrorString()));
+    bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), job, "Снедария", CUPS_FORMAT_PDF, 1) ==
+                HTTP_STATUS_CONTINUE;
+    int readError = ::lseek(file_->Descriptor(), 0, SEEK_SET) < 0 ? errno : 0;
+    char buffer[64 * 1024];
+    while (sent && readError == 0) {
+        const ssize_t n = ::read(file_->Descriptor(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            readError = n < 0 ? errno : 0;
+            break;
+        }
+        sent = cupsWriteRequestData(CUPS_HTTP_DEFAULT, buffer, static_cast<std::size_t>(n)) ==
+               HTTP_STATUS_CONTINUE;
+    }
+    const ipp_status_t status = cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData());
+    const QString reason = QString::fromUtf8(cupsLastErrorString());
+    if (readError != 0 || !sent || status > IPP_STATUS_OK_CONFLICTING)
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0); // no half a job on paper
+    if (readError != 0) {
+        snedaria::IoError e = snedaria::IoError::FromErrno(readError);
+        throw snedaria::IoError(e.kind(), e.what(), snedaria::AboutFile(file_->Path()));
+    }
+    if (!sent || status > IPP_STATUS_OK_CONFLICTING)
+        PrinterFailed(printerName_, "не принял задание", reason);
     const auto until = std::chrono::steady_clock::now() + kFollowJob;
     while (std::chrono::steady_clock::now() < until) {
         switch (JobState(printerName_, job)) {

@@ -1,12 +1,34 @@
 #include "printing/PrintJob.h"
 
+#include "core/AppState.h"
+#include "core/Cp1251.h"
+#include "core/Paths.h"
+#include "platform/Dialogs.h"
 #include "platform/QtText.h"
+
+#include <QWidget>
 
 namespace snedaria {
 
+bool OnePrintAtATime::Run(const std::function<void()>& print) {
+    if (running_)
+        return false;
+    running_ = true;
+    button_->setEnabled(false);
+    struct Done {
+        OnePrintAtATime& self;
+        ~Done() {
+            self.running_ = false;
+            self.button_->setEnabled(self.enableAfter_());
+        }
+    } done{*this};
+    print();
+    return true;
+}
+
 PrintTarget PrintLines(const std::vector<PrintLine>& lines, QFont font, int fallbackPixels,
                        const std::filesystem::path& pdfFolder) {
-    const PrintTarget target = ChoosePrintTarget(pdfFolder);
+    PrintTarget target = ChoosePrintTarget(pdfFolder);
     font.setPointSizeF(PointsForScreenPixels(font.pixelSize() > 0 ? font.pixelSize() : fallbackPixels));
     PrinterOutput printer(target, font);
     const qreal normal = printer.PointSize(), larger = normal + kLargerFontPoints;
@@ -31,7 +53,19 @@ PrintTarget PrintLines(const std::vector<PrintLine>& lines, QFont font, int fall
         printer.TextOut(line.x, line.y, FromCp(line.text));
     }
     printer.EndDoc();
+    if (target.ToPdf())
+        target.pdfFile = printer.File();
     return target;
+}
+
+std::filesystem::path PrintAndTell(const std::vector<PrintLine>& lines, const QFont& font, int fallbackPixels,
+                                   const std::string& saved) {
+    const PrintTarget target = PrintLines(lines, font, fallbackPixels, ResolvePath(App().WorkDir));
+    if (!target.ToPdf())
+        return {};
+    MessageDlg(Cp<"Принтер не найден. ">() + saved + "\n" + Utf8ToCp1251(target.pdfFile.string()),
+               TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);
+    return target.pdfFile;
 }
 
 } // namespace snedaria

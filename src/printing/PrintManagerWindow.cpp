@@ -49,6 +49,7 @@ TForm9::TForm9(QWidget* parent)
     ShoppingListButton->setGeometry(kLeft, 128, 132, 27);
     BitBtn3 = new TBitBtn(this, QStringLiteral("Выход"), TBitBtnKind::bkAbort);
     BitBtn3->setGeometry(kLeft, 172, 132, 27);
+    print_ = std::make_unique<snedaria::OnePrintAtATime>(BitBtn4, [] { return App().PrintQueue.Count > 0; });
     EnableCommands(false);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm9::BitBtn1Click);
@@ -60,7 +61,7 @@ TForm9::TForm9(QWidget* parent)
 }
 
 void TForm9::EnableCommands(bool on) {
-    BitBtn4->setEnabled(on);
+    BitBtn4->setEnabled(on && !print_->Running());
     BitBtn1->setEnabled(on);
     BitBtn2->setEnabled(on);
     ShoppingListButton->setEnabled(on);
@@ -108,17 +109,15 @@ void TForm9::BitBtn2Click() {
 }
 
 void TForm9::BitBtn4Click() {
-    RunEvent([this] {
-        const std::vector<snedaria::PrintLine> lines = snedaria::PreparePrint(App().PrintQueue);
+    print_->Run([this] {
+        RunEvent([this] {
+            const std::vector<snedaria::PrintLine> lines = snedaria::PreparePrint(App().PrintQueue);
 
-        const PrintTarget target =
-            snedaria::PrintLines(lines, ListBox1->font(), 14, snedaria::ResolvePath(App().WorkDir));
-        if (target.ToPdf()) {
-            lastPdfFile_ = target.pdfFile;
-            MessageDlg(snedaria::Cp<"Принтер не найден. Страницы сохранены в файл\n">() +
-                           snedaria::Utf8ToCp1251(target.pdfFile.string()),
-                       TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);
-        }
+            if (auto pdf = snedaria::PrintAndTell(lines, ListBox1->font(), 14,
+                                                  snedaria::Cp<"Страницы сохранены в файл">());
+                !pdf.empty())
+                lastPdfFile_ = std::move(pdf);
+        });
     });
 }
 

@@ -3,7 +3,10 @@
 // the servings to shop for, and the shopping list of them all.
 #include "platform/ProgramWindow.h"
 
+#include "printing/PrintJob.h"
+
 #include <filesystem>
+#include <memory>
 
 class QLabel;
 class TFxLabel;
@@ -45,5 +48,6 @@ public:
 private:
     void EnableCommands(bool on);
     std::filesystem::path lastPdfFile_;
+    std::unique_ptr<snedaria::OnePrintAtATime> print_; // "Печать" stays disabled while it runs
     ShoppingListWindow* shoppingList_ = nullptr;
 };

@@ -81,11 +81,14 @@ ShoppingListWindow::ShoppingListWindow(QWidget* parent)
     ExitButton = new TBitBtn(this, QStringLiteral("Выход"), TBitBtnKind::bkAbort);
     ExitButton->setGeometry(kWidth - 118, kHeight - 34, 110, 27);
 
+    print_ = std::make_unique<snedaria::OnePrintAtATime>(PrintButton);
     connect(PrintButton, &QPushButton::clicked, this, &ShoppingListWindow::PrintClick);
     connect(CopyButton, &QPushButton::clicked, this, &ShoppingListWindow::CopyClick);
     connect(ExitButton, &QPushButton::clicked, this, &ShoppingListWindow::ExitClick);
     InstallWindowKeys(this, nullptr, {ExitButton});
 }
+
+ShoppingListWindow::~ShoppingListWindow() = default;
 
 void ShoppingListWindow::ShowList(const std::vector<shopping::QueuedRecipe>& recipes) {
     RunEvent([&] {
@@ -141,19 +144,17 @@ void ShoppingListWindow::Fill(const shopping::ShoppingList& list) {
 }
 
 void ShoppingListWindow::PrintClick() {
-    RunEvent([this] {
-        // The list prints as the pages of the print manager do: the heading in the larger font.
-        std::vector<snedaria::PrintLine> lines;
-        for (std::size_t i = 0; i < text_.size(); ++i)
-            lines.push_back({i == 0 ? text_[i] : "   " + text_[i], i == 0});
-        const PrintTarget target =
-            snedaria::PrintLines(lines, ListTree->font(), 13, snedaria::ResolvePath(App().WorkDir));
-        if (target.ToPdf()) {
-            lastPdfFile_ = target.pdfFile;
-            MessageDlg(snedaria::Cp<"Принтер не найден. Список сохранён в файл\n">() +
-                           snedaria::Utf8ToCp1251(target.pdfFile.string()),
-                       TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);
-        }
+    print_->Run([this] {
+        RunEvent([this] {
+            // The list prints as the pages of the print manager do: the heading in the larger font.
+            std::vector<snedaria::PrintLine> lines;
+            for (std::size_t i = 0; i < text_.size(); ++i)
+                lines.push_back({i == 0 ? text_[i] : "   " + text_[i], i == 0});
+            if (auto pdf = snedaria::PrintAndTell(lines, ListTree->font(), 13,
+                                                  snedaria::Cp<"Список сохранён в файл">());
+                !pdf.empty())
+                lastPdfFile_ = std::move(pdf);
+        });
     });
 }
 

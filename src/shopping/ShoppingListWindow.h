@@ -5,6 +5,7 @@
 #include "shopping/ShoppingList.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ class QLabel;
 class QTreeWidget;
 class TBitBtn;
 class TFxLabel;
+namespace snedaria {
+class OnePrintAtATime;
+}
 
 namespace snedaria::shopping {
 
@@ -32,6 +36,7 @@ class ShoppingListWindow : public TProgramWindow {
     Q_OBJECT
 public:
     explicit ShoppingListWindow(QWidget* parent = nullptr);
+    ~ShoppingListWindow() override;
 
     // Makes the list for these recipes, shows it and brings the window to the front. The table of
     // kinds and the recipes are read now; a failure to read one is shown in the standard error box
@@ -57,4 +62,5 @@ private:
     void Fill(const snedaria::shopping::ShoppingList& list);
     std::vector<std::string> text_;
     std::filesystem::path lastPdfFile_;
+    std::unique_ptr<snedaria::OnePrintAtATime> print_; // "Печать" stays disabled while it runs
 };

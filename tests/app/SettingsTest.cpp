@@ -114,8 +114,11 @@ TEST(LocateSettingsTest, ADataFoldersWorkDirStaysInTheUsersFolder) {
         DataFolder data;
         data.Write("Brosk.ini", Lines({"1", "1", "", "", c.workDir}));
         AppState state;
-        LocateAndReadSettings(state);
+        const SettingsFindings findings = LocateAndReadSettings(state);
         EXPECT_EQ(state.WorkDir, c.used) << c.workDir;
+        // What was given instead is kept, so that start-up can look for the user's files there.
+        EXPECT_EQ(findings.workDirReplaced, std::string(c.workDir) != c.used) << c.workDir;
+        EXPECT_EQ(findings.namedWorkDir, findings.workDirReplaced ? c.workDir : "") << c.workDir;
     }
 }
 

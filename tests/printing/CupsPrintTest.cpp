@@ -12,7 +12,10 @@
 #include "support/PdfText.h"
 
 #include <QApplication>
+#include <QTest>
+#include <QTimer>
 
+#include "platform/BitBtn.h"
 #include "platform/ListBox.h"
 #include "platform/PrinterOutput.h"
 
@@ -187,6 +190,40 @@ TEST_F(CupsPrintTest, PrintsTheThreeQueuedEntriesAsOneJobOnTheDefaultPrinter) {
     }
     EXPECT_EQ(App().PrintQueue.Count, 3);
     EXPECT_EQ(Form9->ListBox1->Items().size(), 3u);
+}
+
+// The print follows its job for a while, handing on the window messages: meanwhile "Печать" is
+// disabled, and neither a press nor the window's activation starts or allows a second job.
+TEST_F(CupsPrintTest, ASecondPressWhileTheJobIsFollowedStartsNothing) {
+    // A stopped printer keeps the job waiting until the test lets it go.
+    ASSERT_EQ(Shell("cupsdisable " + queue), 0);
+    auto jobs = [&] { return testing_support::CommandOutput("lpstat -o " + queue + " | wc -l"); };
+    struct Seen {
+        bool ran = false, enabled = true, enabledAfterActivation = true;
+        std::string jobsBefore, jobsAfter;
+    } seen;
+    QTimer::singleShot(300, [&] {
+        seen.ran = true;
+        seen.jobsBefore = jobs();
+        seen.enabled = Form9->BitBtn4->isEnabled();
+        QTest::mouseClick(Form9->BitBtn4, Qt::LeftButton);
+        Form9->BitBtn4Click(); // a press that reaches the handler some other way
+        Form9->FormCreate();   // the window becomes active again
+        seen.enabledAfterActivation = Form9->BitBtn4->isEnabled();
+        if (const char* folder = std::getenv("SNEDARIA_SCREENSHOTS"))
+            Form9->grab().save(QString::fromUtf8(folder) + "/print-manager-while-printing.png");
+        seen.jobsAfter = jobs();
+        Shell("cupsenable " + queue);
+    });
+    QTest::mouseClick(Form9->BitBtn4, Qt::LeftButton);
+    ASSERT_TRUE(seen.ran) << "the print did not wait for its job";
+    EXPECT_EQ(seen.jobsBefore, "1\n");
+    EXPECT_EQ(seen.jobsAfter, "1\n") << "a second job was queued";
+    EXPECT_FALSE(seen.enabled);
+    EXPECT_FALSE(seen.enabledAfterActivation);
+    EXPECT_TRUE(answers.Texts().empty()) << answers.Texts().front();
+    EXPECT_TRUE(Form9->BitBtn4->isEnabled()) << "the print is over";
+    EXPECT_EQ(WaitForPrintedFiles().size(), 1u);
 }
 
 // A printer that refuses the job, and one whose device fails while it prints: the user is told

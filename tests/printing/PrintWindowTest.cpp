@@ -11,6 +11,7 @@
 #include "platform/PrinterOutput.h"
 #include "printing/PrintManagerWindow.h"
 #include "support/FormsFixture.h"
+#include "support/FullDisk.h"
 #include "support/PdfText.h"
 #include "userbook/CookbookWindow.h"
 
@@ -457,6 +458,28 @@ TEST_F(PrintWindowTest, AMissingSourceEndsThePrintBeforeAnyPage) {
     for (const auto& entry : fs::directory_iterator(snedaria::ResolvePath("c:\\broskar\\"), ec))
         EXPECT_NE(entry.path().extension(), ".pdf") << entry.path();
     EXPECT_EQ(App().PrintQueue.Count, 2);
+}
+
+// A working folder whose disk gives out under the PDF: the standard error box names the file, and
+// nothing says that the pages were saved.
+TEST_F(PrintWindowTest, APdfThatCannotBeWrittenWholeIsReportedWithItsName) {
+    Queue("Борщ", "db\\base.dba");
+    Queue("Совет", "db\\Secret.db");
+    Form9->FormCreate();
+    const fs::path work = snedaria::ResolvePath(App().WorkDir);
+    for (const auto& told : testing_support::PrintOnDisksThatFill(work, answers, [&] { Print(); })) {
+        SCOPED_TRACE(told.disk);
+        EXPECT_TRUE(told.pdfsLeft.empty()) << "a torn PDF is left: " << told.pdfsLeft.front();
+        ASSERT_EQ(told.texts.size(), 1u);
+        EXPECT_EQ(told.texts[0].rfind("Disk write error\n" + work.string() + "/Печать-", 0), 0u)
+            << told.texts[0];
+        EXPECT_NE(told.texts[0].find(".pdf"), std::string::npos) << told.texts[0];
+        EXPECT_EQ(App().PrintQueue.Count, 2);
+    }
+    // The same folder with room again prints and says so.
+    EXPECT_TRUE(fs::is_regular_file(Print()));
+    ASSERT_EQ(answers.Texts().size(), 1u);
+    EXPECT_EQ(answers.Texts()[0].rfind("Принтер не найден. Страницы сохранены в файл", 0), 0u);
 }
 
 TEST_F(PrintWindowTest, TheMainWindowPrintButtonOpensTheManager) {

@@ -3,6 +3,7 @@
 #include "app/Forms.h"
 #include "core/AppState.h"
 #include "core/Cp1251.h"
+#include "core/Paths.h"
 #include "platform/BitBtn.h"
 #include "platform/ListBox.h"
 #include "platform/PrinterOutput.h"
@@ -10,6 +11,7 @@
 #include "shopping/ServingsColumn.h"
 #include "shopping/ShoppingListWindow.h"
 #include "support/FormsFixture.h"
+#include "support/FullDisk.h"
 #include "support/PdfText.h"
 
 #include <QApplication>
@@ -267,6 +269,23 @@ TEST_F(ShoppingWindowTest, TheListCopiesAsPlainTextAndPrints) {
         EXPECT_TRUE(Contains(printed, line)) << line;
     // Printing leaves the queue as it was.
     EXPECT_EQ(App().PrintQueue.Count, 2);
+}
+
+TEST_F(ShoppingWindowTest, AListThatCannotBeWrittenWholeIsReportedWithItsName) {
+    Queue("Сырники");
+    Form9->FormCreate();
+    ShoppingListWindow* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    const fs::path work = snedaria::ResolvePath(App().WorkDir);
+    const auto press = [&] { QTest::mouseClick(list->PrintButton, Qt::LeftButton); };
+    for (const auto& told : testing_support::PrintOnDisksThatFill(work, answers, press)) {
+        SCOPED_TRACE(told.disk);
+        EXPECT_TRUE(told.pdfsLeft.empty()) << "a torn PDF is left: " << told.pdfsLeft.front();
+        ASSERT_EQ(told.texts.size(), 1u);
+        EXPECT_EQ(told.texts[0].rfind("Disk write error\n" + work.string() + "/Печать-", 0), 0u)
+            << told.texts[0];
+        EXPECT_TRUE(list->LastPdfFile().empty()) << "no list was printed";
+    }
 }
 
 TEST_F(ShoppingWindowTest, ARecipeMissingFromItsDatabaseIsNamedInTheList) {
