@@ -191,6 +191,7 @@ void TForm1::ConnectHandlers() {
     connect(Panel7, &RecipePanel::PictureOffered, BitBtn23, &QWidget::setVisible);
     connect(Panel7, &RecipePanel::RecipeShown, this, [this] { ShowLargeButtons(false); });
     InstallWindowKeys(this, nullptr);
+    InstallWindowKeys(Panel7, nullptr, {BitBtn1}); // Esc in the recipe's text is "&Назад"
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer1Timer);
     Timer1->start();
@@ -425,7 +426,7 @@ void TForm1::BitBtn23Click() {
 }
 
 void TForm1::BitBtn1Click() {
-    Panel7->hide();
+    Panel7->Close();
     ShowLargeButtons(true);
 }
 

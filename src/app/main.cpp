@@ -3,7 +3,9 @@
 #include "app/DataLocationStartup.h"
 #include "app/Forms.h"
 #include "app/MainWindow.h"
+#include "app/SingleInstance.h"
 #include "platform/MediaPlayer.h"
+#include "platform/WindowLayout.h"
 
 #include <QApplication>
 #include <QFont>
@@ -85,7 +87,10 @@ int main(int argc, char** argv) {
 
     snedaria::ReviewDataFolderSettings(std::cerr);
     CreateForms();
-    Form1->show();
+    // Shown in front and given the focus by the program itself: on an X server without a window
+    // manager nothing else activates it, and its first activation opens the opening window.
+    OpenWindow(Form1);
+    const auto running = SingleInstance::Start();
     // A process that times the start-up names the write end of a pipe in SNEDARIA_STARTED_FD: one
     // byte goes into it once the main window is up and the events of its showing are handled.
     if (const char* fd = std::getenv("SNEDARIA_STARTED_FD")) {

@@ -21,7 +21,9 @@ IoError IoError::FromErrno(int err, bool writing) {
     case ENAMETOOLONG:
         return IoError(Kind::PathNotFound, "File name too long");
     case ELOOP:
-        return IoError(Kind::PathNotFound, "Too many symbolic links");
+        // A loop of links is there, and no missing file: whoever takes a missing file for an empty
+        // one must not take this for it.
+        return IoError(Kind::Other, "Too many symbolic links");
     case EMFILE:
     case ENFILE:
         return IoError(Kind::Other, "Too many open files");

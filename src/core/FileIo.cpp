@@ -27,6 +27,9 @@ IoError ErrorFor(int err, const fs::path& path, bool writing) {
         if (!parent.empty() && !fs::is_directory(parent, ec))
             base = IoError(IoError::Kind::PathNotFound, "Path not found");
     }
+    if (err == ELOOP)
+        return IoError(base.kind(), base.what(),
+                       AboutFile(path) + Cp<": ссылки на файл замыкаются в кольцо">());
     return IoError(base.kind(), base.what(), AboutFile(path));
 }
 
@@ -54,8 +57,9 @@ void WriteAll(int fd, const std::string& bytes, const fs::path& path) {
 }
 
 // The file a name finally stands for: symbolic links are followed to their target, which may not
-// exist yet. Too many links (a loop) is ELOOP, as the system would say.
-fs::path FinalTarget(fs::path path) {
+// exist yet. Too many links (a loop) is ELOOP, as the system would say, for the name given.
+fs::path FinalTarget(const fs::path& named) {
+    fs::path path = named;
     for (int hops = 0; hops < 40; ++hops) {
         struct stat info;
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
@@ -66,7 +70,16 @@ fs::path FinalTarget(fs::path path) {
             return path;
         path = link.is_absolute() ? link : path.parent_path() / link;
     }
-    throw ErrorFor(ELOOP, path, true);
+    throw ErrorFor(ELOOP, named, true);
+}
+
+FileStamp StampOf(const struct stat& info) {
+    return {true,
+            static_cast<std::uint64_t>(info.st_dev),
+            static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::uint64_t>(info.st_size),
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+            static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
 }
 
 // ".User.db.tmp-XXXXXX" beside "User.db": the dot hides it, the rest says whose it is.
@@ -234,7 +247,19 @@ void RemoveStaleTemporaries(const std::string& name) {
     }
 }
 
-void RewriteFileSafely(const std::string& name, const std::string& bytes) {
+FileStamp StampOf(const fs::path& path) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0)
+        return {};
+    return StampOf(info);
+}
+
+fs::path UserFileTarget(const std::string& name) {
+    return FinalTarget(ResolvePath(name));
+}
+
+bool RewriteFileSafely(const std::string& name, const std::string& bytes,
+                       const std::function<bool()>& stillCurrent, FileStamp* written) {
     const fs::path named = ResolvePath(name);
     const fs::path path = FinalTarget(named);
     const fs::path dir = FolderOf(path);
@@ -287,12 +312,23 @@ void RewriteFileSafely(const std::string& name, const std::string& bytes) {
     }
     if (::fsync(fd) != 0)
         fail(errno);
+    if (stillCurrent && !stillCurrent()) {
+        ::close(fd);
+        ::unlink(tmpl.c_str());
+        return false;
+    }
     // The lock goes with the descriptor, after the rename, so no cleaner takes the file before it.
     if (::rename(tmpl.c_str(), path.c_str()) != 0)
         fail(errno);
+    // The rename changes the file's change time: the stamp is taken after it, from the file itself,
+    // whatever may have replaced the name since.
+    struct stat now;
+    if (written && ::fstat(fd, &now) == 0)
+        *written = StampOf(now);
     ::close(fd);
     // The rename itself must reach the disk too, or a crash could bring back the old name.
     SyncFolder(dir);
+    return true;
 }
 
 } // namespace snedaria

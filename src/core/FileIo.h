@@ -64,12 +64,32 @@ void EraseFile(const std::string& name);
 
 bool FileExists(const std::string& name);
 
+// One version of a file on disk: a rewrite compares them to tell that nobody replaced or wrote the
+// file meanwhile (a rename gives another inode; a write, another size or change time).
+struct FileStamp {
+    bool exists = false;
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modifiedNs = 0, changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the file at `path`, links followed; one that does not exist when there is none.
+FileStamp StampOf(const std::filesystem::path& path);
+
+// The file a user file's name stands for (a name as the windows build it), its symbolic links
+// followed to their target, which may not exist yet; IoError when the links run in a loop.
+std::filesystem::path UserFileTarget(const std::string& name);
+
 // Replaces a user file safely: the whole new content goes into a temporary file beside it, is
 // flushed to disk, and is renamed over the old file in one step. A symlinked file is replaced at its
 // target, so the link stays a link. The old file's permissions are kept; a new file gets 0600 less
 // the umask. Any failure removes the temporary file, leaves the old file as it was and raises
 // IoError. Temporaries that an earlier, killed run left behind are removed first.
-void RewriteFileSafely(const std::string& name, const std::string& bytes);
+//
+// `stillCurrent`, when given, is asked last, once the new content is on disk and just before the
+// rename: false gives up, removing the temporary and leaving the file as someone else made it, and
+// the function returns false. `written`, when given, receives the stamp of the new file.
+bool RewriteFileSafely(const std::string& name, const std::string& bytes,
+                       const std::function<bool()>& stillCurrent = {}, FileStamp* written = nullptr);
 
 // Removes the temporaries of RewriteFileSafely for the named file that no running save holds.
 void RemoveStaleTemporaries(const std::string& name);

@@ -77,13 +77,21 @@ fs::path ScratchFolder() {
 
 PrivateFile PrivateFile::InScratchFolder(const std::string& stem, const std::string& extension) {
     const fs::path dir = ScratchFolder();
-    std::string tmpl = (dir / (stem + ".XXXXXX" + extension)).string();
-    // mkostemps creates the file exclusively, mode 0600.
-    const int fd = ::mkostemps(tmpl.data(), static_cast<int>(extension.size()), O_CLOEXEC);
-    if (fd < 0)
-        throw FolderError(dir, errno);
-    ::flock(fd, LOCK_EX);
-    return PrivateFile(tmpl, fd);
+    // mkostemps creates the file exclusively, mode 0600. Another run starting now clears the folder
+    // of unheld files: it may take this one between its creation and its lock, and the lock then
+    // finds it unlinked, and a new one is made.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::string tmpl = (dir / (stem + ".XXXXXX" + extension)).string();
+        const int fd = ::mkostemps(tmpl.data(), static_cast<int>(extension.size()), O_CLOEXEC);
+        if (fd < 0)
+            throw FolderError(dir, errno);
+        struct stat mine;
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &mine) == 0 && mine.st_nlink > 0)
+            return PrivateFile(tmpl, fd);
+        ::close(fd);
+        ::unlink(tmpl.c_str());
+    }
+    throw IoError(IoError::Kind::WriteFault, "Disk write error", AboutFile(dir));
 }
 
 PrivateFile PrivateFile::FirstFree(const fs::path& folder, const std::function<std::string(int)>& name) {

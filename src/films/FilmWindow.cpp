@@ -291,10 +291,14 @@ void TFilm_f::BitBtn3Click() {
     hide();
 }
 
+// "Слайд-фильмы" opens the catalogue; "Рецепты" leaves the films for the recipes of the main
+// window, and the chooser waits for the next showing, as after "Выход".
 void TFilm_f::BitBtn4Click() {
-    Panel3->hide();
-    if (RadioButton1->isChecked()) {
-        ListBox1->clear();
-        LoadCatalogue();
+    if (RadioButton2->isChecked()) {
+        hide();
+        return;
     }
+    Panel3->hide();
+    ListBox1->clear();
+    LoadCatalogue();
 }

@@ -46,6 +46,7 @@ TForm2::TForm2(QWidget* parent) : TProgramWindow(parent, QStringLiteral("Сне�
     BitBtn1->setGeometry(379, 294, 68, 28);
 
     connect(Outline1, &TOutline::Click, this, &TForm2::Outline1Click);
+    connect(Outline1, &TOutline::EnterPressed, this, &TForm2::Outline1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
     InstallWindowKeys(this, nullptr, {BitBtn1});

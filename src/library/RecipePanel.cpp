@@ -61,6 +61,11 @@ RecipePanel::RecipePanel(QWidget* parent, TMediaPlayer& cues) : TPanel(parent), 
     Memo1->SetColors(QColor(0x80, 0x80, 0x80), QColor(0xFF, 0xFF, 0x00));
 }
 
+void RecipePanel::Close() {
+    hide();
+    emit PictureOffered(false);
+}
+
 void RecipePanel::OpenEntry(const std::string& title) {
     hide();
     Memo1->show();

@@ -26,6 +26,8 @@ public:
     void OpenEntry(const std::string& title);
     // "&Рассмотреть": asks for the picture window with the picture of the last recipe found.
     void ViewPicture();
+    // "&Назад": the recipe leaves the screen, and the offer of its picture with it.
+    void Close();
 
     TMemo* Memo1;
 

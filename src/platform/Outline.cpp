@@ -162,6 +162,7 @@ TOutline::TOutline(QWidget* parent) : QTreeView(parent), model_(new OutlineModel
 void TOutline::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
         emit DblClick();
+        emit EnterPressed();
         return;
     }
     QTreeView::keyPressEvent(event);

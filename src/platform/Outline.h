@@ -71,6 +71,9 @@ signals:
     // A double click on an item, or Enter on the current one, so the keyboard opens entries too.
     void DblClick();
     void Click();
+    // Enter on the current item, after DblClick: a list whose entries open on one click takes it
+    // for that click.
+    void EnterPressed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -85,34 +85,39 @@ std::optional<LineReader> RatingsFile::Reader() const {
     }
 }
 
-std::optional<std::vector<std::string>> RatingsFile::Lines() const {
-    auto reader = Reader();
-    if (!reader)
-        return std::nullopt;
-    // The rewrite reads at least one line, so an empty file counts as one empty line.
+std::vector<std::string> RatingsFile::LinesOf(std::string bytes) {
+    LineReader reader = LineReader::FromBytes(std::move(bytes));
     std::vector<std::string> lines;
     do
-        lines.push_back(reader->ReadLine());
-    while (!reader->Eof());
+        lines.push_back(reader.ReadLine());
+    while (!reader.Eof());
     return lines;
+}
+
+std::optional<std::vector<std::string>> RatingsFile::Lines() const {
+    auto bytes = ReadUserFile(name_);
+    if (!bytes)
+        return std::nullopt;
+    return LinesOf(std::move(*bytes));
 }
 
 RatingTitles RatingsFile::ReadRatingTitles() const {
     // The window lists the titles first: saves that a killed run left unfinished are cleared away.
     RemoveStaleTemporaries(name_);
     RatingTitles result;
-    auto reader = Reader();
-    if (!reader)
+    auto bytes = ReadUserFile(name_, view_);
+    if (!bytes)
         return result;
-    while (!reader->Eof()) {
-        if (reader->ReadLineView() != kStart)
+    LineReader reader = LineReader::FromBytes(std::move(*bytes));
+    while (!reader.Eof()) {
+        if (reader.ReadLineView() != kStart)
             continue;
-        result.titles.emplace_back(reader->ReadLineView());
+        result.titles.emplace_back(reader.ReadLineView());
         if (!result.first) {
             RatingValues values;
-            values.mark = reader->ReadLine();
-            values.day = reader->ReadLine();
-            values.month = reader->ReadLine();
+            values.mark = reader.ReadLine();
+            values.day = reader.ReadLine();
+            values.month = reader.ReadLine();
             result.first = std::move(values);
         }
     }
@@ -157,26 +162,37 @@ std::vector<std::string> RatingsFile::WithoutTitle(const std::vector<std::string
 }
 
 bool RatingsFile::WriteRating(const std::string& title, const RatingValues& values) const {
-    // A file made here begins with a line of a single space.
-    auto lines = Lines();
-    if (!lines)
-        lines = std::vector<std::string>{" "};
     bool existed = false;
-    auto kept = WithoutTitle(*lines, title, existed);
-    for (const std::string& line :
-         {std::string(kStart), title, values.mark, values.day, values.month, std::string(kEnd)})
-        kept.push_back(line);
-    RewriteFileSafely(name_, JoinLines(kept));
+    UpdateUserFile(
+        name_, MissingFile::IsNoFile,
+        [&](const std::optional<std::string>& bytes) -> std::optional<std::string> {
+            // A file made here begins with a line of a single space.
+            auto kept = WithoutTitle(bytes ? LinesOf(*bytes) : std::vector<std::string>{" "}, title, existed);
+            for (const std::string& line :
+                 {std::string(kStart), title, values.mark, values.day, values.month, std::string(kEnd)})
+                kept.push_back(line);
+            return JoinLines(kept);
+        },
+        view_);
     return existed;
 }
 
 bool RatingsFile::DeleteRating(const std::string& title) const {
-    auto lines = Lines();
-    if (!lines)
+    // Without a file there is nothing to lock either: no file at all is touched.
+    if (!StampOf(UserFileTarget(name_)).exists)
         return false;
-    bool existed = false;
-    RewriteFileSafely(name_, JoinLines(WithoutTitle(*lines, title, existed)));
-    return true;
+    bool opened = false;
+    UpdateUserFile(
+        name_, MissingFile::IsNoFile,
+        [&](const std::optional<std::string>& bytes) -> std::optional<std::string> {
+            opened = bytes.has_value();
+            if (!opened)
+                return std::nullopt;
+            bool existed = false;
+            return JoinLines(WithoutTitle(LinesOf(*bytes), title, existed));
+        },
+        view_);
+    return opened;
 }
 
 SortedRatings RatingsFile::SortRatings(SortOrder order) const {

@@ -11,8 +11,11 @@
 //
 // Lines outside records survive every rewrite. A write first drops every record of its title and
 // then appends the new one, so a title moves to the end whenever it is rated again. The file is
-// replaced as a whole through the safe rewrite, so no failure leaves the user without ratings.
+// replaced as a whole through the safe rewrite, so no failure leaves the user without ratings, and a
+// change reads it afresh under the lock of core/UserFileUpdate.h, so that a rating another copy of
+// the program wrote meanwhile stays.
 #include "core/TextLines.h"
+#include "core/UserFileUpdate.h"
 #include "library/DataLayout.h"
 
 #include <array>
@@ -50,9 +53,12 @@ struct SortedRatings {
 };
 
 // Every operation names the file by the work folder, as the windows build it ("c:\broskar\").
+// A window passes its view of the file: the listing and the changes then tell it whether the file
+// was still the version its list shows (UserFileUpdate.h).
 class RatingsFile {
 public:
-    explicit RatingsFile(std::string workDir) : name_(std::move(workDir) + layout::kRatingsFile) {}
+    explicit RatingsFile(std::string workDir, FileView* view = nullptr)
+        : name_(std::move(workDir) + layout::kRatingsFile), view_(view) {}
 
     RatingTitles ReadRatingTitles() const;
     // The values of the last record of the title.
@@ -71,11 +77,15 @@ private:
     std::optional<LineReader> Reader() const;
     // The file's lines, or nothing when there is no file (IoError as for Reader).
     std::optional<std::vector<std::string>> Lines() const;
+    // The lines of the file's bytes as every rewrite reads them: at least one, so an empty file
+    // counts as one empty line.
+    static std::vector<std::string> LinesOf(std::string bytes);
     // Copies the lines without any record of `title`; tells whether one was dropped.
     static std::vector<std::string> WithoutTitle(const std::vector<std::string>& lines,
                                                  const std::string& title, bool& existed);
 
     std::string name_;
+    FileView* view_;
 };
 
 } // namespace snedaria

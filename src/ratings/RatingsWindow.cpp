@@ -12,19 +12,24 @@
 #include "platform/Panel.h"
 #include "platform/QtText.h"
 #include "platform/TabbedNotebook.h"
+#include "platform/UserFileWatch.h"
 #include "platform/Wait.h"
 #include "platform/WindowKeys.h"
 #include "platform/WindowLayout.h"
 #include "ratings/RatingsFile.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 #include <functional>
 #include <optional>
@@ -41,18 +46,49 @@ bool IsAllDigits(const QString& text) {
     return true;
 }
 
-// A month field: a name typed whole or chosen from the list, which opens on the month shown.
+// The month whose name the typed text begins, as 0 to 11: letter case and ё/е do not matter, and
+// the text must fit one month only ("Ма" fits March and May); -1 when it fits none or several.
+int MonthByPrefix(const QString& typed) {
+    auto fold = [](QString text) { return text.toLower().replace(u'ё', u'е'); };
+    const QString key = fold(typed.trimmed());
+    if (key.isEmpty())
+        return -1;
+    int found = -1;
+    for (int i = 0; i < 12; ++i) {
+        if (!fold(FromCp(snedaria::MonthNames()[i])).startsWith(key))
+            continue;
+        if (found >= 0)
+            return -1;
+        found = i;
+    }
+    return found;
+}
+
+// A month field: a name chosen from the list, which opens on the month shown, or typed. A typed
+// text is taken when the user leaves the field or presses Enter: a beginning that fits one month
+// becomes that month's name, anything else is refused by the window's check. Text the window sets
+// is checked at once.
 class MonthBox : public QComboBox {
 public:
-    explicit MonthBox(QWidget* parent) : QComboBox(parent) {
+    MonthBox(QWidget* parent, std::function<void()> check) : QComboBox(parent), check_(std::move(check)) {
         setEditable(true);
         setInsertPolicy(QComboBox::NoInsert);
-        // No completion: a letter typed is refused as it stands, and is not quietly made a month.
+        // No completion while typing: a beginning that fits two months must not become one of them.
         setCompleter(nullptr);
         for (const auto& name : snedaria::MonthNames())
             addItem(FromCp(name));
         setCurrentIndex(-1);
         setEditText(QString());
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] { typing_ = true; });
+        connect(this, &QComboBox::currentTextChanged, this, [this] {
+            if (!typing_)
+                check_();
+        });
+        connect(this, &QComboBox::textActivated, this, [this] {
+            typing_ = false;
+            check_();
+        });
+        connect(lineEdit(), &QLineEdit::returnPressed, this, &MonthBox::TakeTyped);
     }
 
     void showPopup() override {
@@ -68,10 +104,89 @@ public:
             view()->setCurrentIndex(QModelIndex());
         }
     }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override {
+        QComboBox::focusOutEvent(event);
+        // Opening the drop-down list does not leave the field; leaving the window by Esc or by its
+        // exit buttons does not ask about a text left half typed.
+        if (event->reason() != Qt::PopupFocusReason && window()->isVisible())
+            TakeTyped();
+    }
+
+private:
+    void TakeTyped() {
+        if (!typing_)
+            return;
+        typing_ = false;
+        const int month = MonthByPrefix(currentText());
+        if (month >= 0 && currentText() != itemText(month))
+            setEditText(itemText(month)); // checked as the window's own text
+        else
+            check_();
+    }
+
+    std::function<void()> check_;
+    bool typing_ = false; // the user has typed since the text was last taken
 };
 
-QComboBox* MonthList(QWidget* parent) {
-    return new MonthBox(parent);
+// A rating's mark and date as the list shows them beside its title: "5 · 4 января", the month
+// in the genitive as a date reads. A day or month left empty, or a month that is no name, is left
+// out of the date.
+QString RatingNote(const snedaria::RatingValues& values) {
+    static const char16_t* const kOfMonth[12] = {u"января",   u"февраля", u"марта",  u"апреля",
+                                                 u"мая",      u"июня",    u"июля",   u"августа",
+                                                 u"сентября", u"октября", u"ноября", u"декабря"};
+    const int month = snedaria::MonthNumber(values.month);
+    const QString day = FromCp(values.day);
+    QString date;
+    if (month != 0)
+        date = day.isEmpty() ? FromCp(values.month) : day + u' ' + QString::fromUtf16(kOfMonth[month - 1]);
+    else
+        date = day;
+    const QString mark = FromCp(values.mark);
+    if (mark.isEmpty() || date.isEmpty())
+        return mark + date;
+    return mark + QStringLiteral(" · ") + date;
+}
+
+constexpr int kNoteRole = Qt::UserRole; // the entry's mark and date; its text stays the title
+
+// Draws an entry's mark and date at the right of the list, the title cut short before them.
+class MarkColumn : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QString note = index.data(kNoteRole).toString();
+        if (note.isEmpty()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem title = option;
+        initStyleOption(&title, index);
+        const int noteWidth = title.fontMetrics.horizontalAdvance(note) + 8;
+        const QWidget* list = option.widget;
+        QStyle* style = list ? list->style() : QApplication::style();
+        // The whole row is highlighted as usual, then the title and the note share it.
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &title, painter, list);
+        title.rect.setRight(title.rect.right() - noteWidth);
+        title.text = title.fontMetrics.elidedText(title.text, Qt::ElideRight, title.rect.width() - 4);
+        title.backgroundBrush = Qt::NoBrush;
+        title.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, title, index);
+        const bool chosen = option.state & QStyle::State_Selected;
+        painter->save();
+        painter->setFont(title.font);
+        painter->setPen(option.palette.color(chosen ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(option.rect.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, note);
+        painter->restore();
+    }
+};
+
+QComboBox* MonthList(QWidget* parent, std::function<void()> check) {
+    return new MonthBox(parent, std::move(check));
 }
 
 std::string RangeMessage(int highest) {
@@ -129,7 +244,7 @@ TFormOZ::TFormOZ(QWidget* parent)
     Panel3->CaptionLabel()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Panel3->setGeometry(6, 76, 330, 30);
     Edit2 = Field(Panel3, 68, 4, 40, false);
-    ComboBox1 = MonthList(Panel3);
+    ComboBox1 = MonthList(Panel3, [this] { ComboBox1Change(); });
     ComboBox1->setGeometry(190, 3, 134, 24);
 
     Memo1 = new TMemo(rate);
@@ -159,13 +274,14 @@ TFormOZ::TFormOZ(QWidget* parent)
     // Page "Оценено".
     ListBox1 = new TListBox(rated);
     ListBox1->setGeometry(6, 6, 260, 164);
+    ListBox1->setItemDelegate(new MarkColumn(ListBox1));
     // The caption spaces its two words over the mark field and the date fields below them.
     GroupBox1 = new QGroupBox(
         QStringLiteral("Оценка") + QString(49, u' ') + QStringLiteral("Дата") + QString(45, u' '), rated);
     GroupBox1->setGeometry(6, 176, 408, 52);
     Edit4 = Field(GroupBox1, 10, 22, 50);
     Edit5 = Field(GroupBox1, 236, 22, 40);
-    ComboBox2 = MonthList(GroupBox1);
+    ComboBox2 = MonthList(GroupBox1, [this] { ComboBox2Change(); });
     ComboBox2->setGeometry(282, 21, 118, 24);
 
     BitBtn6 = new TBitBtn(rated, QStringLiteral("&Сортировать"), TBitBtnKind::bkRetry);
@@ -189,10 +305,8 @@ TFormOZ::TFormOZ(QWidget* parent)
     connect(TabbedNotebook1, &TTabbedNotebook::Change, this, &TFormOZ::TabbedNotebook1Change);
     connect(Edit1, &QLineEdit::textChanged, this, &TFormOZ::Edit1Change);
     connect(Edit2, &QLineEdit::textChanged, this, &TFormOZ::Edit2Change);
-    connect(ComboBox1, &QComboBox::currentTextChanged, this, &TFormOZ::ComboBox1Change);
     connect(Edit4, &QLineEdit::textChanged, this, &TFormOZ::Edit4Change);
     connect(Edit5, &QLineEdit::textChanged, this, &TFormOZ::Edit5Change);
-    connect(ComboBox2, &QComboBox::currentTextChanged, this, &TFormOZ::ComboBox2Change);
     // A rating is chosen by a click or by the arrow keys; either way its values are shown.
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && !filling_)
@@ -213,10 +327,47 @@ std::string TFormOZ::RatingsFileFolder() const {
     return App().WorkDir;
 }
 
+TUserFileWatch* TFormOZ::RatingsWatch() {
+    if (!ratingsWatch_) {
+        ratingsWatch_ = new TUserFileWatch(this, RatingsFile(RatingsFileFolder()).Name());
+        connect(ratingsWatch_, &TUserFileWatch::Changed, this, &TFormOZ::RatingsFileChanged);
+    }
+    return ratingsWatch_;
+}
+
+RatingsFile TFormOZ::Ratings() {
+    return RatingsFile(RatingsFileFolder(), &RatingsWatch()->View());
+}
+
+void TFormOZ::RatingsFileChanged() {
+    // No command of the user asked for this: a file that cannot be read now says nothing here, and
+    // the next command on it reports why.
+    try {
+        RatingsFile file = Ratings();
+        std::vector<std::string> titles = file.ReadRatingTitles().titles;
+        if (listOrder_)
+            titles = file.SortRatings(*listOrder_).titles;
+        const int row = ListBox1->currentRow();
+        const std::string chosen = row >= 0 ? ListBox1->ItemText(row) : std::string();
+        FillList(titles, listOrder_);
+        filling_ = true;
+        ListBox1->setCurrentRow(PlaceToChooseAgain(titles, chosen, row + 1) - 1);
+        filling_ = false;
+    } catch (const snedaria::AppError&) {
+    }
+}
+
+void TFormOZ::ListWritten(bool existed, const std::string& title) {
+    if (RatingsWatch()->View().outdated)
+        RatingsFileChanged();
+    else if (!existed)
+        ListBox1->AddItem(title);
+}
+
 void TFormOZ::FormCreate() {
     RatingsStartDate = QDateTime::currentDateTime();
     RunEvent([this] {
-        auto titles = RatingsFile(RatingsFileFolder()).ReadRatingTitles();
+        auto titles = Ratings().ReadRatingTitles();
         FillList(titles.titles);
         if (titles.first) {
             Edit4->setText(FromCp(titles.first->mark));
@@ -274,10 +425,21 @@ void TFormOZ::SelectFirstEntry() {
         ListBox1Click();
 }
 
-void TFormOZ::FillList(const std::vector<std::string>& titles) {
+void TFormOZ::FillList(const std::vector<std::string>& titles, std::optional<snedaria::SortOrder> order) {
+    listOrder_ = order;
     filling_ = true;
     ListBox1->SetItems(titles);
     filling_ = false;
+    ShowMarks();
+}
+
+// Each listed title's last mark and date, read from the ratings file.
+void TFormOZ::ShowMarks() {
+    const RatingsFile file(RatingsFileFolder());
+    for (int row = 0; row < ListBox1->count(); ++row) {
+        const auto values = file.ReadRating(ListBox1->ItemText(row));
+        ListBox1->item(row)->setData(kNoteRole, values ? RatingNote(*values) : QString());
+    }
 }
 
 void TFormOZ::Reject(const char* message, const std::function<void()>& empty) {
@@ -359,6 +521,7 @@ void TFormOZ::ComboBox2Change() {
 
 void TFormOZ::RateEntry(const std::string& title) {
     Panel1->SetCaption(FromCp(title));
+    TabbedNotebook1->SetPageIndex(0); // the last rating left the window on "Оценено"
     OpenWindow(this);
 }
 
@@ -374,11 +537,10 @@ void TFormOZ::BitBtn1Click() {
         Animated1->SetFrame(0);
         Animated1->SetPlay(true);
         WaitWithMessages(RatingWaitMs);
-        const bool existed = RatingsFile(RatingsFileFolder())
-                                 .WriteRating(ToCp(title), {ToCp(Edit1->text()), ToCp(Edit2->text()),
-                                                            ToCp(ComboBox1->currentText())});
-        if (!existed)
-            ListBox1->AddItem(ToCp(title));
+        const bool existed = Ratings().WriteRating(
+            ToCp(title), {ToCp(Edit1->text()), ToCp(Edit2->text()), ToCp(ComboBox1->currentText())});
+        ListWritten(existed, ToCp(title));
+        ShowMarks();
         BitBtn4->setEnabled(true);
         TabbedNotebook1->SetPageIndex(1);
         SelectFirstEntry();
@@ -409,11 +571,10 @@ void TFormOZ::SaveList() {
         return;
     }
     RunEvent([this] {
-        const bool existed = RatingsFile(RatingsFileFolder())
-                                 .WriteRating(EditedRatingTitle, {ToCp(Edit4->text()), ToCp(Edit5->text()),
-                                                                  ToCp(ComboBox2->currentText())});
-        if (!existed)
-            ListBox1->AddItem(EditedRatingTitle);
+        const bool existed = Ratings().WriteRating(
+            EditedRatingTitle, {ToCp(Edit4->text()), ToCp(Edit5->text()), ToCp(ComboBox2->currentText())});
+        ListWritten(existed, EditedRatingTitle);
+        ShowMarks();
         BitBtn4->setEnabled(true);
     });
 }
@@ -439,7 +600,7 @@ void TFormOZ::BitBtn4Click() {
     if (row < 0)
         return;
     RunEvent([&] {
-        RatingsFile file(RatingsFileFolder());
+        RatingsFile file = Ratings();
         const std::string title = ListBox1->ItemText(row);
         if (!file.DeleteRating(title)) {
             BitBtn4->setEnabled(false);
@@ -464,15 +625,15 @@ void TFormOZ::BitBtn5Click() {
     Panel4->hide();
     BitBtn6->setText(QStringLiteral("Сортировать"));
     RunEvent([this] {
-        auto sorted = RatingsFile(RatingsFileFolder())
-                          .SortRatings(RadioButton1->isChecked() ? snedaria::SortOrder::ByMark
-                                                                 : snedaria::SortOrder::ByDate);
+        const auto order =
+            RadioButton1->isChecked() ? snedaria::SortOrder::ByMark : snedaria::SortOrder::ByDate;
+        auto sorted = RatingsFile(RatingsFileFolder()).SortRatings(order);
         if (!sorted.opened) {
             MessageDlg(snedaria::Cp<"Сортировка невозможна, нет данных">(), TMsgDlgType::mtError,
                        TMsgDlgButtons::mbOK);
             return;
         }
-        FillList(sorted.titles);
+        FillList(sorted.titles, order);
         ListBox1->setCurrentRow(-1);
         if (sorted.error)
             throw snedaria::AppError(*sorted.error);

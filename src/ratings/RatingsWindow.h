@@ -4,10 +4,12 @@
 // Page "Оценка" rates; page "Оценено" lists. Every rating lives in the ratings file (RatingsFile.h);
 // the window keeps only the list, the fields and one pending edit between its showings.
 #include "platform/ProgramWindow.h"
+#include "ratings/RatingsFile.h"
 
 #include <QDateTime>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@ class TListBox;
 class TMemo;
 class TPanel;
 class TTabbedNotebook;
+class TUserFileWatch;
 
 class TFormOZ : public TProgramWindow {
     Q_OBJECT
@@ -48,6 +51,11 @@ public:
     void BitBtn4Click();
     void BitBtn5Click();
     void SaveList();
+    // The ratings file changed on disk by another program: the list shows what it holds now, in the
+    // order it was shown in; the chosen rating stays chosen and the fields keep what they hold.
+    void RatingsFileChanged();
+    // The watch on the ratings file, which tells of such changes.
+    TUserFileWatch* RatingsWatch();
 
     TTabbedNotebook* TabbedNotebook1;
     // Page "Оценка".
@@ -86,14 +94,24 @@ protected:
 
 private:
     std::string RatingsFileFolder() const;
+    // The ratings file, read and changed with the version the list shows.
+    snedaria::RatingsFile Ratings();
+    // After a write of the title: the list gains it when it had no record, or is read again when
+    // another program had changed the file.
+    void ListWritten(bool existed, const std::string& title);
     // The checks of the fields; each says whether the text was accepted.
     bool CheckNumberField(QLineEdit* field, int highest);
     bool CheckMonthField(QComboBox* field);
     void EditedFieldAccepted(bool accepted, const QString& text);
     void Reject(const char* message, const std::function<void()>& empty);
     void SelectFirstEntry();
-    void FillList(const std::vector<std::string>& titles); // without choosing a rating meanwhile
+    // Without choosing a rating meanwhile; `order` is the sort that made the titles, none for the
+    // file's order.
+    void FillList(const std::vector<std::string>& titles, std::optional<snedaria::SortOrder> order = {});
+    void ShowMarks();
 
     bool emptying_ = false; // the window's own emptying of a field after a message is not checked
     bool filling_ = false;  // the list is being refilled: its passing changes choose nothing
+    std::optional<snedaria::SortOrder> listOrder_; // how the list is ordered, none for the file's order
+    TUserFileWatch* ratingsWatch_ = nullptr;
 };

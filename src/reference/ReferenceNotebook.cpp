@@ -21,6 +21,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
@@ -244,8 +245,21 @@ void ReferenceNotebook::CreateTablesPage(QWidget* tables) {
         ListBox10->AddItem(snedaria::Utf8ToCp1251(w.teaspoon));
     }
     ListBox8->AddItem("");
-    for (auto* column : {ListBox8, ListBox9, ListBox10})
+    // The value columns are disabled, so that a row is chosen through its product; they still read
+    // as the product column does, dark on white, not greyed out.
+    for (auto* column : {ListBox8, ListBox9, ListBox10}) {
         column->setEnabled(false);
+        QPalette colours = column->palette();
+        for (auto role : {QPalette::Base, QPalette::Text, QPalette::Highlight, QPalette::HighlightedText})
+            colours.setColor(QPalette::Disabled, role, colours.color(QPalette::Active, role));
+        column->setPalette(colours);
+    }
+    // The columns show whole rows: the last one seen is not cut by the lists' lower edge.
+    const int frame = 2 * ListBox7->frameWidth();
+    const int row = ListBox7->sizeHintForRow(0);
+    if (row > 0)
+        for (auto* column : {ListBox7, ListBox8, ListBox9, ListBox10})
+            column->resize(column->width(), (column->height() - frame) / row * row + frame);
     FxLabel3 = TableHeading(tables, "Старинная таблица мер и весов");
     ListBox6 = FixedList(tables, 100, 34, 412, 296, PixelFont("System", 12, true));
     ListBox6->SetItems(CpLines(snedaria::OldMeasures()));

@@ -17,6 +17,7 @@
 #include "platform/Memo.h"
 #include "platform/QtText.h"
 #include "platform/Wait.h"
+#include "platform/WindowKeys.h"
 #include "platform/WindowLayout.h"
 #include "search/SearchWalk.h"
 #include "search/SearchWorker.h"
@@ -142,6 +143,7 @@ void SearchPanel::ConnectHandlers() {
     connect(BitBtn11, &QPushButton::clicked, this, &SearchPanel::BitBtn11Click);
     // Enter in the search field is "Поиск"; while a search runs the button is off, and so is Enter.
     connect(Edit1, &QLineEdit::returnPressed, BitBtn11, &QAbstractButton::click);
+    InstallWindowKeys(this, BitBtn11, {BitBtn10});
     connect(RadioButton3, &QRadioButton::clicked, this, &SearchPanel::RadioButton3Click);
     connect(RadioButton4, &QRadioButton::clicked, this, &SearchPanel::RadioButton4Click);
     connect(ListBox4, &QListWidget::itemDoubleClicked, this, &SearchPanel::ListBox4DblClick);

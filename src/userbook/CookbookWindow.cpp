@@ -5,6 +5,7 @@
 #include "controls/FrameStripAnimation.h"
 #include "core/AppState.h"
 #include "core/Cp1251.h"
+#include "core/Errors.h"
 #include "core/PrintQueue.h"
 #include "core/ScratchFile.h"
 #include "platform/BitBtn.h"
@@ -12,6 +13,7 @@
 #include "platform/Memo.h"
 #include "platform/Outline.h"
 #include "platform/QtText.h"
+#include "platform/UserFileWatch.h"
 #include "platform/WindowKeys.h"
 #include "platform/WindowLayout.h"
 #include "userbook/UserBook.h"
@@ -69,6 +71,12 @@ bool AllWritable(const QString& title, const QString& text) {
     return false;
 }
 
+// The place (from 1) of the last item reading `title`, 0 when none does.
+int LastPlaceOf(const std::vector<std::string>& titles, const std::string& title) {
+    const auto found = std::find(titles.rbegin(), titles.rend(), title);
+    return found == titles.rend() ? 0 : static_cast<int>(titles.rend() - found);
+}
+
 std::vector<std::string> ItemTexts(const TOutline* outline) {
     std::vector<std::string> texts;
     for (int i = 1; i <= outline->ItemCount(); ++i)
@@ -111,12 +119,13 @@ TForm6::TForm6(QWidget* parent)
     BitBtn1->setGeometry(495, 94, 122, 27);
 
     Animated1 = PlacePictureStrip(this, 495, 150, 123, 109,
-                                  {.picture = "anim-userbook", .frameCount = 8, .interval = 150});
+                                  {.picture = "anim-userbook", .frameCount = 8, .interval = 150, .frame = 6});
 
     BitBtn2 = new TBitBtn(this, QStringLiteral("Выход"), TBitBtnKind::bkAbort);
     BitBtn2->setGeometry(495, 333, 122, 27);
 
     connect(Outline1, &TOutline::Click, this, &TForm6::Outline1Click);
+    connect(Outline1, &TOutline::EnterPressed, this, &TForm6::Outline1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm6::BitBtn1Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm6::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TForm6::BitBtn4Click);
@@ -129,8 +138,34 @@ std::string TForm6::BookName() const {
     return snedaria::UserBookName(App().WorkDir);
 }
 
+TUserFileWatch* TForm6::BookWatch() {
+    if (!bookWatch_) {
+        bookWatch_ = new TUserFileWatch(this, BookName());
+        connect(bookWatch_, &TUserFileWatch::Changed, this, &TForm6::BookChanged);
+    }
+    return bookWatch_;
+}
+
 void TForm6::FormCreate() {
-    RunEvent([this] { Outline1->SetItems(FlatItems(snedaria::LoadUserBook(BookName()))); });
+    RunEvent(
+        [this] { Outline1->SetItems(FlatItems(snedaria::LoadUserBook(BookName(), &BookWatch()->View()))); });
+}
+
+void TForm6::BookChanged() {
+    // No command of the user asked for this: a book that cannot be read now says nothing here, and
+    // the next command on it reports why.
+    try {
+        const auto titles = snedaria::UserBookTitles(BookName(), &BookWatch()->View());
+        // A book gone for a moment (between two steps of a sync tool) leaves the list as it is.
+        if (titles)
+            ShowTitles(*titles, Outline1->SelectedText(), Outline1->SelectedItem());
+    } catch (const snedaria::AppError&) {
+    }
+}
+
+void TForm6::ShowTitles(const std::vector<std::string>& titles, const std::string& chosen, int chosenAt) {
+    Outline1->SetItems(FlatItems(titles));
+    Outline1->SelectItem(PlaceToChooseAgain(titles, chosen, chosenAt));
 }
 
 void TForm6::Outline1Click() {
@@ -159,12 +194,16 @@ void TForm6::BitBtn1Click() {
         return;
     }
     RunEvent([&] {
-        snedaria::SaveUserBookRecord(BookName(), App().WorkDir + "Temp.$$$", title, lines);
+        snedaria::FileView& view = BookWatch()->View();
+        snedaria::SaveUserBookRecord(BookName(), App().WorkDir + "Temp.$$$", title, lines, &view);
         std::vector<std::string> titles = ItemTexts(Outline1);
         titles.push_back(title);
+        // Another program changed the book since the list was read: the list is read again.
+        if (view.outdated)
+            titles = snedaria::UserBookTitles(BookName(), &view).value_or(titles);
         Outline1->SetItems(FlatItems(titles));
         // The record just saved is the one chosen, for an immediate "В печать" or "Удалить".
-        Outline1->SelectItem(Outline1->ItemCount());
+        Outline1->SelectItem(LastPlaceOf(titles, title));
     });
 }
 
@@ -178,9 +217,12 @@ void TForm6::BitBtn3Click() {
         return;
     }
     RunEvent([&] {
-        snedaria::DeleteUserBookRecord(BookName(), Outline1->ItemText(selected));
+        snedaria::FileView& view = BookWatch()->View();
+        snedaria::DeleteUserBookRecord(BookName(), Outline1->ItemText(selected), &view);
         std::vector<std::string> titles = ItemTexts(Outline1);
         titles.erase(titles.begin() + (selected - 1));
+        if (view.outdated)
+            titles = snedaria::UserBookTitles(BookName(), &view).value_or(titles);
         Outline1->SetItems(FlatItems(titles));
         // The title that took its place is chosen, or the one before it when the last went; the
         // deleted text leaves the editor.

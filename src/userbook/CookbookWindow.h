@@ -3,6 +3,7 @@
 #include "platform/ProgramWindow.h"
 
 #include <string>
+#include <vector>
 
 class QLabel;
 class TFxLabel;
@@ -11,6 +12,7 @@ class TAnimated;
 class TBitBtn;
 class TMemo;
 class TOutline;
+class TUserFileWatch;
 
 class TForm6 : public TProgramWindow {
     Q_OBJECT
@@ -36,6 +38,15 @@ public:
     TAnimated* Animated1;
     TBitBtn* BitBtn2; // "Выход"
 
+    // The book changed on disk by another program: the list shows what it holds now.
+    void BookChanged();
+    // The watch on the book, which tells of such changes.
+    TUserFileWatch* BookWatch();
+
 private:
     std::string BookName() const;
+    // The list as the book holds it, the chosen title chosen again, the editor left as it is.
+    void ShowTitles(const std::vector<std::string>& titles, const std::string& chosen, int chosenAt);
+
+    TUserFileWatch* bookWatch_ = nullptr;
 };

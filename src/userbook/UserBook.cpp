@@ -30,20 +30,9 @@ std::string UserBookName(const std::string& workDir) {
     return workDir + layout::kCookbookFile;
 }
 
-std::vector<std::string> LoadUserBook(const std::string& bookName) {
-    // The book is loaded at start: saves that a killed run left unfinished are cleared away.
-    RemoveStaleTemporaries(bookName);
-    std::string bytes;
-    try {
-        bytes = ReadFileBytes(bookName);
-    } catch (const IoError& e) {
-        // Only a book that is not there is made anew; one that is there but cannot be read is the
-        // user's and is left alone.
-        if (e.kind() != IoError::Kind::FileNotFound)
-            throw;
-        RewriteFileSafely(bookName, JoinLines({kSeparator}));
-        return {};
-    }
+namespace {
+
+std::vector<std::string> TitlesOf(std::string bytes) {
     std::vector<std::string> titles;
     LineReader book = LineReader::FromBytes(std::move(bytes));
     while (!book.Eof()) {
@@ -54,6 +43,37 @@ std::vector<std::string> LoadUserBook(const std::string& bookName) {
             titles.push_back(title);
     }
     return titles;
+}
+
+} // namespace
+
+std::vector<std::string> LoadUserBook(const std::string& bookName, FileView* view) {
+    // The book is loaded at start: saves that a killed run left unfinished are cleared away.
+    RemoveStaleTemporaries(bookName);
+    if (auto bytes = ReadUserFile(bookName, view))
+        return TitlesOf(std::move(*bytes));
+    // Only a book that is not there is made anew; one that is there but cannot be read is the
+    // user's and is left alone (ReadUserFile raised). Another copy of the program starting at the
+    // same moment may have made it first.
+    std::vector<std::string> titles;
+    UpdateUserFile(
+        bookName, MissingFile::IsNoFile,
+        [&](const std::optional<std::string>& bytes) -> std::optional<std::string> {
+            if (bytes) {
+                titles = TitlesOf(*bytes);
+                return std::nullopt;
+            }
+            titles.clear();
+            return JoinLines({kSeparator});
+        },
+        view);
+    return titles;
+}
+
+std::optional<std::vector<std::string>> UserBookTitles(const std::string& bookName, FileView* view) {
+    if (auto bytes = ReadUserFile(bookName, view))
+        return TitlesOf(std::move(*bytes));
+    return std::nullopt;
 }
 
 std::vector<std::string> UserBookRecord(const std::string& bookName, const std::string& title) {
@@ -90,47 +110,59 @@ std::optional<std::string> RecordProblem(const std::string& title, const std::ve
 }
 
 void SaveUserBookRecord(const std::string& bookName, const std::string& editorFile, const std::string& title,
-                        const std::vector<std::string>& editorLines) {
-    std::vector<std::string> lines = ReadAllLines(bookName);
-    if (lines.empty())
-        lines.push_back("");
-    if (!EndsClosed(lines))
-        lines.push_back(kSeparator);
+                        const std::vector<std::string>& editorLines, FileView* view) {
     std::vector<std::string> text = ThroughScratchFile(editorFile, editorLines);
     if (text.empty())
         text.push_back("");
-    lines.push_back(title);
-    lines.push_back(" ");
-    lines.insert(lines.end(), text.begin(), text.end());
-    lines.push_back(kSeparator);
-    RewriteFileSafely(bookName, JoinLines(lines));
+    UpdateUserFile(
+        bookName, MissingFile::IsAnError,
+        [&](const std::optional<std::string>& bytes) -> std::optional<std::string> {
+            std::vector<std::string> lines = SplitLines(*bytes);
+            if (lines.empty())
+                lines.push_back("");
+            if (!EndsClosed(lines))
+                lines.push_back(kSeparator);
+            lines.push_back(title);
+            lines.push_back(" ");
+            lines.insert(lines.end(), text.begin(), text.end());
+            lines.push_back(kSeparator);
+            return JoinLines(lines);
+        },
+        view);
 }
 
-bool DeleteUserBookRecord(const std::string& bookName, const std::string& title) {
-    std::vector<std::string> kept;
-    bool removed = false, skipping = false, afterSeparator = false;
-    LineReader book(bookName);
-    while (!book.Eof()) {
-        std::string line = book.ReadLine();
-        bool isTitle = afterSeparator;
-        // A title line is never itself a separator, even when it reads "####".
-        afterSeparator = !isTitle && line == kSeparator;
-        if (skipping) {
-            // The separator closing the record goes with it; the line after it is still a title.
-            if (afterSeparator)
-                skipping = false;
-            continue;
-        }
-        if (isTitle && !removed && line == title) {
-            removed = skipping = true;
-            continue;
-        }
-        kept.push_back(line);
-    }
-    if (!removed)
-        return false;
-    RewriteFileSafely(bookName, JoinLines(kept));
-    return true;
+bool DeleteUserBookRecord(const std::string& bookName, const std::string& title, FileView* view) {
+    bool removed = false;
+    UpdateUserFile(
+        bookName, MissingFile::IsAnError,
+        [&](const std::optional<std::string>& bytes) -> std::optional<std::string> {
+            std::vector<std::string> kept;
+            bool skipping = false, afterSeparator = false;
+            removed = false;
+            LineReader book = LineReader::FromBytes(*bytes);
+            while (!book.Eof()) {
+                std::string line = book.ReadLine();
+                bool isTitle = afterSeparator;
+                // A title line is never itself a separator, even when it reads "####".
+                afterSeparator = !isTitle && line == kSeparator;
+                if (skipping) {
+                    // The separator closing the record goes with it; the line after it is still a title.
+                    if (afterSeparator)
+                        skipping = false;
+                    continue;
+                }
+                if (isTitle && !removed && line == title) {
+                    removed = skipping = true;
+                    continue;
+                }
+                kept.push_back(line);
+            }
+            if (!removed)
+                return std::nullopt;
+            return JoinLines(kept);
+        },
+        view);
+    return removed;
 }
 
 } // namespace snedaria

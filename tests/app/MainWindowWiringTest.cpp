@@ -131,8 +131,20 @@ const std::vector<Row>& Rows() {
          [] {
              EXPECT_TRUE(Form1->Panel7->isHidden());
              EXPECT_TRUE(Form1->BitBtn1->isHidden());
+             EXPECT_TRUE(Form1->BitBtn23->isHidden()) << "\"Рассмотреть\" is left with the recipe's picture";
              for (QWidget* button : {Form1->BitBtn9, Form1->BitBtn3, Form1->BitBtn4})
                  EXPECT_FALSE(button->isHidden());
+         }},
+        {"EscInTheRecipeBringsTheTreeBack", ShowBorsch,
+         [] {
+             Form1->Panel7->Memo1->setFocus();
+             QTest::keyClick(Form1->Panel7->Memo1, Qt::Key_Escape);
+         },
+         [] {
+             EXPECT_TRUE(Form1->Panel7->isHidden());
+             EXPECT_TRUE(Form1->BitBtn1->isHidden());
+             EXPECT_TRUE(Form1->BitBtn23->isHidden());
+             EXPECT_FALSE(Form1->BitBtn9->isHidden());
          }},
         {"BitBtn9OpensThePersonalCookbook",
          {},

@@ -9,6 +9,8 @@
 #include "platform/BitBtn.h"
 #include "support/WiringTable.h"
 
+#include <QPlainTextEdit>
+
 using snedaria::App;
 using namespace testing_support;
 
@@ -48,6 +50,12 @@ const std::vector<WiringRow> kAboutWindow = {
      [](Scene&) { return Hidden(Form10, "the about window"); }},
     {"Esc", ShowAbout, [] { return Form10; }, Key(Qt::Key_Escape),
      [](Scene&) { return Hidden(Form10, "the about window"); }},
+    // The window opens on "Ok": Enter closes it and adds no line to the note.
+    {"Enter", ShowAbout, [] { return Form10; }, Key(Qt::Key_Return),
+     [](Scene&) {
+         return Both(Hidden(Form10, "the about window"),
+                     Seen(!Form10->Memo1->toPlainText().endsWith(u'\n'), "the note has no new line"));
+     }},
 };
 INSTANTIATE_TEST_SUITE_P(TForm10, SmallWindowsWiring, ::testing::ValuesIn(kAboutWindow), RowName);
 

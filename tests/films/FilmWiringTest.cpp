@@ -12,6 +12,7 @@
 #include "support/WiringTable.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 using snedaria::App;
@@ -100,6 +101,17 @@ const std::vector<WiringRow> kFilmWindow = {
      [](Scene&) { return Shown(Film_f->Panel4, "the help panel"); }},
     {"BitBtn4_ChooserOk", ShowFilms, [] { return Film_f->BitBtn4; }, Click(),
      [](Scene&) { return Hidden(Film_f->Panel3, "the chooser"); }},
+    // "Рецепты" leaves the films for the recipes; the chooser waits for the next showing.
+    {"BitBtn4_ChooserOkOnRecipes",
+     [](Scene& scene) {
+         ShowFilms(scene);
+         Film_f->RadioButton2->setChecked(true);
+     },
+     [] { return Film_f->BitBtn4; }, Click(),
+     [](Scene&) {
+         return Both(Hidden(Film_f, "the film window"),
+                     Seen(!Film_f->Panel3->isHidden(), "the chooser stays"));
+     }},
     {"Enter_OnTheChooser", ShowFilms, [] { return Film_f; }, Key(Qt::Key_Return),
      [](Scene&) { return Hidden(Film_f->Panel3, "the chooser"); }},
     {"BitBtn3_NoticeOk", ShowNotice, [] { return Film_f->BitBtn3; }, Click(), NoticeLeft},

@@ -52,6 +52,25 @@ const std::vector<WiringRow> kCollectionWindow = {
      [](Scene&) { return Hidden(Form2, "the collection window"); }},
     {"Esc", ShowHelp, [] { return Form2; }, Key(Qt::Key_Escape),
      [](Scene&) { return Hidden(Form2, "the collection window"); }},
+    // The picture button hid the list and "Ok" with it; Esc still leaves.
+    {"Esc_WithTheListHidden",
+     [](Scene& scene) {
+         ShowHelp(scene);
+         Form2->BitBtn2Click();
+     },
+     [] { return Form2; }, Key(Qt::Key_Escape),
+     [](Scene&) { return Hidden(Form2, "the collection window"); }},
+    {"Enter_OnATitle",
+     [](Scene& scene) {
+         ShowHelp(scene);
+         Form2->Outline1->SelectItem(2);
+     },
+     [] { return Form2->Outline1; }, Key(Qt::Key_Return),
+     [](Scene&) {
+         return Both(
+             Shown(Form4, "the article window"),
+             Seen(App().ActiveArticleTitle == Cp<"Как печатать">(), "the chosen title is the article's"));
+     }},
 };
 INSTANTIATE_TEST_SUITE_P(TForm2, LibraryWiring, ::testing::ValuesIn(kCollectionWindow), RowName);
 
@@ -78,6 +97,12 @@ const std::vector<WiringRow> kArticleWindow = {
      [](Scene&) { return Hidden(Form4, "the article window"); }},
     {"Esc", ShowArticle, [] { return Form4; }, Key(Qt::Key_Escape),
      [](Scene&) { return Hidden(Form4, "the article window"); }},
+    // The window opens on "Ok": Enter closes it and adds no line to the article's text.
+    {"Enter", ShowArticle, [] { return Form4; }, Key(Qt::Key_Return),
+     [](Scene&) {
+         return Both(Hidden(Form4, "the article window"),
+                     Seen(!Form4->Memo1->toPlainText().endsWith(u'\n'), "the text has no new line"));
+     }},
 };
 INSTANTIATE_TEST_SUITE_P(TForm4, LibraryWiring, ::testing::ValuesIn(kArticleWindow), RowName);
 

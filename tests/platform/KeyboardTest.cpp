@@ -23,8 +23,8 @@ namespace {
 
 // ---- Enter and Esc ----
 
-// A window with a text field, a memo, a default button, one more button and two exit buttons of
-// which only one is shown at a time, as on the ratings window's two pages.
+// A window with a text field, a memo, a default button, one more button and two exit buttons on
+// two pages of which only one is shown at a time, as on the ratings window.
 class WindowKeysTest : public ::testing::Test {
 public:
     void SetUp() override {
@@ -34,16 +34,21 @@ public:
         memo->move(0, 30);
         ok = Button("ok", 0);
         other = Button("other", 1);
-        firstExit = Button("exit 1", 2);
-        secondExit = Button("exit 2", 3);
-        firstExit->hide();
+        firstPage = new QWidget(&window);
+        secondPage = new QWidget(&window);
+        firstExit = Button("exit 1", 2, firstPage);
+        secondExit = Button("exit 2", 3, secondPage);
+        firstPage->hide();
         InstallWindowKeys(&window, ok, {firstExit, secondExit});
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    QPushButton* Button(const char* name, int place) {
-        auto* b = new QPushButton(QString::fromUtf8(name), &window);
-        b->setGeometry(200, 30 * place, 90, 25);
+    QPushButton* Button(const char* name, int place, QWidget* page = nullptr) {
+        auto* b = new QPushButton(QString::fromUtf8(name), page ? page : &window);
+        if (page)
+            page->setGeometry(200, 30 * place, 90, 25);
+        else
+            b->setGeometry(200, 30 * place, 90, 25);
         QObject::connect(b, &QPushButton::clicked, [this, name] { pressed.push_back(name); });
         return b;
     }
@@ -51,6 +56,7 @@ public:
     QWidget window;
     QLineEdit* edit;
     QPlainTextEdit* memo;
+    QWidget *firstPage, *secondPage;
     QPushButton *ok, *other, *firstExit, *secondExit;
     std::vector<std::string> pressed;
 };
@@ -87,13 +93,89 @@ TEST_F(WindowKeysTest, HiddenOrDisabledButtonsAreNotPressed) {
     edit->setFocus();
     ok->setEnabled(false);
     QTest::keyClick(edit, Qt::Key_Return);
-    secondExit->hide();
+    secondPage->hide();
     QTest::keyClick(edit, Qt::Key_Escape);
     EXPECT_TRUE(pressed.empty());
-    // The other page's exit button, once shown, answers Esc.
-    firstExit->show();
+    // The other page's exit button, once its page is shown, answers Esc.
+    firstPage->show();
     QTest::keyClick(edit, Qt::Key_Escape);
     EXPECT_EQ(pressed, std::vector<std::string>{"exit 1"});
+}
+
+// The search field's case: its Enter starts something that hides its panel, and the focus moves
+// to a button of the window meanwhile. The key is the field's alone.
+TEST_F(WindowKeysTest, EnterUsedByAFieldIsAnsweredByNothingElse) {
+    auto* search = new QLineEdit(&window);
+    search->move(0, 60);
+    search->show();
+    QObject::connect(search, &QLineEdit::returnPressed, [this, search] {
+        pressed.push_back("search");
+        other->setFocus();
+        search->hide();
+    });
+    search->setFocus();
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(pressed, std::vector<std::string>{"search"});
+    // The focus is on the button now: the next Enter presses it, once.
+    pressed.clear();
+    QTest::keyClick(other, Qt::Key_Return);
+    EXPECT_EQ(pressed, std::vector<std::string>{"other"});
+}
+
+// The exit button that the window hid on the page it shows (the collection window's Ok with its
+// list) still leaves by Esc; a disabled one does not.
+TEST_F(WindowKeysTest, EscPressesAnExitButtonTheWindowHidOnAShownPage) {
+    secondExit->hide();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(pressed, std::vector<std::string>{"exit 2"});
+    secondExit->setEnabled(false);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(pressed, std::vector<std::string>{"exit 2"});
+}
+
+// A panel of the window with buttons of its own answers the keys pressed inside it; the window
+// answers the keys pressed outside it.
+TEST_F(WindowKeysTest, APanelAnswersTheKeysPressedInIt) {
+    auto* panel = new QWidget(&window);
+    panel->setGeometry(0, 100, 190, 90);
+    auto* field = new QLineEdit(panel);
+    auto* panelDefault = new QPushButton(QStringLiteral("find"), panel);
+    panelDefault->move(0, 30);
+    auto* panelExit = new QPushButton(QStringLiteral("close"), panel);
+    panelExit->move(90, 30);
+    for (auto* b : {panelDefault, panelExit})
+        QObject::connect(b, &QPushButton::clicked, [this, b] { pressed.push_back(b->text().toStdString()); });
+    InstallWindowKeys(panel, panelDefault, {panelExit});
+    panel->show();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(field, Qt::Key_Escape);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"find", "close", "ok"}));
+}
+
+TEST(WindowKeysOpeningTest, AWindowOpensWithItsDefaultButtonInFocus) {
+    QWidget window;
+    auto* note = new QPlainTextEdit(&window);
+    auto* ok = new QPushButton(QStringLiteral("ok"), &window);
+    ok->move(0, 100);
+    int presses = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++presses; });
+    InstallWindowKeys(&window, ok, {ok});
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_EQ(window.focusWidget(), ok);
+        QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(presses, opening + 1);
+        EXPECT_TRUE(note->toPlainText().isEmpty());
+        // The user writes in the note, then leaves; the next opening starts on the button again.
+        note->setFocus();
+        window.hide();
+    }
 }
 
 TEST_F(WindowKeysTest, AKeyWithControlIsLeftAlone) {

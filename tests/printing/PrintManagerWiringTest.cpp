@@ -87,6 +87,13 @@ const std::vector<WiringRow> kPrintManager = {
      [](Scene&) { return Hidden(Form9, "the print manager"); }},
     {"Esc", ShowQueue, [] { return Form9; }, Key(Qt::Key_Escape),
      [](Scene&) { return Hidden(Form9, "the print manager"); }},
+    // The window has no default button: Enter presses the button that has the focus.
+    {"Enter_OnClear", ShowQueue, [] { return Form9->BitBtn2; }, Key(Qt::Key_Return),
+     [](Scene&) {
+         return Both(Seen(Form9->ListBox1->count() == 0 && App().PrintQueue.Count == 0,
+                          "the list and the queue are empty"),
+                     Shown(Form9, "the print manager"));
+     }},
 };
 INSTANTIATE_TEST_SUITE_P(TForm9, PrintManagerWiring, ::testing::ValuesIn(kPrintManager), RowName);
 

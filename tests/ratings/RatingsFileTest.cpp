@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <random>
+#include <utility>
 
 using namespace snedaria;
 using testing_support::DataFolder;
@@ -68,10 +71,43 @@ TEST_F(RatingsFileTest, RewritingMovesTheTitleToTheEndAndDropsEveryCopy) {
 
 TEST_F(RatingsFileTest, WithoutAFileNothingIsFoundAndNothingIsTouched) {
     EXPECT_FALSE(ratings.DeleteRating("A"));
-    EXPECT_FALSE(data.Exists("w/Ozenka.inf"));
+    EXPECT_TRUE(std::filesystem::is_empty(data.Root() / "w"));
     EXPECT_TRUE(ratings.ReadRatingTitles().titles.empty());
     EXPECT_EQ(ratings.ReadRating("A"), std::nullopt);
     EXPECT_FALSE(ratings.SortRatings(SortOrder::ByMark).opened);
+}
+
+// A ratings file that is a loop of symbolic links is there but cannot be read: every operation says
+// so, naming the file, and none takes it for a missing file (an empty list, "no data", a new file).
+TEST_F(RatingsFileTest, AFileThatIsALoopOfLinksIsReportedByEveryOperationAndLeftAsItIs) {
+    namespace fs = std::filesystem;
+    fs::create_symlink("Loop.inf", data.Root() / "w" / "Ozenka.inf");
+    fs::create_symlink("Ozenka.inf", data.Root() / "w" / "Loop.inf");
+    const std::pair<const char*, std::function<void()>> operations[] = {
+        {"ReadRatingTitles", [&] { ratings.ReadRatingTitles(); }},
+        {"ReadRating", [&] { ratings.ReadRating("A"); }},
+        {"WriteRating",
+         [&] {
+             ratings.WriteRating("A", {"1", "1", Cp<"Май">()});
+         }},
+        {"DeleteRating", [&] { ratings.DeleteRating("A"); }},
+        {"SortRatings", [&] { ratings.SortRatings(SortOrder::ByDate); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        SCOPED_TRACE(name);
+        try {
+            operation();
+            ADD_FAILURE() << "the loop was taken for a file or for none";
+        } catch (const IoError& e) {
+            EXPECT_STREQ(e.what(), "Too many symbolic links");
+            EXPECT_NE(e.kind(), IoError::Kind::FileNotFound);
+            EXPECT_NE(e.kind(), IoError::Kind::PathNotFound);
+            EXPECT_EQ(Cp1251ToUtf8(e.About()),
+                      (data.Root() / "w" / "Ozenka.inf").string() + ": ссылки на файл замыкаются в кольцо");
+        }
+        EXPECT_EQ(fs::read_symlink(data.Root() / "w" / "Ozenka.inf"), "Loop.inf");
+        EXPECT_EQ(fs::read_symlink(data.Root() / "w" / "Loop.inf"), "Ozenka.inf");
+    }
 }
 
 TEST_F(RatingsFileTest, TitlesComeWithTheFirstRecordsValues) {

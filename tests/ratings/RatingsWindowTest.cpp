@@ -7,7 +7,10 @@
 #include "platform/ListBox.h"
 #include "platform/Panel.h"
 #include "platform/TabbedNotebook.h"
+#include "platform/UserFileWatch.h"
 #include "support/FormsFixture.h"
+#include "support/OtherCopy.h"
+#include "support/WiringTable.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -15,9 +18,15 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
 using snedaria::App;
 using snedaria::Cp;
 using testing_support::Lines;
+using testing_support::ReplaceFromOutside;
+using testing_support::TypeText;
 
 namespace {
 
@@ -48,6 +57,14 @@ protected:
         QTest::mouseClick(viewport, Qt::LeftButton, {},
                           FormOZ->ListBox1->visualItemRect(FormOZ->ListBox1->item(row)).center());
         ASSERT_EQ(FormOZ->ListBox1->currentRow(), row);
+    }
+    // "Оценить" for the title with the mark, on the 9th of February.
+    void Rate(const char* title, const char* mark) {
+        FormOZ->Panel1->SetCaption(QString::fromUtf8(title));
+        FormOZ->Edit1->setText(mark);
+        FormOZ->Edit2->setText("9");
+        FormOZ->ComboBox1->setCurrentIndex(1);
+        FormOZ->BitBtn1Click();
     }
     using Values = std::vector<QString>;
     Values Fields() const {
@@ -99,6 +116,49 @@ TEST_F(RatingsWindowTest, FieldChecksRejectWithTheirMessagesAndEmptyTheField) {
     FormOZ->ComboBox1->setCurrentIndex(8);
     EXPECT_TRUE(answers.Texts().empty());
     EXPECT_EQ(FormOZ->ComboBox1->currentText(), QStringLiteral("Сентябрь"));
+}
+
+// The list of rated dishes shows each one's mark and date beside its title, the date as it reads:
+// "3 мая".
+TEST_F(RatingsWindowTest, TheListShowsEachMarkAndDate) {
+    StartWith({" ", "-Start-", "Борщ", "5", "3", "Май", "-End-", "-Start-", "Щи", "2", "", "Январь", "-End-",
+               "-Start-", "Уха", "", "", "", "-End-"});
+    auto notes = [] {
+        std::vector<QString> shown;
+        for (int row = 0; row < FormOZ->ListBox1->count(); ++row)
+            shown.push_back(FormOZ->ListBox1->item(row)->data(Qt::UserRole).toString());
+        return shown;
+    };
+    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp<"Борщ">(), Cp<"Щи">(), Cp<"Уха">()}));
+    EXPECT_EQ(notes(),
+              (std::vector<QString>{QStringLiteral("5 · 3 мая"), QStringLiteral("2 · Январь"), QString()}));
+
+    // A changed rating shows its new mark at once.
+    OpenShown();
+    FormOZ->Panel1->SetCaption(QStringLiteral("Щи"));
+    FormOZ->Edit1->setText(QStringLiteral("4"));
+    FormOZ->Edit2->setText(QStringLiteral("21"));
+    FormOZ->ComboBox1->setEditText(QStringLiteral("Сентябрь"));
+    QTest::mouseClick(FormOZ->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp<"Борщ">(), Cp<"Щи">(), Cp<"Уха">()}));
+    EXPECT_EQ(notes(), (std::vector<QString>{QStringLiteral("5 · 3 мая"), QStringLiteral("4 · 21 сентября"),
+                                             QString()}));
+}
+
+// "Оценка" on the main window opens the window on the page that rates, also after a rating left
+// it on the rated dishes.
+TEST_F(RatingsWindowTest, RatingAgainOpensOnTheRatingPage) {
+    StartWith(kTwo);
+    FormOZ->RateEntry(Cp<"Уха">());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FormOZ));
+    FormOZ->Edit1->setText(QStringLiteral("3"));
+    QTest::mouseClick(FormOZ->BitBtn1, Qt::LeftButton);
+    ASSERT_EQ(FormOZ->TabbedNotebook1->currentIndex(), 1);
+    QTest::mouseClick(FormOZ->BitBtn3, Qt::LeftButton);
+    ASSERT_FALSE(FormOZ->isVisible());
+    FormOZ->RateEntry(Cp<"Щи">());
+    EXPECT_EQ(FormOZ->TabbedNotebook1->currentIndex(), 0);
+    EXPECT_EQ(FormOZ->Panel1->Caption(), QStringLiteral("Щи"));
 }
 
 TEST_F(RatingsWindowTest, OpeningProposesTheStartDayAndComingBackKeepsWhatWasTyped) {
@@ -175,17 +235,58 @@ TEST_F(RatingsWindowTest, AfterDeletingTheFieldsShowTheFirstRatingLeftOrNothing)
     EXPECT_TRUE(answers.Texts().empty());
 }
 
+// A month typed is taken when the user leaves the field or presses Enter, never at a key: the
+// beginning of one month's name (any letter case, е for ё) becomes that name, anything else is
+// refused once and the field emptied.
+TEST_F(RatingsWindowTest, ATypedMonthIsTakenWhenTheFieldIsLeft) {
+    StartWith(kTwo);
+    OpenShown();
+    const char* const kUseTheList = "Воспользуйтесь списком !";
+    struct Case {
+        const char* typed;
+        Qt::Key leaving; // Enter, or Tab to the next field
+        const char* month;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"Я", Qt::Key_Return, "Январь", {}},      {"сен", Qt::Key_Return, "Сентябрь", {}},
+        {"МАЙ", Qt::Key_Tab, "Май", {}},          {"фёв", Qt::Key_Return, "Февраль", {}},
+        {"Октябрь", Qt::Key_Tab, "Октябрь", {}},  {"Ма", Qt::Key_Return, "", {kUseTheList}}, // March or May
+        {"Ию", Qt::Key_Tab, "", {kUseTheList}},                                              // June or July
+        {"x", Qt::Key_Return, "", {kUseTheList}}, {"Маяк", Qt::Key_Return, "", {kUseTheList}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        FormOZ->Panel1->SetCaption(QStringLiteral("Уха"));
+        FormOZ->ComboBox1->setEditText(QStringLiteral("Май"));
+        FormOZ->ComboBox1->setFocus();
+        FormOZ->ComboBox1->lineEdit()->selectAll();
+        answers.Clear();
+        TypeText(FormOZ->ComboBox1, QString::fromUtf8(c.typed));
+        EXPECT_TRUE(answers.Texts().empty()) << "asked while typing";
+        EXPECT_EQ(FormOZ->ComboBox1->currentText(), QString::fromUtf8(c.typed));
+        QTest::keyClick(FormOZ->ComboBox1, c.leaving);
+        EXPECT_EQ(answers.Texts(), c.messages);
+        EXPECT_EQ(FormOZ->ComboBox1->currentText(), QString::fromUtf8(c.month));
+        // Enter in the month field takes the month and rates nothing.
+        EXPECT_EQ(FormOZ->TabbedNotebook1->currentIndex(), 0);
+    }
+
+    // On the page of the rated dishes a typed month is an edit of the chosen rating.
+    FormOZ->TabbedNotebook1->SetPageIndex(1);
+    ClickEntry(1);
+    FormOZ->ComboBox2->setFocus();
+    FormOZ->ComboBox2->lineEdit()->selectAll();
+    TypeText(FormOZ->ComboBox2, QStringLiteral("ок"));
+    EXPECT_FALSE(FormOZ->RatingsModified);
+    QTest::keyClick(FormOZ->ComboBox2, Qt::Key_Return);
+    EXPECT_EQ(FormOZ->ComboBox2->currentText(), QStringLiteral("Октябрь"));
+    EXPECT_TRUE(FormOZ->RatingsModified);
+    EXPECT_EQ(FormOZ->EditedRatingTitle, Cp<"Щи">());
+}
+
 TEST_F(RatingsWindowTest, AMonthIsTypedWholeOrChosenAndTheListOpensOnIt) {
     StartWith(kTwo);
     OpenShown();
-    // A letter typed is refused once and the field stays empty: it is not completed to "Январь".
-    FormOZ->ComboBox1->setEditText(QString());
-    answers.Clear();
-    FormOZ->ComboBox1->lineEdit()->setFocus();
-    QTest::sendKeyEvent(QTest::Click, FormOZ->ComboBox1->lineEdit(), Qt::Key(0x042F), QStringLiteral("Я"),
-                        Qt::NoModifier);
-    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Воспользуйтесь списком !"});
-    EXPECT_EQ(FormOZ->ComboBox1->currentText(), "");
 
     // The drop-down list opens on the month the field shows, however it came there.
     FormOZ->TabbedNotebook1->SetPageIndex(1);
@@ -380,3 +481,79 @@ TEST_F(RatingsWindowTest, NoControlReachesBeyondItsPage) {
 }
 
 } // namespace
+
+// --- Another copy of the program, or a sync tool, changing the ratings while the window shows them.
+
+TEST_F(RatingsWindowTest, RatingsChangedByAnotherProgramAreListedAnewWithTheChoiceAndTheFieldsKept) {
+    StartWith(kTwo);
+    FormOZ->TabbedNotebook1->SetPageIndex(1);
+    FormOZ->ListBox1->setCurrentRow(1);
+    FormOZ->Edit4->setText("4"); // an edit of "Щи", not saved yet
+    ReplaceFromOutside(data.Root() / kRatingsFile, Lines(kThree));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Listed().size() == 3; }, 5000));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp<"Борщ">(), Cp<"Щи">(), Cp<"Уха">()}));
+    EXPECT_EQ(FormOZ->ListBox1->currentRow(), 1);
+    EXPECT_EQ(FormOZ->Edit4->text(), "4");
+    EXPECT_TRUE(FormOZ->RatingsModified);
+    EXPECT_EQ(FormOZ->EditedRatingTitle, Cp<"Щи">());
+    EXPECT_TRUE(answers.Texts().empty());
+}
+
+TEST_F(RatingsWindowTest, TheWindowsOwnRatingKeepsTheListInTheOrderRatingAlwaysLeftIt) {
+    StartWith(kTwo);
+    Rate("Борщ", "4");
+    EXPECT_EQ(data.Read(kRatingsFile), Lines({" ", "-Start-", "Щи", "2", "1", "Январь", "-End-", "-Start-",
+                                              "Борщ", "4", "9", "Февраль", "-End-"}));
+    // The file now lists "Щи" first; the list keeps "Борщ" where it was, also once the word of the
+    // window's own save has come.
+    FormOZ->RatingsWatch()->Check();
+    QApplication::processEvents();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp<"Борщ">(), Cp<"Щи">()}));
+}
+
+TEST_F(RatingsWindowTest, RatingRightAfterAnotherCopysChangeListsBothCopiesRatings) {
+    StartWith(kTwo);
+    // No event is handled between the other copy's change and the rating: the change itself finds it.
+    ReplaceFromOutside(data.Root() / kRatingsFile, Lines(kThree));
+    Rate("Солянка", "5");
+    EXPECT_TRUE(answers.Texts().empty());
+    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp<"Борщ">(), Cp<"Щи">(), Cp<"Уха">(), Cp<"Солянка">()}));
+    EXPECT_EQ(FormOZ->ListBox1->currentRow(), 0);
+}
+
+TEST_F(RatingsWindowTest, ASortedListStaysSortedWhenAnotherProgramChangesTheFile) {
+    StartWith(kTwo);
+    FormOZ->RadioButton3->setChecked(true);
+    FormOZ->BitBtn5Click();
+    FormOZ->BitBtn5Click();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp<"Щи">(), Cp<"Борщ">()}));
+    ReplaceFromOutside(data.Root() / kRatingsFile, Lines(kThree));
+    FormOZ->RatingsWatch()->Check();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{Cp<"Щи">(), Cp<"Борщ">(), Cp<"Уха">()}));
+}
+
+TEST_F(RatingsWindowTest, RatingsHeldByAnotherCopyTooLongAreToldAndNothingIsWritten) {
+    StartWith(kTwo);
+    testing_support::HeldByAnother other(data.Root() / kRatingsFile);
+    testing_support::LockPatience patience(std::chrono::milliseconds(100));
+    Rate("Уха", "3");
+    ASSERT_EQ(answers.Texts().size(), 1u);
+    EXPECT_EQ(answers.Texts()[0].rfind("Lock violation\n", 0), 0u) << answers.Texts()[0];
+    EXPECT_NE(answers.Texts()[0].find("Ozenka.inf: файл сохраняет другая запущенная Снедария"),
+              std::string::npos);
+    EXPECT_EQ(data.Read(kRatingsFile), Lines(kTwo));
+    EXPECT_EQ(Listed().size(), 2u);
+    EXPECT_FALSE(FormOZ->Animated1->Play());
+}
+
+TEST_F(RatingsWindowTest, ARatingsFileThatIsALoopOfLinksIsReportedAtStartNotListedAsEmpty) {
+    const auto file = data.Root() / kRatingsFile;
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::create_symlink("Ozenka.inf", file);
+    Start();
+    const std::string expected = "Too many symbolic links\n" + file.lexically_normal().string() +
+                                 ": ссылки на файл замыкаются в кольцо";
+    const auto texts = answers.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end());
+    EXPECT_TRUE(Listed().empty());
+}

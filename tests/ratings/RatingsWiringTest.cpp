@@ -84,8 +84,27 @@ const std::vector<WiringRow> kRatingsWindow = {
      [](Scene& scene) { return Asked(scene, kNotANumber); }},
     {"Edit2_TypedLetter", [](Scene&) { ShowRating(); }, [] { return FormOZ->Edit2; }, Type("x"),
      [](Scene& scene) { return Asked(scene, kNotANumber); }},
-    {"ComboBox1_TypedLetter", [](Scene&) { ShowRating(); }, [] { return FormOZ->ComboBox1; }, Type("x"),
+    // A month typed is taken when the field is left: Enter takes it.
+    {"ComboBox1_EnterAfterALetter",
+     [](Scene&) {
+         ShowRating();
+         FormOZ->ComboBox1->setFocus();
+         FormOZ->ComboBox1->lineEdit()->selectAll();
+         QTest::keyClicks(FormOZ->ComboBox1, QStringLiteral("x"));
+     },
+     [] { return FormOZ->ComboBox1; }, Key(Qt::Key_Return),
      [](Scene& scene) { return Asked(scene, kUseTheList); }},
+    {"ComboBox1_EnterAfterAMonthsBeginning",
+     [](Scene&) {
+         ShowRating();
+         FormOZ->ComboBox1->setFocus();
+         FormOZ->ComboBox1->lineEdit()->selectAll();
+         TypeText(FormOZ->ComboBox1, QStringLiteral("окт"));
+     },
+     [] { return FormOZ->ComboBox1; }, Key(Qt::Key_Return),
+     [](Scene&) {
+         return Seen(FormOZ->ComboBox1->currentText() == QStringLiteral("Октябрь"), "the month is October");
+     }},
     {"BitBtn1_Rate", [](Scene&) { ShowRating("Каша"); }, [] { return FormOZ->BitBtn1; }, Click(),
      [](Scene& scene) {
          return Both(FileHolds(scene, "Каша", true), Listed({"Борщ", "Щи", "Каша"}));
@@ -93,6 +112,7 @@ const std::vector<WiringRow> kRatingsWindow = {
     {"Enter_Rates", [](Scene&) { ShowRating("Каша"); }, [] { return FormOZ->Edit1; }, Key(Qt::Key_Return),
      [](Scene& scene) { return FileHolds(scene, "Каша", true); }},
     {"BitBtn2_Leave", [](Scene&) { ShowRating(); }, [] { return FormOZ->BitBtn2; }, Click(), Left},
+    {"Esc_OnTheRating", [](Scene&) { ShowRating(); }, [] { return FormOZ; }, Key(Qt::Key_Escape), Left},
 
     {"ListBox1_ClickOnARating", [](Scene&) { ShowList(-1); }, [] { return FormOZ->ListBox1; }, ClickEntry(1),
      [](Scene&) { return FieldsShow("2", "Январь"); }},
@@ -110,7 +130,14 @@ const std::vector<WiringRow> kRatingsWindow = {
      [](Scene& scene) { return Asked(scene, kNotANumber); }},
     {"Edit5_TypedLetter", [](Scene&) { ShowList(0); }, [] { return FormOZ->Edit5; }, Type("x"),
      [](Scene& scene) { return Asked(scene, kNotANumber); }},
-    {"ComboBox2_TypedLetter", [](Scene&) { ShowList(0); }, [] { return FormOZ->ComboBox2; }, Type("x"),
+    {"ComboBox2_EnterAfterALetter",
+     [](Scene&) {
+         ShowList(0);
+         FormOZ->ComboBox2->setFocus();
+         FormOZ->ComboBox2->lineEdit()->selectAll();
+         QTest::keyClicks(FormOZ->ComboBox2, QStringLiteral("x"));
+     },
+     [] { return FormOZ->ComboBox2; }, Key(Qt::Key_Return),
      [](Scene& scene) { return Asked(scene, kUseTheList); }},
     {"BitBtn4_Delete", [](Scene&) { ShowList(1); }, [] { return FormOZ->BitBtn4; }, Click(),
      [](Scene& scene) { return Both(FileHolds(scene, "Щи", false), Listed({"Борщ"})); }},

@@ -105,6 +105,42 @@ TEST_F(ReferenceNotebookTest, AProductAndItsThreeMeasuresScrollAndHighlightToget
     EXPECT_EQ(Row(products, 32), "Желатин (в порошке)");
 }
 
+// The value columns cannot be chosen in, yet their numbers read dark on white like the products;
+// every column shows whole rows, the last one seen too, at the top and at the end of the table.
+TEST_F(ReferenceNotebookTest, TheModernTableReadsDarkAndShowsWholeRows) {
+    ShowPage(2);
+    Form1->Panel8->Image11Click();
+    QApplication::processEvents();
+    auto darkPixels = [](QWidget* w) {
+        const QImage image = w->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 80;
+        return dark;
+    };
+    for (TListBox* list : {Form1->Panel8->ListBox7, Form1->Panel8->ListBox8, Form1->Panel8->ListBox9,
+                           Form1->Panel8->ListBox10}) {
+        SCOPED_TRACE(Row(list, 0));
+        const int row = list->sizeHintForRow(0);
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(list->viewport()->height() % row, 0) << "a row cut by the lower edge";
+        EXPECT_GT(darkPixels(list->viewport()), 40) << "the numbers are greyed out";
+        const auto shown = list->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        EXPECT_EQ(list->palette().color(shown, QPalette::Base), QColor(Qt::white));
+        for (bool atTheEnd : {false, true}) {
+            list->verticalScrollBar()->setValue(atTheEnd ? list->verticalScrollBar()->maximum() : 0);
+            int lastSeen = -1;
+            for (int i = 0; i < list->count(); ++i)
+                if (list->viewport()->rect().intersects(list->visualItemRect(list->item(i))))
+                    lastSeen = i;
+            ASSERT_GE(lastSeen, 0);
+            EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(lastSeen))))
+                << "row " << lastSeen << " is cut" << (atTheEnd ? " at the end" : "");
+        }
+    }
+}
+
 TEST_F(ReferenceNotebookTest, TheBarCodePageTakesAWholeCodeAndChecksItsLastDigit) {
     ShowPage(1);
     struct Step {

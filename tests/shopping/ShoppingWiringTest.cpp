@@ -66,6 +66,9 @@ const std::vector<WiringRow> kShoppingListWindow = {
      [](Scene&) { return Hidden(List(), "the shopping list window"); }},
     {"Esc", ShowList, [] { return List(); }, Key(Qt::Key_Escape),
      [](Scene&) { return Hidden(List(), "the shopping list window"); }},
+    // The window has no default button: Enter presses the button that has the focus.
+    {"Enter_OnExit", ShowList, [] { return List() ? List()->ExitButton : nullptr; }, Key(Qt::Key_Return),
+     [](Scene&) { return Hidden(List(), "the shopping list window"); }},
 };
 INSTANTIATE_TEST_SUITE_P(ShoppingListWindow, ShoppingWiring, ::testing::ValuesIn(kShoppingListWindow),
                          RowName);

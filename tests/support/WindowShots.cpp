@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
         const std::string name = "main-notebook-" + std::to_string(page);
         ok &= Save(Form1, out, name.c_str());
     }
+    Form1->Panel8->Image11Click(); // the modern table, under the old one
+    ok &= Save(Form1, out, "main-notebook-modern");
     Form1->Image6Click();
     Form1->BitBtn4Click();
     ok &= Save(Form1, out, "main-search");

@@ -175,6 +175,14 @@ inline void ExpectEveryButtonHasARow(const QWidget* window, const std::vector<Wi
             << "no row for the button \"" << button->text().toStdString() << "\"";
 }
 
+// Types the text into the control as the keyboard does, one key a character, Cyrillic letters too
+// (QTest::keyClicks knows Latin keys only).
+inline void TypeText(QWidget* control, const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key(c.toUpper().unicode()), QString(c),
+                            Qt::NoModifier);
+}
+
 namespace wiring_detail {
 
 inline QPoint EntryCentre(QAbstractItemView* view, int row) {
@@ -221,7 +229,7 @@ inline void Act(QWidget* control, const UserAction& action) {
         break;
     case UserAction::Type:
         control->setFocus();
-        QTest::keyClicks(control, action.text);
+        TypeText(control, action.text);
         break;
     }
 }

@@ -2,6 +2,7 @@
 #include "userbook/CookbookWindow.h"
 #include "app/Forms.h"
 #include "app/MainWindow.h"
+#include "controls/FrameStripAnimation.h"
 #include "core/AppState.h"
 #include "core/PrintQueue.h"
 #include "core/TextLines.h"
@@ -9,9 +10,12 @@
 #include "platform/Memo.h"
 #include "platform/Outline.h"
 #include "support/FormsFixture.h"
+#include "support/OtherCopy.h"
 
 #include <QLineEdit>
 #include <QTest>
+
+#include <chrono>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +28,7 @@ using snedaria::App;
 using snedaria::Cp;
 using snedaria::Utf8ToCp1251;
 using testing_support::Lines;
+using testing_support::ReplaceFromOutside;
 
 namespace {
 
@@ -83,6 +88,15 @@ TEST_F(CookbookWindowTest, FirstStartCreatesTheBookAndListsNothing) {
     EXPECT_EQ(Form6->Outline1->ItemCount(), 0);
     EXPECT_TRUE(Form6->Memo1->Lines().empty());
     EXPECT_EQ(Form6->windowTitle(), QStringLiteral("Личная кулинарная книга"));
+}
+
+// The window's animation plays from its seventh frame of eight, as it was drawn to start.
+TEST_F(CookbookWindowTest, TheAnimationStartsOnItsSeventhFrame) {
+    StartWithBook(kTwoRecords);
+    const TForm6 book; // just made: its strip's timer has not ticked yet
+    EXPECT_EQ(book.Animated1->FrameCount(), 8);
+    EXPECT_EQ(book.Animated1->Frame(), 6);
+    EXPECT_TRUE(book.Animated1->Play());
 }
 
 TEST_F(CookbookWindowTest, TheMainWindowButtonOpensTheBook) {
@@ -307,3 +321,63 @@ TEST_F(CookbookWindowTest, EscClosesTheBookAsItsExitButtonDoes) {
 }
 
 } // namespace
+
+// --- Another copy of the program, or a sync tool, changing the book while the window shows it.
+
+TEST_F(CookbookWindowTest, ABookChangedByAnotherProgramIsListedAnewWithTheChoiceAndTheEditorKept) {
+    StartWithBook(kTwoRecords);
+    Click(2);
+    Form6->Memo1->SetLines(CpAll({"набираю"}));
+    std::vector<std::string> three = kTwoRecords;
+    for (const char* line : {"Каша", " ", "Крупа", "####"})
+        three.push_back(line);
+    ReplaceFromOutside(data.Root() / kBookFile, Lines(three));
+    // The system's word of the change comes through the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form6->Outline1->ItemCount() == 3; }, 5000));
+    EXPECT_EQ(Listed(), CpAll({"Пирог", "Суп", "Каша"}));
+    EXPECT_EQ(Form6->Outline1->SelectedText(), Utf8ToCp1251("Суп"));
+    EXPECT_EQ(Form6->Memo1->Lines(), CpAll({"набираю"}));
+    EXPECT_TRUE(answers.Texts().empty());
+}
+
+TEST_F(CookbookWindowTest, SavingAndDeletingRightAfterAnotherCopysSaveListBothCopiesRecords) {
+    StartWithBook(kTwoRecords);
+    std::vector<std::string> three = kTwoRecords;
+    for (const char* line : {"Каша", " ", "Крупа", "####"})
+        three.push_back(line);
+    // No event is handled between the other copy's save and these: the change itself finds it.
+    ReplaceFromOutside(data.Root() / kBookFile, Lines(three));
+    Save("Блины", {"Мука"});
+    EXPECT_EQ(Listed(), CpAll({"Пирог", "Суп", "Каша", "Блины"}));
+    EXPECT_EQ(Form6->Outline1->SelectedText(), Utf8ToCp1251("Блины"));
+    three.insert(three.end(), {"Блины", " ", "Мука", "####"});
+    EXPECT_EQ(Book(), Lines(three));
+
+    ReplaceFromOutside(data.Root() / kBookFile, Lines(kTwoRecords));
+    Form6->Outline1->SelectItem(3); // "Каша", which the other copy deleted meanwhile
+    Form6->BitBtn3Click();
+    EXPECT_EQ(Listed(), CpAll({"Пирог", "Суп"}));
+    EXPECT_EQ(Book(), Lines(kTwoRecords));
+    EXPECT_TRUE(answers.Texts().empty());
+}
+
+TEST_F(CookbookWindowTest, ABookHeldByAnotherCopyTooLongIsToldAndTheEditorKeepsTheText) {
+    StartWithBook(kTwoRecords);
+    const std::string before = Book();
+    testing_support::HeldByAnother other(data.Root() / kBookFile);
+    testing_support::LockPatience patience(std::chrono::milliseconds(100));
+    Save("Каша", {"Крупа"});
+    ASSERT_EQ(answers.Texts().size(), 1u);
+    EXPECT_EQ(answers.Texts()[0].rfind("Lock violation\n", 0), 0u) << answers.Texts()[0];
+    EXPECT_NE(answers.Texts()[0].find("User.db: файл сохраняет другая запущенная Снедария"),
+              std::string::npos);
+    EXPECT_EQ(Book(), before);
+    EXPECT_EQ(Listed(), CpAll({"Пирог", "Суп"}));
+    EXPECT_EQ(Form6->Memo1->Lines(), CpAll({"Крупа"}));
+    // Once the other copy lets go, the same press saves.
+    other.Release();
+    answers.Clear();
+    SaveShown("Каша");
+    EXPECT_TRUE(answers.Texts().empty());
+    EXPECT_EQ(Listed(), CpAll({"Пирог", "Суп", "Каша"}));
+}

@@ -51,6 +51,12 @@ const std::vector<WiringRow> kCookbookWindow = {
          return Seen(Form6->Memo1->toPlainText().contains(QStringLiteral("Вода")),
                      "the record of Суп is shown");
      }},
+    {"Outline1_EnterOnATitle", [](Scene&) { ShowBookWithChosen(2); }, [] { return Form6->Outline1; },
+     Key(Qt::Key_Return),
+     [](Scene&) {
+         return Seen(Form6->Memo1->toPlainText().contains(QStringLiteral("Вода")),
+                     "the record of Суп is shown");
+     }},
     {"BitBtn1_Save",
      [](Scene&) {
          Show(Form6);
@@ -73,6 +79,13 @@ const std::vector<WiringRow> kCookbookWindow = {
      [](Scene&) { return Hidden(Form6, "the cookbook"); }},
     {"Esc", ShowBook, [] { return Form6; }, Key(Qt::Key_Escape),
      [](Scene&) { return Hidden(Form6, "the cookbook"); }},
+    // The window has no default button: Enter presses the button that has the focus, once.
+    {"Enter_OnInPrint", [](Scene&) { ShowBookWithChosen(1); }, [] { return Form6->BitBtn4; },
+     Key(Qt::Key_Return),
+     [](Scene&) {
+         const auto& queue = App().PrintQueue;
+         return Seen(queue.Count == 1 && queue.Title[0] == Cp<"Пирог">(), "the record is queued once");
+     }},
 };
 INSTANTIATE_TEST_SUITE_P(TForm6, CookbookWiring, ::testing::ValuesIn(kCookbookWindow), RowName);
 

@@ -311,8 +311,9 @@ def Tip(number):
 
 def Opening():
     """The opening window, 350x390, no border. Its rotated caption lies over
-    250..340 x 120..350 and its button at 226..342 x 352..382, so the
-    right-hand column is a dark panel that carries the lime lettering."""
+    258..290 x 115..350 and its button at 226..342 x 352..382, so the
+    right-hand column is a dark panel that carries the lime lettering, with a
+    column of stars beside the lettering, clear of it."""
     s = Svg(350, 390)
     decor.Wall(s, 0, 0, 350, 230, '#f0e2c2', 'flowers', TERRACOTTA)
     decor.WoodTable(s, 0, 228, 350, 162)
@@ -332,9 +333,9 @@ def Opening():
     # the panel under the rotated caption and the button
     s.Rect(244, 112, 102, 274, s.Linear([(0, '#2a3a30'), (1, '#1a2620')], 0, 0, 1, 0), OUT, 1.6, rx=6)
     s.Rect(250, 118, 90, 262, 'none', HONEY, 1, opacity=0.7, rx=4)
-    for y in (128, 366):
-        for i in range(5):
-            o.Star(s, 262 + i * 16, y, 4, HONEY, Dark(HONEY, 0.3), 0.6)
+    for i in range(5):
+        o.Star(s, 324, 136 + i * 48, 4, HONEY, Dark(HONEY, 0.3), 0.6)
+        o.Star(s, 262 + i * 16, 366, 4, HONEY, Dark(HONEY, 0.3), 0.6)
     decor.Vignette(s, 350, 390, 0.22)
     s.Rect(1, 1, 348, 388, 'none', DEEP_RED_DARK, 2)
     return s
