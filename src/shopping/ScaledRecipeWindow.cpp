@@ -9,6 +9,7 @@
 #include "shopping/IngredientLines.h"
 #include "shopping/ScaledRecipe.h"
 #include "shopping/ServingsPlan.h"
+#include "shopping/ShoppingList.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -77,8 +78,8 @@ bool ScaledRecipeWindow::CanScale() const {
 }
 
 void ScaledRecipeWindow::Rescale() {
-    const shopping::ScaledBody scaled =
-        CanScale() ? shopping::ScaleRecipeBody(body_, servings_->value()) : shopping::ScaledBody{body_, false};
+    const shopping::ScaledBody scaled = CanScale() ? shopping::ScaleRecipeBody(body_, servings_->value())
+                                                   : shopping::ScaledBody{body_, false};
     text_->SetLines(scaled.body);
 }
 
