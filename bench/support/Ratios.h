@@ -51,6 +51,13 @@ public:
         std::printf("  %-44s median %9.3f  (%.3f .. %.3f) over %zu runs\n", name.c_str(), Median(it->second),
                     *lo, *hi, it->second.size());
     }
+    // Every benchmark's spread under a heading, then the heading of the ratios that follow.
+    void PrintSpreadsThenRatios() const {
+        std::printf("\nmedians and spreads (ms):\n");
+        for (const auto& [name, runs] : samples)
+            PrintSpread(name);
+        std::printf("\nratios of medians:\n");
+    }
     void PrintRatio(const std::string& ours, double peerTime, const std::string& peer) const {
         const double a = Time(ours);
         if (a > 0 && peerTime > 0)

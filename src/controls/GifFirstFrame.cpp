@@ -70,7 +70,8 @@ std::vector<std::uint8_t> DecodeLzw(const std::string& data, int minCodeSize, st
     std::vector<std::uint16_t> prefix(kTableSize);
     std::vector<std::uint8_t> suffix(kTableSize), first(kTableSize);
     std::vector<std::uint8_t> pixels;
-    pixels.reserve(count);
+    // As many as the data makes, which may be far fewer than the image claims.
+    pixels.reserve(std::min<std::size_t>(count, std::size_t{1} << 20));
     std::vector<std::uint8_t> string;
 
     int codeSize = minCodeSize + 1;
@@ -150,13 +151,18 @@ std::size_t NearestToWhite(const std::vector<std::array<std::uint8_t, 3>>& colou
 
 } // namespace
 
-IndexedPicture ReadFirstFrame(std::string_view gifBytes) {
+GifTooWideError::GifTooWideError(unsigned width)
+    : GifReadError(std::to_string(width) + " pixels wide"), width_(width) {}
+
+IndexedPicture ReadFirstFrame(std::string_view gifBytes, unsigned maxWidth) {
     Input in(gifBytes);
     const std::string_view signature = in.Take(6);
     if (signature.substr(0, 3) != "GIF")
         throw GifReadError("not a GIF file");
     const unsigned screenWidth = in.Word();
     const unsigned screenHeight = in.Word();
+    if (screenWidth > maxWidth)
+        throw GifTooWideError(screenWidth);
     const std::uint8_t screenFlags = in.Byte();
     in.Byte(); // background colour: the screen shows white instead
     in.Byte(); // aspect ratio
@@ -187,6 +193,12 @@ IndexedPicture ReadFirstFrame(std::string_view gifBytes) {
     const unsigned top = in.Word();
     const unsigned width = in.Word();
     const unsigned height = in.Word();
+    const unsigned pictureWidth = std::max(screenWidth, left + width);
+    const unsigned pictureHeight = std::max(screenHeight, top + height);
+    if (pictureWidth > 0xFFFF || pictureHeight > 0xFFFF)
+        throw GifReadError("the first image reaches past 65535 pixels");
+    if (pictureWidth > maxWidth)
+        throw GifTooWideError(pictureWidth);
     const std::uint8_t flags = in.Byte();
     std::vector<std::array<std::uint8_t, 3>> colours = flags & 0x80 ? ReadTable(in, flags) : global;
     const std::size_t fileColours = colours.size();
@@ -200,10 +212,8 @@ IndexedPicture ReadFirstFrame(std::string_view gifBytes) {
     const std::vector<std::uint8_t> decoded = DecodeLzw(data, minCodeSize, count);
 
     IndexedPicture picture;
-    picture.width = static_cast<int>(std::max(screenWidth, left + width));
-    picture.height = static_cast<int>(std::max(screenHeight, top + height));
-    if (picture.width > 0xFFFF || picture.height > 0xFFFF)
-        throw GifReadError("the first image reaches past 65535 pixels");
+    picture.width = static_cast<int>(pictureWidth);
+    picture.height = static_cast<int>(pictureHeight);
     const bool covered = left == 0 && top == 0 && width == static_cast<unsigned>(picture.width) &&
                          height == static_cast<unsigned>(picture.height);
     const bool transparentUsed = transparent >= 0 && transparent < static_cast<int>(colours.size());

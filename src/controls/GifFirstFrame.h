@@ -31,7 +31,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Throws GifReadError.
-IndexedPicture ReadFirstFrame(std::string_view gifBytes);
+// A picture wider than the reader was asked to take.
+class GifTooWideError : public GifReadError {
+public:
+    explicit GifTooWideError(unsigned width);
+    unsigned Width() const { return width_; }
+
+private:
+    unsigned width_;
+};
+
+// Throws GifReadError, or GifTooWideError when the picture (its screen, or the first image reaching
+// past it) is wider than `maxWidth`. The sizes are checked as soon as they are read, before anything
+// is made of that size: a file of a few bytes that claims a huge screen costs nothing.
+IndexedPicture ReadFirstFrame(std::string_view gifBytes, unsigned maxWidth = 0xFFFF);
 
 } // namespace snedaria

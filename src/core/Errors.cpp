@@ -39,6 +39,11 @@ IoError IoError::FromErrno(int err, bool writing) {
     }
 }
 
+std::string ErrorMessage(const std::exception& e) {
+    const auto* io = dynamic_cast<const IoError*>(&e);
+    return io ? io->Message() : std::string(e.what());
+}
+
 ConvertError::ConvertError(const std::string& text)
     : AppError("'" + text + "' is not a valid integer value") {}
 

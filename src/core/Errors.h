@@ -34,6 +34,11 @@ private:
     std::string about_;
 };
 
+// What the standard error box shows for a failure: an IoError's standard text with the file named
+// on a second line (Message()), any other failure's what(). CP1251, like every text of the windows;
+// the data tool prints the same text.
+std::string ErrorMessage(const std::exception& e);
+
 // A file name from a line of a data file that would lead outside the data folder (an absolute name,
 // a drive letter, or more ".." than folders). The text names the file the line stands in.
 class DataNameError : public AppError {

@@ -239,6 +239,12 @@ bool FileExists(const std::string& name) {
     return fs::is_regular_file(ResolvePath(name), ec);
 }
 
+bool FileMissing(const std::string& name) {
+    std::error_code ec;
+    const auto status = fs::status(ResolvePath(name), ec);
+    return status.type() == fs::file_type::not_found;
+}
+
 void RemoveStaleTemporaries(const std::string& name) {
     try {
         RemoveStaleAt(FinalTarget(ResolvePath(name)));

@@ -63,6 +63,10 @@ void WriteFileBytes(const std::string& name, const std::string& bytes);
 void EraseFile(const std::string& name);
 
 bool FileExists(const std::string& name);
+// Whether nothing at all stands under the name (a broken link counts as nothing), so that a reader
+// of a file a data folder may lack can do without it. A folder, a FIFO or a device under the name is
+// not missing: reading it is refused as ReadFileBytes refuses it.
+bool FileMissing(const std::string& name);
 
 // One version of a file on disk: a rewrite compares them to tell that nobody replaced or wrote the
 // file meanwhile (a rename gives another inode; a write, another size or change time).

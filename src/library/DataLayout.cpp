@@ -19,7 +19,16 @@ std::string Folded(std::string_view name) {
 }
 
 std::vector<DataFile> MakeTable() {
-    constexpr auto R = Presence::Required, N = Presence::NamedByData;
+    constexpr auto R = Presence::Required, N = Presence::NamedByData, O = Presence::Optional;
+    // The search's three later databases came after the first five; a folder made before them
+    // is searched without them.
+    auto databasePresence = [&](const char* database) {
+        const auto first = kSearchDatabases.begin(), end = first + 5;
+        return database == std::string_view(kMainDatabase) ||
+                       std::find(first, end, std::string_view(database)) != end
+                   ? R
+                   : O;
+    };
     std::vector<DataFile> t;
     t.push_back({kSettingsFile, Base::SettingsPlace, R, "LocateAndReadSettings (app/Settings.h)",
                  "start-up: DataRoot, WorkDir and the two sound switches"});
@@ -35,10 +44,13 @@ std::vector<DataFile> MakeTable() {
                          : std::string("the contents tree: its entries open nothing")});
     for (const char* database : kRecipeDatabases)
         t.push_back(
-            {std::string(kDatabaseFolder) + database, Base::DataRoot, R,
+            {std::string(kDatabaseFolder) + database, Base::DataRoot, databasePresence(database),
              "ReadRecipeRecord (library/RecipeFiles.h), the search walks (search/SearchWalk.h)",
              database == std::string_view(kMainDatabase)
                  ? "the recipe display, the search (which spells it Base.Dba), printing, the shopping list"
+             : databasePresence(database) == O
+                 ? "the recipe display, printing, the shopping list; the search, which passes over it when "
+                   "the folder lacks it"
                  : "the recipe display, the search, printing, the shopping list"});
     t.push_back({kSecretsCollection.file, Base::DataRoot, R,
                  "ArticleTitles, ArticleText, ArticleAfterSeparator (library/ArticleFiles.h); "
@@ -97,12 +109,12 @@ std::vector<DataFile> MakeTable() {
                  "the reference page of tables, the old measures"});
     t.push_back({kModernMeasures, Base::DataRoot, R, "ReadAllLines (core/TextLines.h)",
                  "the reference page of tables, the modern measures"});
-    t.push_back({kIngredientTable, Base::DataRoot, R, "ReadIngredientTable (search/IngredientTable.h)",
-                 "the search by ingredients"});
-    t.push_back({kProductKinds, Base::DataRoot, R, "ProductKinds::Read (shopping/ProductKinds.h)",
-                 "the shopping list"});
-    t.push_back({kKitchenTable, Base::DataRoot, R, "KitchenTable::Read (shopping/KitchenTable.h)",
-                 "the shopping list's buying units"});
+    t.push_back({kIngredientTable, Base::DataRoot, O, "ReadIngredientTable (search/IngredientTable.h)",
+                 "the search by ingredients; without it each item is looked for by its cut at a word start"});
+    t.push_back({kProductKinds, Base::DataRoot, O, "ProductKinds::Read (shopping/ProductKinds.h)",
+                 "the shopping list; without it every product stands under \"Прочее\""});
+    t.push_back({kKitchenTable, Base::DataRoot, O, "KitchenTable::Read (shopping/KitchenTable.h)",
+                 "the shopping list's buying units; without it amounts are bought as written"});
     t.push_back({kCookbookFile, Base::WorkDir, Presence::UserFile,
                  "LoadUserBook, UserBookRecord (userbook/UserBook.h)", "the personal cookbook, printing"});
     t.push_back({kRatingsFile, Base::WorkDir, Presence::UserFile, "RatingsFile (ratings/RatingsFile.h)",
@@ -124,6 +136,11 @@ bool MatchesPattern(const std::string& pattern, const std::string& path) {
 const std::vector<DataFile>& DataFiles() {
     static const std::vector<DataFile> table = MakeTable();
     return table;
+}
+
+bool IsOptional(std::string_view name) {
+    const DataFile* file = FindDataFile(name);
+    return file && file->presence == Presence::Optional;
 }
 
 const DataFile* FindDataFile(std::string_view relativePath) {

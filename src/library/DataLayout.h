@@ -148,6 +148,7 @@ enum class Base {
 
 enum class Presence {
     Required,    // a data folder holds it, or something the user meets fails
+    Optional,    // a data folder may lack it: the program then does without (the row says how)
     NamedByData, // a folder and a pattern: the names come from the lines `namedBy` says
     UserFile,    // the user's own, made by the program when it is missing
     NotRead,     // shipped beside what the program reads, never opened (a font's licence)
@@ -164,6 +165,9 @@ struct DataFile {
 
 // Every file of a data folder and of the user's working folder, in the order of the sections above.
 const std::vector<DataFile>& DataFiles();
+
+// Whether the table marks the file (a name as the windows build it, "db\Hide.Dba") optional.
+bool IsOptional(std::string_view name);
 
 // The entry of the table a file of a data folder belongs to ("wav/kick.wav", "gif/borsch.gif"):
 // its name compared without regard to letter case, or a pattern's folder and extension. nullptr

@@ -232,7 +232,8 @@ bool RecipeIndex::ReadRecord(const std::string& database, const std::string& tit
                 if (fd >= 0)
                     ::close(fd);
             }
-        } file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+            // A FIFO swapped in since the file was read is not waited on; its key then differs.
+        } file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
         const std::int64_t now = Now();
         struct stat info;
         if (file.fd >= 0 && ::fstat(file.fd, &info) == 0 && Unchanged(KeyOf(info, now, settle_), db.key)) {

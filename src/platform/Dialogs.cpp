@@ -84,8 +84,7 @@ TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButton
 
 void ShowException(const std::exception& e) {
     // An I/O error names its file on a second line under the standard text.
-    const auto* io = dynamic_cast<const snedaria::IoError*>(&e);
-    const std::string text = io ? io->Message() : std::string(e.what());
+    const std::string text = snedaria::ErrorMessage(e);
     if (gAnswerer) {
         gAnswerer->Answer({text, TMsgDlgType::mtError, TMsgDlgButtons::mbOK});
         return;

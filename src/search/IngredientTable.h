@@ -9,6 +9,10 @@
 // "чернослив", not "сливочное". Words are runs of letters (Russian or Latin), compared after
 // UpperCaseCyrillic; a stem that only occurs inside a word ("овс" in "довести") finds nothing.
 // Empty lines are passed over; a line without its three fields is not an ingredient's line.
+//
+// The panel offers its own 61 items (kIngredientNames, SearchWalk.h) first, then every further item
+// of the table, in the table's order. An item is spelt as the table writes it, ё included: the
+// table's "Свёкла" is the panel's "Свекла", ё and е being one letter to an item.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,12 +29,21 @@ struct IngredientForms {
 // One line of the table; nullopt when it is not "item|stems|stems".
 std::optional<IngredientForms> ParseIngredientLine(std::string_view line);
 
-// The table's ingredients in file order. An IoError when the file cannot be read.
+// The table's ingredients in file order; none when the data folder has no table (a data folder may
+// lack it: each item is then looked for by its cut). An IoError when the file cannot be read.
 std::vector<IngredientForms> ReadIngredientTable(const std::string& dataRoot);
 
-// The item's line of the table (the first one when it stands twice). An item the table does not
-// know is looked for by the panel's own cut (IngredientSearchKey) at the start of a word.
+// The item's line of the table (the first one when it stands twice), ё and е compared as one
+// letter. An item the table does not know is looked for by the panel's own cut
+// (IngredientSearchKey) at the start of a word.
 IngredientForms FormsOfIngredient(const std::vector<IngredientForms>& table, const std::string& item);
+
+// An item with ё read as е: two items of the same key are one. CP1251.
+std::string ItemKey(std::string_view item);
+
+// The items of the panel, CP1251, in its order: the 61 of its own, each as the table spells it when
+// the table has its line, then the table's further items, each once. Without a table, the 61.
+std::vector<std::string> PanelIngredients(const std::vector<IngredientForms>& table);
 
 // An ingredient as the walks look for it: its stems upper-cased.
 struct IngredientKey {

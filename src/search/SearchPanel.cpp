@@ -19,6 +19,7 @@
 #include "platform/Wait.h"
 #include "platform/WindowKeys.h"
 #include "platform/WindowLayout.h"
+#include "search/IngredientTable.h"
 #include "search/SearchWalk.h"
 #include "search/SearchWorker.h"
 
@@ -96,8 +97,7 @@ void SearchPanel::CreateControls() {
     ListBox4 = new TListBox(this);
     ListBox4->setGeometry(8, 222, 200, 108);
     ListBox4->setToolTip(QStringLiteral("Возможные ингредиенты"));
-    for (const char* name : snedaria::kIngredientNames)
-        ListBox4->addItem(QString::fromUtf8(name));
+    FillIngredients();
     Panel15 = HeadingPanel(this, "Выбрано", 216, 198, 200);
     ListBox5 = new TListBox(this);
     ListBox5->setGeometry(216, 222, 200, 108);
@@ -164,6 +164,23 @@ void SearchPanel::TimerTick() {
     ListBox5->setEnabled(RadioButton3->isChecked());
     if (!App().SearchRunning)
         Panel17->hide();
+}
+
+void SearchPanel::FillIngredients() {
+    std::vector<snedaria::IngredientForms> table;
+    try {
+        table = snedaria::ReadIngredientTable(App().DataRoot);
+    } catch (const snedaria::IoError&) {
+        // The panel's own items; the search by them reports the table that cannot be read.
+    }
+    ListBox4->SetItems(snedaria::PanelIngredients(table));
+}
+
+void SearchPanel::setVisible(bool visible) {
+    // Also while the window is not on the screen yet: opening the panel is what reads the table.
+    if (visible && isHidden())
+        FillIngredients();
+    TPanel::setVisible(visible);
 }
 
 void SearchPanel::ClearChosenIngredients() {

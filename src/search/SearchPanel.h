@@ -57,6 +57,10 @@ public:
     // The text of the tree's item i, counted from 1, which the contents mode walks.
     void SetTreeItemText(std::function<std::string(int item)> itemText);
     SearchWorker* Worker() const { return worker_; }
+    // Fills the list of ingredients from the data's table: the panel's own, then the table's
+    // further items (IngredientTable.h). The panel does so each time it is opened (shown).
+    void FillIngredients();
+    void setVisible(bool visible) override;
 
     // Controls, as the panel lays them out.
     TPanel* Panel12;

@@ -316,6 +316,21 @@ std::string DatabaseName(const std::string& dataRoot, const std::string& name) {
     return dataRoot + layout::kDatabaseFolder + name;
 }
 
+// The databases a walk reads, in the order of the list. One that the data layout marks optional
+// (the three the list gained after its first five) is passed over when the folder does not have
+// it, so a folder made before them is searched as it always was; a missing one of the first five
+// fails the search as any missing file does.
+std::vector<std::string> WalkedDatabases(const std::string& dataRoot) {
+    std::vector<std::string> files;
+    for (const std::string& name : SearchDatabases()) {
+        std::string file = DatabaseName(dataRoot, name);
+        if (layout::IsOptional(layout::kDatabaseFolder + name) && FileMissing(file))
+            continue;
+        files.push_back(std::move(file));
+    }
+    return files;
+}
+
 } // namespace
 
 std::vector<std::string> SearchDatabases() {
@@ -410,8 +425,8 @@ void IngredientsInDatabase(std::string bytes, const std::vector<IngredientKey>& 
 std::vector<std::string> SearchFullText(const std::string& dataRoot, const std::string& text,
                                         const WalkTick& tick) {
     std::vector<std::string> found;
-    for (const std::string& name : SearchDatabases())
-        FullTextInDatabase(LineChunks::OfFile(DatabaseName(dataRoot, name)), text, found, tick);
+    for (const std::string& file : WalkedDatabases(dataRoot))
+        FullTextInDatabase(LineChunks::OfFile(file), text, found, tick);
     return found;
 }
 
@@ -424,8 +439,8 @@ std::vector<std::string> SearchIngredients(const std::string& dataRoot, const st
             keys.push_back(KeyOfIngredient(FormsOfIngredient(table, item)));
     }
     std::vector<std::string> found;
-    for (const std::string& name : SearchDatabases())
-        IngredientsInDatabase(LineChunks::OfFile(DatabaseName(dataRoot, name)), keys, found, tick);
+    for (const std::string& file : WalkedDatabases(dataRoot))
+        IngredientsInDatabase(LineChunks::OfFile(file), keys, found, tick);
     return found;
 }
 
@@ -461,8 +476,8 @@ void PicturesInDatabase(std::string bytes, std::vector<std::string>& found) {
 
 std::vector<std::string> SearchPictures(const std::string& dataRoot) {
     std::vector<std::string> found;
-    for (const std::string& name : SearchDatabases())
-        PicturesInDatabase(LineChunks::OfFile(DatabaseName(dataRoot, name)), found);
+    for (const std::string& file : WalkedDatabases(dataRoot))
+        PicturesInDatabase(LineChunks::OfFile(file), found);
     return found;
 }
 

@@ -9,7 +9,9 @@
 //
 // The full-text, ingredient and picture walks read every recipe database of the cookbook, the five of
 // the contents' own table and the three that only their indexes name, each file once from its first
-// byte to its last, a chunk at a time, so that a search holds little memory at any size of data.
+// byte to its last, a chunk at a time, so that a search holds little memory at any size of data. The
+// three later ones are optional in the data layout: a folder made without them is searched without
+// them; a missing one of the five fails the search.
 // A record begins at a line "@@@@@-START-@@@@@"; its title is the next line, and every line from
 // the title up to and including "@@@@@-STOP-@@@@@@" (or to the end of the file) belongs to it and
 // is tested; the start line is not. Lines outside records are ignored.

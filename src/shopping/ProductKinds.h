@@ -12,7 +12,10 @@
 // passed over, so is a beginning given twice (the first one counts).
 #include "library/DataLayout.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace snedaria::shopping {
@@ -20,7 +23,8 @@ namespace snedaria::shopping {
 class ProductKinds {
 public:
     ProductKinds() = default;
-    // Reads the table; IoError when it cannot be read.
+    // Reads the table; no kind at all when the file is missing (a data folder may lack it, and the
+    // list then stands under "Прочее"); IoError when it is there and cannot be read.
     static ProductKinds Read(const std::string& name);
     static ProductKinds FromLines(const std::vector<std::string>& lines);
 
@@ -29,13 +33,23 @@ public:
     // The kind of a product: an index into Names(), or -1 when no beginning fits.
     int KindOf(const std::string& product) const;
 
+    // How many times two keys have been compared, in every table of the process: reading a table
+    // and each KindOf look each key up once in a hash table, so the count grows with the number of
+    // lines and products, never with their square. For the tests that show it.
+    static std::uint64_t KeyComparisons();
+
 private:
-    struct Beginning {
-        std::string key;
-        int kind;
+    // A beginning of a key is looked up without copying it.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+    struct CountingEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
     };
     std::vector<std::string> names_;
-    std::vector<Beginning> beginnings_;
+    std::unordered_map<std::string, int, KeyHash, CountingEqual> beginnings_; // key -> kind
 };
 
 // The table's name as the windows build it from the data root.

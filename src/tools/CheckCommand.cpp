@@ -1,5 +1,6 @@
 #include "tools/Commands.h"
 #include "tools/DataCheck.h"
+#include "tools/DataText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,14 +17,14 @@ int CheckCommand(const std::vector<std::string>& args) {
     const std::filesystem::path folder = args.back();
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
-        std::fprintf(stderr, "%s: not a folder\n", folder.c_str());
+        PutLine(stderr, folder.string() + ": not a folder");
         return kExitUsage;
     }
     DataCheckReport report;
     try {
         report = CheckDataFolder(folder);
     } catch (const std::filesystem::filesystem_error& e) {
-        std::fprintf(stderr, "%s: %s\n", folder.c_str(), e.code().message().c_str());
+        PutLine(stderr, folder.string() + ": " + e.code().message());
         return kExitFailed;
     }
     std::vector<DataProblem> warnings;
@@ -36,10 +37,13 @@ int CheckCommand(const std::vector<std::string>& args) {
     } else {
         warnings = report.editorial;
     }
+    // The file names and the quoted titles come from the folder.
     for (const DataProblem& problem : report.problems)
-        std::printf("%s\n", FormatProblem(problem).c_str());
+        PutLine(stdout, FormatProblem(problem));
     for (const DataProblem& warning : warnings)
-        std::printf("%s\n", FormatProblem({warning.file, warning.line, "warning: " + warning.text}).c_str());
+        PutLine(stdout, FormatProblem({warning.file, warning.line, "warning: " + warning.text}));
+    for (const DataProblem& note : report.notes)
+        PutLine(stdout, FormatProblem({note.file, note.line, "note: " + note.text}));
     std::printf("%s\n", FormatSummary(report).c_str());
     if (!warnings.empty())
         std::printf("%zu editorial %s (problems with --editorial)\n", warnings.size(),

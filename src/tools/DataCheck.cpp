@@ -4,6 +4,7 @@
 
 #include "core/Cp1251.h"
 #include "core/Errors.h"
+#include "core/FileIo.h"
 #include "library/DataLayout.h"
 #include "library/RecipeFiles.h"
 #include "reference/BarCode.h"
@@ -40,11 +41,34 @@ DataCheckReport Checker::Run() {
     CheckIngredientTable(problems_, seen_);
     for (const char* table : {layout::kOldMeasures, layout::kModernMeasures})
         Required(table, "the page of tables shows \"Cannot open file\" for it");
+    CheckLayoutFiles();
 
-    std::stable_sort(problems_.begin(), problems_.end(), [](const DataProblem& a, const DataProblem& b) {
+    auto byPlace = [](const DataProblem& a, const DataProblem& b) {
         return a.file != b.file ? a.file < b.file : a.line < b.line;
-    });
-    return {std::move(problems_), static_cast<int>(seen_.size())};
+    };
+    std::stable_sort(problems_.begin(), problems_.end(), byPlace);
+    std::stable_sort(notes_.begin(), notes_.end(), byPlace);
+    DataCheckReport report{std::move(problems_), static_cast<int>(seen_.size())};
+    report.notes = std::move(notes_);
+    return report;
+}
+
+// The table decides what a missing file is: a required one is a problem, an optional one a note.
+// The user's own files are made by the program, and the files the data names are checked where
+// they are named.
+void Checker::CheckLayoutFiles() {
+    for (const layout::DataFile& file : layout::DataFiles()) {
+        const bool required = file.presence == layout::Presence::Required;
+        if ((!required && file.presence != layout::Presence::Optional) || file.base == layout::Base::WorkDir)
+            continue;
+        if (!FileMissing(file.name) || reportedMissing_.count(Display(file.name)))
+            continue;
+        if (required)
+            AddAt(file.name, 0, "missing (used by " + file.usedBy + ")");
+        else
+            notes_.push_back({Display(file.name), 0, "missing, which the program allows: " + file.usedBy});
+        reportedMissing_.insert(Display(file.name));
+    }
 }
 
 void Checker::CheckSettings() {

@@ -24,6 +24,9 @@ struct DataCheckReport {
     // What an editor would mend, though the program reads it well (EditorialCheck.h); ordered as
     // `problems`.
     std::vector<DataProblem> editorial = {};
+    // Files of the data layout that the folder lacks and the program does without (a folder made
+    // before them): said once each, never a problem.
+    std::vector<DataProblem> notes = {};
 };
 
 // Checks the data folder. The program runs in its data folder, so the folder is the current folder

@@ -95,6 +95,7 @@ bool Checker::Present(const std::string& name, const Ref& ref, const std::string
         return true;
     }
     AddFor(name, ref, why.empty() ? std::string("missing") : "missing: " + why);
+    reportedMissing_.insert(Display(name));
     return false;
 }
 
@@ -124,8 +125,10 @@ const std::vector<std::string>* Checker::Text(const std::string& name) {
 // is there and cannot be read is reported by Text).
 const std::vector<std::string>* Checker::Required(const std::string& name, const std::string& why) {
     const auto* lines = Text(name);
-    if (!lines && !FileExists(name))
+    if (!lines && !FileExists(name)) {
         AddAt(name, 0, "missing: " + why);
+        reportedMissing_.insert(Display(name));
+    }
     return lines;
 }
 

@@ -55,6 +55,8 @@ public:
     void CheckSettings();
     void CheckStartupMedia();
     void CheckBarCodes();
+    // Every file of the layout table that the folder lacks and no check above has reported.
+    void CheckLayoutFiles();
 
     // --- Contents, collections, indexes, databases and articles (DataCheckRecipes.cpp).
     std::vector<ContentsEntry> CheckContentsList();
@@ -72,6 +74,8 @@ public:
                       int number);
 
     std::vector<DataProblem> problems_;
+    std::vector<DataProblem> notes_;
+    std::set<std::string> reportedMissing_; // files already reported missing, as Display names them
     std::set<std::string> seen_;
     std::set<std::string> checkedArticles_;
     std::map<std::string, std::optional<std::vector<std::string>>> texts_;

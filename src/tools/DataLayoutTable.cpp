@@ -23,6 +23,8 @@ const char* PresenceText(layout::Presence presence) {
     switch (presence) {
     case layout::Presence::Required:
         return "required";
+    case layout::Presence::Optional:
+        return "optional";
     case layout::Presence::NamedByData:
         return "named by the data";
     case layout::Presence::UserFile:

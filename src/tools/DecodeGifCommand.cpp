@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/FileIo.h"
 #include "tools/Commands.h"
+#include "tools/DataText.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -29,12 +30,12 @@ int DecodeGifCommand(const std::vector<std::string>& args) {
             if (e.kind() != snedaria::IoError::Kind::AccessDenied &&
                 e.kind() != snedaria::IoError::Kind::TooLarge)
                 throw EGifException(EGifException::Code::FileNotFound);
-            std::fprintf(stderr, "%s\n", snedaria::Cp1251ToUtf8(e.Message()).c_str());
+            PutError("decode-gif", e);
             return kExitFailed;
         }
         decoder.Decode(bytes);
     } catch (const EGifException& e) {
-        std::fprintf(stderr, "%s: %s\n", in.c_str(), e.what());
+        PutLine(stderr, in + ": " + e.what());
         return kExitFailed;
     }
 
@@ -43,7 +44,7 @@ int DecodeGifCommand(const std::vector<std::string>& args) {
     file.write(bitmap.data(), static_cast<std::streamsize>(bitmap.size()));
     file.close();
     if (!file) {
-        std::fprintf(stderr, "%s: cannot write: %s\n", out.c_str(), std::strerror(errno));
+        PutLine(stderr, out + ": cannot write: " + std::strerror(errno));
         return kExitFailed;
     }
     return kExitOk;

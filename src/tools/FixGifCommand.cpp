@@ -3,13 +3,14 @@
 #include "controls/GifDecoder.h"
 #include "controls/GifEncoder.h"
 #include "controls/GifFirstFrame.h"
+#include "core/Errors.h"
+#include "core/FileIo.h"
 #include "tools/Commands.h"
+#include "tools/DataText.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace snedaria::tools {
 namespace {
@@ -20,31 +21,34 @@ int FixGifCommand(const std::vector<std::string>& args) {
     const std::string& in = args[0];
     const std::string& out = args[1];
 
-    std::ifstream file(in, std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "%s: cannot read: %s\n", in.c_str(), std::strerror(errno));
+    // The picture comes from anybody: a regular file within the limit of a picture, refused at once
+    // otherwise (a FIFO is not waited on, a device is not read).
+    std::string bytes;
+    try {
+        bytes = ReadPathBytes(in, kMaxPictureBytes);
+    } catch (const IoError& e) {
+        PutError("fix-gif", e);
         return kExitFailed;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 
     std::string fixed;
     try {
-        const IndexedPicture picture = ReadFirstFrame(bytes);
-        if (picture.width > TGif::kMaxWidth) {
-            std::fprintf(stderr, "%s: %d pixels wide; the picture control shows at most %d\n", in.c_str(),
-                         picture.width, TGif::kMaxWidth);
-            return kExitFailed;
-        }
-        fixed = EncodeGif87a(picture);
+        // Wider than the control shows is refused as soon as the width is read.
+        fixed = EncodeGif87a(ReadFirstFrame(bytes, TGif::kMaxWidth));
+    } catch (const GifTooWideError& e) {
+        PutLine(stderr, in + ": " + std::to_string(e.Width()) +
+                            " pixels wide; the picture control shows at most " +
+                            std::to_string(TGif::kMaxWidth));
+        return kExitFailed;
     } catch (const GifReadError& e) {
-        std::fprintf(stderr, "%s: %s\n", in.c_str(), e.what());
+        PutLine(stderr, in + ": " + e.what());
         return kExitFailed;
     }
     // What is written must be what the control shows: read it back with the control's decoder.
     try {
         TGif().Decode(fixed);
     } catch (const EGifException& e) {
-        std::fprintf(stderr, "%s: the rewritten picture is refused (\"%s\")\n", in.c_str(), e.what());
+        PutLine(stderr, in + ": the rewritten picture is refused (\"" + e.what() + "\")");
         return kExitFailed;
     }
 
@@ -52,7 +56,7 @@ int FixGifCommand(const std::vector<std::string>& args) {
     to.write(fixed.data(), static_cast<std::streamsize>(fixed.size()));
     to.close();
     if (!to) {
-        std::fprintf(stderr, "%s: cannot write: %s\n", out.c_str(), std::strerror(errno));
+        PutLine(stderr, out + ": cannot write: " + std::strerror(errno));
         return kExitFailed;
     }
     return kExitOk;

@@ -36,10 +36,8 @@ public:
         : problems_(problems), display_(ResolvePath(kTable).generic_string()) {}
 
     void Run(std::set<std::string>& seen) {
-        if (!FileExists(kTable)) {
-            Add(0, "missing: the ingredient search (\"Подбор\") reports \"File not found\"");
-            return;
-        }
+        if (FileMissing(kTable))
+            return; // an optional file: the layout check notes it
         seen.insert(display_);
         std::vector<std::string> lines;
         try {
@@ -52,7 +50,7 @@ public:
             CheckLine(static_cast<int>(i + 1), lines[i]);
         for (const char* name : kIngredientNames) {
             const std::string item = Utf8ToCp1251(name);
-            if (!lines_.contains(item))
+            if (!lines_.contains(ItemKey(item)))
                 Add(0, "no line for " + Quoted(item) + ": the search looks for " +
                            Quoted(IngredientSearchKey(item)) + " at the start of a word instead");
         }
@@ -69,14 +67,12 @@ private:
             Add(at, "not \"item|stems|stems\": the search passes over the line");
             return;
         }
-        const auto& names = kIngredientNames;
-        if (std::none_of(names.begin(), names.end(),
-                         [&](const char* n) { return Utf8ToCp1251(n) == forms->item; })) {
-            Add(at,
-                Quoted(forms->item) + " is not an ingredient of the panel (the names are compared exactly)");
+        // An item that is none of the panel's own is listed after them.
+        if (forms->item.empty()) {
+            Add(at, "no item before the first \"|\": the panel would list an empty line");
             return;
         }
-        if (auto [first, added] = lines_.emplace(forms->item, at); !added) {
+        if (auto [first, added] = lines_.emplace(ItemKey(forms->item), at); !added) {
             Add(at, Quoted(forms->item) + " stands again: the search uses its line " +
                         std::to_string(first->second));
             return;
@@ -103,7 +99,7 @@ private:
 
     std::vector<DataProblem>& problems_;
     std::string display_;
-    std::map<std::string, int> lines_; // item -> its line
+    std::map<std::string, int> lines_; // ItemKey of the item -> its line
 };
 
 } // namespace

@@ -1,12 +1,14 @@
 // snedaria-data search: the titles a search of the panel would put into the contents tree, one a
-// line, in UTF-8. An ingredient is named as the panel lists it ("Рыба") and is searched as the panel
-// searches it, by its word forms in inf\ingred.tab.
+// line, in UTF-8. An ingredient is named as the panel lists it ("Рыба", or a further item of
+// inf\ingred.tab) and is searched as the panel searches it, by its word forms in that table.
 #include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "library/ContentsList.h"
 #include "library/DataLayout.h"
+#include "search/IngredientTable.h"
 #include "search/SearchWalk.h"
 #include "tools/Commands.h"
+#include "tools/DataText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -32,7 +34,7 @@ std::optional<Mode> ParseMode(const std::string& word) {
 }
 
 int Refuse(const std::string& message) {
-    std::fprintf(stderr, "snedaria-data search: %s\n", message.c_str());
+    PutLine(stderr, "snedaria-data search: " + message);
     return kExitUsage;
 }
 
@@ -68,13 +70,9 @@ int SearchCommand(const std::vector<std::string>& args) {
         } else if (option == "--text") {
             text = value;
         } else {
-            const auto& names = kIngredientNames;
-            if (std::find_if(names.begin(), names.end(), [&](const char* n) { return value == n; }) ==
-                names.end())
-                return Refuse("'" + value + "' is not an ingredient of the panel");
             if (static_cast<int>(keys.size()) == kMaxSelectedIngredients)
                 return Refuse("at most 10 ingredients can be chosen, '" + value + "' is one more");
-            keys.push_back(Utf8ToCp1251(value));
+            keys.push_back(value);
         }
     }
     if (!mode)
@@ -90,12 +88,25 @@ int SearchCommand(const std::vector<std::string>& args) {
     std::error_code ec;
     std::filesystem::current_path(dataDir, ec);
     if (ec) {
-        std::fprintf(stderr, "snedaria-data search: %s: %s\n", dataDir.c_str(), ec.message().c_str());
+        PutLine(stderr, "snedaria-data search: " + dataDir + ": " + ec.message());
         return kExitFailed;
     }
     const std::string needle = Utf8ToCp1251(text.value_or(""));
+    std::vector<std::string> items; // the chosen ingredients as the panel lists them
     std::vector<std::string> found;
     try {
+        if (!keys.empty()) {
+            // The panel's own items and the further ones of the data's table, ё and е as one letter.
+            const auto listed = PanelIngredients(ReadIngredientTable(""));
+            for (const std::string& key : keys) {
+                const std::string wanted = ItemKey(Utf8ToCp1251(key));
+                const auto item = std::find_if(listed.begin(), listed.end(),
+                                               [&](const std::string& i) { return ItemKey(i) == wanted; });
+                if (item == listed.end())
+                    return Refuse("'" + key + "' is not an ingredient of the panel");
+                items.push_back(*item);
+            }
+        }
         switch (*mode) {
         case Mode::Contents:
             found = SearchContents(ContentsItems(), needle);
@@ -104,7 +115,7 @@ int SearchCommand(const std::vector<std::string>& args) {
             found = SearchFullText("", needle);
             break;
         case Mode::Ingredients:
-            found = SearchIngredients("", keys);
+            found = SearchIngredients("", items);
             break;
         case Mode::Pictures:
             found = SearchPictures("");
@@ -114,11 +125,11 @@ int SearchCommand(const std::vector<std::string>& args) {
             break;
         }
     } catch (const AppError& e) {
-        std::fprintf(stderr, "snedaria-data search: %s: %s\n", dataDir.c_str(), e.what());
+        PutError("search", e);
         return kExitFailed;
     }
     for (const std::string& title : found)
-        std::printf("%s\n", Cp1251ToUtf8(title).c_str());
+        PutLine(stdout, Cp1251ToUtf8(title));
     return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;
 }
 

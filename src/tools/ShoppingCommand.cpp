@@ -9,6 +9,7 @@
 #include "shopping/ProductKinds.h"
 #include "shopping/ShoppingList.h"
 #include "tools/Commands.h"
+#include "tools/DataText.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,8 +44,7 @@ int ShoppingCommand(const std::vector<std::string>& args) {
         shopping::RecipeRequest request;
         std::string title;
         if (!ParseRequest(args[i], title, request.servings)) {
-            std::fprintf(stderr, "snedaria-data shopping: '%s' is not TITLE or TITLE=SERVINGS\n",
-                         args[i].c_str());
+            PutLine(stderr, "snedaria-data shopping: '" + args[i] + "' is not TITLE or TITLE=SERVINGS");
             return kExitUsage;
         }
         request.title = Utf8ToCp1251(title);
@@ -54,7 +54,7 @@ int ShoppingCommand(const std::vector<std::string>& args) {
     std::error_code ec;
     std::filesystem::current_path(args[0], ec);
     if (ec) {
-        std::fprintf(stderr, "snedaria-data shopping: %s: %s\n", args[0].c_str(), ec.message().c_str());
+        PutLine(stderr, "snedaria-data shopping: " + args[0] + ": " + ec.message());
         return kExitFailed;
     }
     try {
@@ -70,9 +70,9 @@ int ShoppingCommand(const std::vector<std::string>& args) {
         }
         for (const std::string& line :
              shopping::ListText(shopping::MakeShoppingList(requests, kinds, kitchen)))
-            std::printf("%s\n", Cp1251ToUtf8(line).c_str());
+            PutLine(stdout, Cp1251ToUtf8(line));
     } catch (const AppError& e) {
-        std::fprintf(stderr, "snedaria-data shopping: %s: %s\n", args[0].c_str(), e.what());
+        PutError("shopping", e);
         return kExitFailed;
     }
     return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;

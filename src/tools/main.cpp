@@ -1,6 +1,8 @@
 // snedaria-data: checks and conversions for the people who write the cookbook's data folder.
 //   snedaria-data decode-gif pizza.gif pizza.bmp
+#include "core/Errors.h"
 #include "tools/Commands.h"
+#include "tools/DataText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -60,6 +62,10 @@ int main(int argc, char** argv) {
             int status;
             try {
                 status = command.run(std::vector<std::string>(argv + 2, argv + argc));
+            } catch (const snedaria::AppError& e) {
+                // A failure no command caught: named as the windows name it.
+                snedaria::tools::PutError(argv[1], e);
+                return snedaria::tools::kExitFailed;
             } catch (const std::bad_alloc&) {
                 // A data folder can make a command want more memory than there is (a file of
                 // gigabytes, a bad picture); that ends the command, not in a crash.

@@ -210,7 +210,7 @@ TEST_F(FixGifCommandTest, FailuresNameTheFileAndExitOne) {
         std::string out;
         const char* message;
     } cases[] = {
-        {(dir_ / "missing.gif").string(), out, "missing.gif: cannot read"},
+        {(dir_ / "missing.gif").string(), out, "File not found"},
         {giftest::FixturePath("not-gif.gif"), out, "not a GIF file"},
         {giftest::FixturePath("width2050-2050x2.gif"), out, "2050 pixels wide"},
         {giftest::FixturePath("plain-7x5.gif"), ShellQuote((dir_ / "no-folder" / "out.gif").string()),

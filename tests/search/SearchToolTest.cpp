@@ -33,6 +33,7 @@ protected:
     void SetUp() override {
         data.WriteStartupFiles();
         search_test::WriteSearchCookbook(data);
+        data.Write("inf/ingred.tab", data.Read("inf/ingred.tab") + search_test::Lines({"Творог|творог|"}));
     }
     testing_support::DataFolder data;
 };
@@ -62,6 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
             "Клубничный пир\nРецепты для микроволновой печи\nДеликатесы из яиц\nПИЦЦА\nПраздничный стол\n"
             "Пост\n"},
         ToolCase{"NothingFound", "--mode fulltext --text щавель", 0, ""},
+        // A further item of the table, and an item named with ё for the panel's е.
+        ToolCase{"AFurtherItemOfTheTable", "--mode ingredients --ingredient Творог", 0,
+                 "Запеканка без конца\n"},
+        ToolCase{"AnItemWithYo", "--mode ingredients --ingredient Свёкла", 0, "Винегрет\n"},
         // The last letter is a Latin a: not a name the panel lists.
         ToolCase{"UnknownIngredient", "--mode ingredients --ingredient Рыбa", 2, ""},
         ToolCase{
@@ -75,16 +80,41 @@ INSTANTIATE_TEST_SUITE_P(
         ToolCase{"TextInAListMode", "--mode folders --text рыба", 2, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SearchToolFailureTest, AMissingDatabaseFailsWithItsMessage) {
+// The error names its file on a second line, as the windows' error box does.
+TEST(SearchToolFailureTest, AMissingDatabaseFailsNamingTheFile) {
     testing_support::DataFolder data;
     search_test::WriteSearchCookbook(data);
     data.Remove("db/Base.Dba");
-    const ToolRun run = testing_support::RunDataTool("search " + ShellQuote(data.Root().string()) +
-                                                         " --mode fulltext --text x",
-                                                     testing_support::ToolErrors::WithOutput);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find("File not found"), std::string::npos) << run.out;
+    for (const char* mode : {"fulltext --text x", "ingredients", "pictures"}) {
+        const ToolRun run =
+            testing_support::RunDataTool("search " + ShellQuote(data.Root().string()) + " --mode " + mode,
+                                         testing_support::ToolErrors::Apart);
+        EXPECT_EQ(run.status, 1) << mode;
+        EXPECT_EQ(run.out, "") << mode;
+        EXPECT_EQ(run.err, "snedaria-data search: " + data.IoMessage("File not found", "db/Base.Dba") + "\n")
+            << mode;
+    }
+    data.Remove("list.lst");
+    EXPECT_EQ(testing_support::RunDataTool("search " + ShellQuote(data.Root().string()) + " --mode folders",
+                                           testing_support::ToolErrors::Apart)
+                  .err,
+              "snedaria-data search: " + data.IoMessage("File not found", "list.lst") + "\n");
     EXPECT_EQ(RunSearch(data.Root().string() + "/nowhere", "--mode folders").status, 1);
+}
+
+// A title's control characters reach the terminal as escapes, never as themselves.
+TEST(SearchToolFailureTest, ATitleWithAnEscapeSequenceIsPrintedEscaped) {
+    testing_support::DataFolder data;
+    search_test::WriteSearchCookbook(data);
+    data.Write("db/Cupi.Dba", search_test::Lines({search_test::kStart, "Уха\x1b]0;взлом\x07\x1b[2J", "u.gif",
+                                                  "*", search_test::kList, "Рыба", search_test::kStop}));
+    data.Write("base.lst", search_test::Lines({"Уха\x1b]0;взлом\x07"}));
+    for (const char* mode : {"fulltext --text уха", "pictures", "contents --text уха"}) {
+        const ToolRun run = RunSearch(data.Root().string(), std::string("--mode ") + mode);
+        EXPECT_EQ(run.status, 0) << mode;
+        EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << mode;
+        EXPECT_EQ(run.out.rfind("Уха\\x1b]0;взлом\\x07", 0), 0u) << mode << ": " << run.out;
+    }
 }
 
 } // namespace

@@ -198,10 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "Праздничный стол", "Пост"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CookbookFailureTest, AMissingDatabaseIsFileNotFound) {
+TEST(CookbookFailureTest, AMissingDatabaseOfTheFirstFiveIsFileNotFound) {
     testing_support::DataFolder data;
     search_test::WriteSearchCookbook(data);
-    data.Remove("db/Hide.Dba");
+    data.Remove("db/Maco.Dba");
     for (int walk = 0; walk < 3; ++walk) {
         try {
             if (walk == 0)
@@ -219,17 +219,59 @@ TEST(CookbookFailureTest, AMissingDatabaseIsFileNotFound) {
     EXPECT_THROW(SearchFolders(""), IoError);
 }
 
-TEST(CookbookFailureTest, AMissingWordFormTableIsFileNotFoundOnceAnItemIsChosen) {
+// The three databases the search list gained after its first five may be missing: a folder made
+// before them is searched as its five. One that is there and cannot be read still fails.
+TEST(CookbookFailureTest, TheLaterDatabasesArePassedOverWhenTheFolderLacksThem) {
     testing_support::DataFolder data;
     search_test::WriteSearchCookbook(data);
+    for (const char* later : {"db/Salaty.Dba", "db/Zakuski.Dba", "db/Hide.Dba"})
+        data.Remove(later);
+    const std::vector<std::string> firstFive(search_test::kAllRecords.begin(),
+                                             search_test::kAllRecords.end() - 3);
+    EXPECT_EQ(Utf8All(SearchIngredients("", {})), firstFive);
+    EXPECT_EQ(Utf8All(SearchFullText("", Cp<"рыб">())),
+              (std::vector<std::string>{"Суп рыбный", "Суп рыбный"}));
+    EXPECT_EQ(Utf8All(SearchPictures("")),
+              (std::vector<std::string>{"ПИЦЦА", "Картофель с укропом", "Торт", "Макароны по-флотски",
+                                        "Запеканка без конца", "Шарлотка"}));
+    std::filesystem::create_directories(data.Root() / "db" / "Hide.Dba");
+    EXPECT_THROW(SearchPictures(""), IoError);
+}
+
+// Without the table of word forms each item is looked for by the panel's cut at the start of a
+// word: "Вино" then also finds "Винегрет", which the table's excluded stems keep out.
+TEST(CookbookFailureTest, WithoutTheWordFormTableAnItemIsItsCutAtAWordStart) {
+    testing_support::DataFolder data;
+    search_test::WriteSearchCookbook(data);
+    EXPECT_TRUE(SearchIngredients("", {Cp<"Вино">()}).empty());
     data.Remove("inf/ingred.tab");
     EXPECT_EQ(SearchIngredients("", {}).size(), search_test::kAllRecords.size());
-    try {
-        SearchIngredients("", {Cp<"Рыба">()});
-        ADD_FAILURE() << "searched without the word forms";
-    } catch (const IoError& e) {
-        EXPECT_STREQ(e.what(), "File not found");
-    }
+    EXPECT_EQ(Utf8All(SearchIngredients("", {Cp<"Вино">()})), std::vector<std::string>{"Винегрет"});
+    EXPECT_EQ(Utf8All(SearchIngredients("", {Cp<"Рыба">()})),
+              (std::vector<std::string>{"Суп рыбный", "Суп рыбный", "Скрытая рыба"}));
+    // "Овес" is "ОВЕ", which "Довести" holds only inside a word.
+    EXPECT_TRUE(SearchIngredients("", {Cp<"Овес">()}).empty());
+}
+
+// The panel's items: its own 61, spelt as the table spells them, then the table's further items in
+// its order, each once; ё and е are one letter to an item.
+TEST(PanelIngredientsTest, TheTablesFurtherItemsFollowThePanelsOwn) {
+    std::vector<std::string> own;
+    for (const char* name : kIngredientNames)
+        own.push_back(name);
+    EXPECT_EQ(Utf8All(PanelIngredients({})), own);
+
+    std::vector<IngredientForms> table;
+    for (const char* line : {"Творог|творог творож|", "Рыба|рыб|", "Свёкла|свекл свёкл|", "Грибы|гриб|грибок",
+                             "творог|твор|", "Творог|творожн|", "Грибы|грибн|"})
+        table.push_back(*ParseIngredientLine(Utf8ToCp1251(line)));
+    std::vector<std::string> expected = own;
+    expected[26] = "Свёкла";
+    expected.insert(expected.end(), {"Творог", "Грибы", "творог"});
+    EXPECT_EQ(Utf8All(PanelIngredients(table)), expected);
+    // The first line of an item counts, whichever spelling is chosen.
+    EXPECT_EQ(FormsOfIngredient(table, Cp<"Свекла">()).item, Cp<"Свёкла">());
+    EXPECT_EQ(FormsOfIngredient(table, Cp<"Грибы">()).stems, std::vector<std::string>{Cp<"гриб">()});
 }
 
 // The shipped word forms, each troublesome ingredient with a word of a recipe that it must find and

@@ -1,5 +1,6 @@
 // The search panel on the main window: its three states, the ingredient choice and the five modes,
 // driven through the handlers as the window's events call them.
+#include "MainTree.h"
 #include "SearchCookbook.h"
 #include "app/Forms.h"
 #include "app/MainWindow.h"
@@ -51,12 +52,7 @@ protected:
         Form1->Panel1->SearchPauseMs = 0;
     }
 
-    std::vector<std::string> Tree() const {
-        std::vector<std::string> items;
-        for (int i = 1; i <= Form1->Outline1->ItemCount(); ++i)
-            items.push_back(snedaria::Cp1251ToUtf8(Form1->Outline1->ItemText(i)));
-        return items;
-    }
+    std::vector<std::string> Tree() const { return search_test::TreeTexts(); }
     std::string Caption() const { return Form1->BitBtn4->text().toStdString(); }
     bool PanelShown() const { return !Form1->Panel1->isHidden(); }
 
@@ -124,17 +120,7 @@ TEST_F(SearchWindowTest, ResultsStayUntilReturnBringsTheContentsBack) {
     EXPECT_TRUE(answers.Texts().empty());
 }
 
-struct ModeCase {
-    const char* name;
-    int radio; // 1..5
-    const char* text;
-    std::vector<const char*> ingredients;
-    std::vector<std::string> tree;
-    std::vector<std::string> messages = {};
-};
-void PrintTo(const ModeCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using search_test::ModeCase;
 
 class SearchModeTest : public SearchWindowTest, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -205,6 +191,39 @@ TEST_F(SearchWindowTest, ChosenIngredientsAreKeptAsListed) {
     Choose("Яблоко");
     EXPECT_EQ(Chosen(), (std::vector<std::string>{"Рыба", "Лук", "Яблоко"}));
     EXPECT_EQ(Keys(), Chosen());
+}
+
+// The panel lists its own 61 ingredients, then those the data's table adds, read as it opens;
+// without a table, its own alone. A further item is searched by its word forms like any other.
+TEST_F(SearchWindowTest, TheTableAddsItsFurtherIngredientsAfterThePanelsOwn) {
+    auto listed = [&] {
+        std::vector<std::string> items;
+        for (int i = 0; i < Form1->Panel1->ListBox4->count(); ++i)
+            items.push_back(Form1->Panel1->ListBox4->item(i)->text().toStdString());
+        return items;
+    };
+    Form1->BitBtn4Click();
+    EXPECT_EQ(listed().size(), snedaria::kIngredientNames.size());
+    Form1->Panel1->BitBtn10Click();
+
+    data.Write("inf/ingred.tab", data.Read("inf/ingred.tab") +
+                                     Lines({"Творог|творог творож|", "Свёкла|свекл свёкл|", "Грибы|гриб|"}));
+    Form1->BitBtn4Click();
+    auto items = listed();
+    ASSERT_EQ(items.size(), snedaria::kIngredientNames.size() + 2);
+    EXPECT_EQ(items[26], "Свёкла"); // the panel's "Свекла", spelt as the table spells it
+    EXPECT_EQ(std::vector<std::string>(items.end() - 2, items.end()),
+              (std::vector<std::string>{"Творог", "Грибы"}));
+    Form1->Panel1->RadioButton3->setChecked(true);
+    Choose("Творог");
+    Search(Form1->Panel1->RadioButton3);
+    EXPECT_EQ(Tree(), std::vector<std::string>{"Запеканка без конца"});
+    EXPECT_TRUE(answers.Texts().empty()) << answers.Texts().front();
+
+    Form1->BitBtn4Click(); // "Вернуть"
+    data.Remove("inf/ingred.tab");
+    Form1->BitBtn4Click();
+    EXPECT_EQ(listed().size(), snedaria::kIngredientNames.size());
 }
 
 TEST_F(SearchWindowTest, EleventhIngredientIsRefusedAgainAfterOk) {
@@ -533,7 +552,7 @@ TEST_P(SearchFailureTest, TheErrorIsShownOnceAndTheWindowGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Walks, SearchFailureTest,
                          ::testing::Values(FailureCase{"FullText", 2, "db/Maco.Dba"},
-                                           FailureCase{"Ingredients", 3, "db/Hide.Dba"},
+                                           FailureCase{"Ingredients", 3, "db/Garnir.Dba"},
                                            FailureCase{"Pictures", 4, "db/Cupi.Dba"},
                                            FailureCase{"Folders", 5, "list.lst"}),
                          [](const auto& info) { return std::string(info.param.name); });

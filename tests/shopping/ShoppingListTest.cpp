@@ -231,8 +231,59 @@ TEST(ProductKinds, TheTableIsReadAsTheDataWritesIt) {
     EXPECT_EQ(kinds.KindOf(Cp<"Лук зелёный">()), 0);
     EXPECT_EQ(kinds.KindOf(Cp<"Говядина">()), 1);
     EXPECT_EQ(kinds.KindOf(Cp<"Лишняя">()), -1);
+    // A folder may lack the table: no kind at all. A table that is there and cannot be read fails.
     data.Remove("inf/Shop.tab");
+    EXPECT_TRUE(ProductKinds::Read(ProductKindsFile("")).Names().empty());
+    std::filesystem::create_directories(data.Root() / "inf" / "shop.tab");
     EXPECT_THROW(ProductKinds::Read(ProductKindsFile("")), IoError);
+}
+
+TEST(ProductKinds, WithoutTheTableEveryProductStandsUnderOther) {
+    testing_support::DataFolder data;
+    const ShoppingList list = MakeShoppingList(
+        {{Cp<"Борщ">(), true,
+          CpLines({"На 4 порции:", "Свёкла — 2 шт.", "Капуста — 300 г", "Соль — по вкусу"}), std::nullopt},
+         {Cp<"Щи">(), true, CpLines({"На 4 порции:", "Капуста — 500 г", "Лук — 1 шт."}), std::nullopt}},
+        ProductKinds::Read(ProductKindsFile("")));
+    EXPECT_EQ(Utf8Lines(ListText(list)),
+              (std::vector<std::string>{"Список покупок", "Борщ — на 4 порции", "Щи — на 4 порции", "",
+                                        "Прочее", "  Капуста — 800 г (Борщ, Щи)", "  Лук — 1 шт. (Щи)",
+                                        "  Свёкла — 2 шт. (Борщ)", "", "По вкусу", "  Соль (Борщ)"}));
+}
+
+} // namespace
+
+namespace {
+
+// A table of 80,000 beginnings in ten kinds, each given twice (the second time under another kind),
+// read and looked up with a count of the key comparisons it takes: linear work compares each line's
+// key about once; comparing each with every earlier one would take some 3.2 billion.
+TEST(ProductKinds, ALargeTableIsReadAndLookedUpInLinearWork) {
+    constexpr int kNames = 80000, kKinds = 10;
+    std::vector<std::string> lines;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int k = 0; k < kKinds; ++k) {
+            lines.push_back(Cp<"=Вид ">() + std::to_string(k));
+            for (int i = k; i < kNames; i += kKinds)
+                lines.push_back(Cp<"продукт ">() + std::to_string((i + pass) % kNames));
+        }
+    const std::uint64_t before = ProductKinds::KeyComparisons();
+    const ProductKinds kinds = ProductKinds::FromLines(lines);
+    const std::uint64_t reading = ProductKinds::KeyComparisons() - before;
+    EXPECT_LE(reading, 2u * lines.size()) << "comparisons for " << lines.size() << " lines";
+    EXPECT_GE(reading, static_cast<std::uint64_t>(kNames)) << "each name given twice is compared once";
+
+    int wrong = 0;
+    const std::uint64_t beforeLookups = ProductKinds::KeyComparisons();
+    for (int i = 0; i < kNames; ++i) {
+        // "Продукт 12345, мелкий" is of the kind of "продукт 12345"; a name given twice keeps its first.
+        const std::string product = Cp<"Продукт ">() + std::to_string(i) + Cp<", мелкий">();
+        wrong += kinds.KindOf(product) != i % kKinds;
+    }
+    const std::uint64_t lookups = ProductKinds::KeyComparisons() - beforeLookups;
+    EXPECT_EQ(wrong, 0);
+    EXPECT_LE(lookups, 3u * kNames) << "comparisons for " << kNames << " lookups";
+    EXPECT_EQ(kinds.Names().size(), 2u * kKinds);
 }
 
 } // namespace

@@ -76,12 +76,31 @@ TEST(ShoppingTool, RefusesWrongCallsAndUnreadableFolders) {
     }
 }
 
-TEST(ShoppingTool, AFolderWithoutTheTableOfKindsFails) {
+// The error names its file on a second line, as the windows' error box does.
+TEST(ShoppingTool, AFolderWithoutItsIndexesFailsNamingTheFile) {
     testing_support::DataFolder data;
     data.Write("inf/Cupi.inf", "");
     const auto run = RunDataTool("shopping " + ShellQuote(data.Root().string()) + " Борщ", ToolErrors::Apart);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("File not found"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "snedaria-data shopping: " + data.IoMessage("File not found", "inf/Free.inf") + "\n");
+}
+
+// Without the table of kinds every product stands under "Прочее"; a title's control characters
+// are printed as escapes.
+TEST(ShoppingTool, WithoutTheTableOfKindsTheListIsUnderOtherAndTitlesAreEscaped) {
+    testing_support::DataFolder data;
+    data.WriteEmptyIndexes();
+    data.Write("db/base.dba", testing_support::Lines({"@@@@@-START-@@@@@", "Борщ\x1b[31m", "", "",
+                                                      "#####-LIST-######", "На 4 порции:", "Свёкла — 2 шт.",
+                                                      "Соль — по вкусу", "@@@@@-STOP-@@@@@@"}));
+    const auto run =
+        RunDataTool("shopping " + ShellQuote(data.Root().string()) + " " + ShellQuote("Борщ\x1b[31m=8"),
+                    ToolErrors::Apart);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "Список покупок\nБорщ\\x1b[31m — на 8 порций\n\nПрочее\n  Свёкла — 4 шт. (Борщ\\x1b[31m)\n"
+              "\nПо вкусу\n  Соль (Борщ\\x1b[31m)\n");
 }
 
 } // namespace

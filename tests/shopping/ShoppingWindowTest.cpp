@@ -299,14 +299,31 @@ TEST_F(ShoppingWindowTest, ARecipeMissingFromItsDatabaseIsNamedInTheList) {
     EXPECT_TRUE(Contains(lines, "  Свёкла — 2 шт. (Борщ)"));
 }
 
-TEST_F(ShoppingWindowTest, AMissingTableOfKindsIsShownAndNoListOpens) {
+TEST_F(ShoppingWindowTest, ATableOfKindsThatCannotBeReadIsShownAndNoListOpens) {
+    Queue("Борщ");
+    Form9->FormCreate();
+    data.Remove("inf/shop.tab");
+    fs::create_directories(data.Root() / "inf" / "shop.tab");
+    answers.Clear();
+    ShoppingListWindow* list = OpenList();
+    ASSERT_EQ(answers.Texts().size(), 1u);
+    EXPECT_NE(answers.Texts()[0].find("\n" + (data.Root() / "inf" / "shop.tab").string()), std::string::npos)
+        << answers.Texts()[0];
+    EXPECT_TRUE(list == nullptr || !list->isVisible());
+}
+
+TEST_F(ShoppingWindowTest, WithoutATableOfKindsTheListStandsUnderOther) {
     Queue("Борщ");
     Form9->FormCreate();
     data.Remove("inf/shop.tab");
     answers.Clear();
-    ShoppingListWindow* list = OpenList();
-    EXPECT_EQ(answers.Texts(), std::vector<std::string>{data.IoMessage("File not found", "inf/shop.tab")});
-    EXPECT_TRUE(list == nullptr || !list->isVisible());
+    ASSERT_NE(OpenList(), nullptr);
+    EXPECT_TRUE(answers.Texts().empty()) << answers.Texts().front();
+    const auto lines = ListLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), ""), 2) << "two sections";
+    EXPECT_TRUE(Contains(lines, "Прочее"));
+    EXPECT_TRUE(Contains(lines, "  Свёкла — 2 шт. (Борщ)"));
+    EXPECT_TRUE(Contains(lines, "По вкусу"));
 }
 
 } // namespace

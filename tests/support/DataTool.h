@@ -28,7 +28,8 @@ inline std::string ShellQuote(const std::string& word) {
     return quoted + "'";
 }
 
-inline ToolRun RunDataTool(const std::string& arguments, ToolErrors errors) {
+// `before` is shell put before the tool in its own shell ("ulimit -v 600000; timeout 20 ").
+inline ToolRun RunDataTool(const std::string& arguments, ToolErrors errors, const std::string& before = "") {
     ToolRun run;
     std::string errFile;
     std::string redirect = " 2>&1";
@@ -43,7 +44,7 @@ inline ToolRun RunDataTool(const std::string& arguments, ToolErrors errors) {
         errFile = name;
         redirect = " 2>" + ShellQuote(errFile);
     }
-    const std::string command = ShellQuote(SNEDARIA_DATA_TOOL) + " " + arguments + redirect;
+    const std::string command = before + ShellQuote(SNEDARIA_DATA_TOOL) + " " + arguments + redirect;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         char buffer[512];
         while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -74,7 +75,8 @@ void WriteCleanFolder(const DataFolder& data) {
     for (int i = 1; i <= snedaria::layout::kTipPictureCount; ++i)
         data.WriteNamed(snedaria::layout::TipPictureName(i), DataFolder::TinyBmp());
     const std::string gif = Fixture("plain-7x5.gif");
-    for (const char* picture : {"secret", "help", "baner2", "klub", "prazd", "borsch"})
+    for (const char* picture :
+         {"secret", "help", "baner2", "klub", "micro", "egg", "pizza", "prazd", "borsch"})
         data.Write(std::string("gif/") + picture + ".gif", gif);
 
     data.Write("list.lst", Lines({"Праздничный стол", "prazd.db", "gif\\prazd.gif"}));
@@ -85,9 +87,13 @@ void WriteCleanFolder(const DataFolder& data) {
     data.Write("db/Cupi.Dba",
                Lines(Record("Борщ", "borsch.gif", "*", {"На 4 порции:", "Свекла", "Время: всего 2 ч"})));
     data.Write("db/base.dba", Lines(Record("Щи", "", " ", {"На 6 порций:", "Капуста", "Время: всего 1 ч"})));
+    // The other databases of the search, without a recipe; the three later ones are left out.
+    for (const char* empty : {"Garnir", "Couci", "Maco"})
+        data.Write(std::string("db/") + empty + ".Dba", "");
 
     data.Write("db/Secret.db", Lines({"####", "Совет", "текст", "####", "Ещё совет", "текст", "####"}));
-    for (const char* articles : {"Help", "klub", "prazd"})
+    // The four fixed collections, which the search's list of folders offers whatever the contents hold.
+    for (const char* articles : {"Help", "klub", "micro", "egg", "pizza", "prazd"})
         data.Write(std::string("db/") + articles + ".db", Lines({"####", "Статья", "текст", "####"}));
 
     data.Write("inf/film.inf", Lines(kFilm));
@@ -140,7 +146,7 @@ TEST(DataCheckTest, EachBrokenThingIsReportedWithFileAndLine) {
          {{"base.lst", 1, "\"Супы\" opens nothing"}}},
         {"database of an index missing",
          [](auto& d) { d.Remove("db/Cupi.Dba"); },
-         {{"base.lst", 2, "db/Cupi.Dba, which is missing"}}},
+         {{"base.lst", 2, "db/Cupi.Dba, which is missing"}, {"db/Cupi.Dba", 0, "missing (used by"}}},
         {"fixed collection without its file",
          [](auto& d) { d.Remove("db/klub.db"); },
          {{"base.lst", 4, "db/klub.db: missing"}}},
@@ -148,9 +154,9 @@ TEST(DataCheckTest, EachBrokenThingIsReportedWithFileAndLine) {
          [](auto& d) { d.Write("base.lst", Lines(Join(kContents, {"   Глубоко"}))); },
          {{"base.lst", 6, "File load error"}}},
         {"index file missing", [](auto& d) { d.Remove("inf/Maco.inf"); }, {{"inf/Maco.inf", 0, "missing"}}},
-        {"ingredient word forms missing",
-         [](auto& d) { d.Remove("inf/ingred.tab"); },
-         {{"inf/ingred.tab", 0, "missing: the ingredient search"}}},
+        {"a database the search needs missing",
+         [](auto& d) { d.Remove("db/Maco.Dba"); },
+         {{"db/Maco.Dba", 0, "missing (used by the recipe display, the search"}}},
         // Recipe records.
         {"record without a stop line",
          [](auto& d) { d.Write("db/base.dba", Lines(Record("Щи", "", " ", {"Капуста"}, false))); },
@@ -350,6 +356,79 @@ TEST(DataCheckTest, CurrentFolderIsKeptAndAFolderThatIsNoneThrows) {
     EXPECT_EQ(fs::current_path(), data.Root() / "elsewhere");
 }
 
+// The clean folder has ingred.tab and lacks the other files the layout marks optional.
+const std::vector<std::string> kCleanFolderNotes = {
+    "db/Hide.Dba:0: note: missing, which the program allows: the recipe display, printing, the shopping "
+    "list; the search, which passes over it when the folder lacks it",
+    "db/Salaty.Dba:0: note: missing, which the program allows: the recipe display, printing, the shopping "
+    "list; the search, which passes over it when the folder lacks it",
+    "db/Zakuski.Dba:0: note: missing, which the program allows: the recipe display, printing, the shopping "
+    "list; the search, which passes over it when the folder lacks it",
+    "inf/shop.tab:0: note: missing, which the program allows: the shopping list; without it every product "
+    "stands under \"Прочее\"",
+};
+
+std::string NoteLines() {
+    std::string out;
+    for (const std::string& note : kCleanFolderNotes)
+        out += note + "\n";
+    return out;
+}
+
+std::vector<std::string> Notes(const DataCheckReport& report) {
+    std::vector<std::string> out;
+    for (const auto& note : report.notes)
+        out.push_back(FormatProblem({note.file, note.line, "note: " + note.text}));
+    return out;
+}
+
+// Every file of the layout table is looked for: a required one missing is a problem, an optional
+// one a note, each said once.
+TEST(DataCheckTest, EveryMissingFileOfTheLayoutIsAProblemOrANote) {
+    DataFolder data;
+    WriteCleanFolder(data);
+    const DataCheckReport clean = CheckDataFolder(data.Root());
+    ExpectProblems(clean, {});
+    EXPECT_EQ(Notes(clean), kCleanFolderNotes);
+
+    // The ingredient search does without its word forms: a note too, in the order of the files.
+    data.Remove("inf/ingred.tab");
+    std::vector<std::string> notes = kCleanFolderNotes;
+    notes.insert(notes.end() - 1,
+                 "inf/ingred.tab:0: note: missing, which the program allows: the search by "
+                 "ingredients; without it each item is looked for by its cut at a word start");
+    const DataCheckReport withoutForms = CheckDataFolder(data.Root());
+    ExpectProblems(withoutForms, {});
+    EXPECT_EQ(Notes(withoutForms), notes);
+
+    // Every required file of the table, removed one at a time, is a problem at the file itself.
+    int required = 0;
+    for (const auto& file : snedaria::layout::DataFiles()) {
+        if (file.presence != snedaria::layout::Presence::Required ||
+            file.base == snedaria::layout::Base::WorkDir)
+            continue;
+        std::string name = file.name;
+        std::replace(name.begin(), name.end(), '\\', '/');
+        if (!data.Exists(name))
+            continue; // a file the settings place elsewhere
+        ++required;
+        SCOPED_TRACE(name);
+        const std::string bytes = data.Read(name);
+        data.Remove(name);
+        const DataCheckReport report = CheckDataFolder(data.Root());
+        data.Write(name, bytes);
+        // Said once: at the file, or where a line of the data names it.
+        EXPECT_EQ(std::count_if(report.problems.begin(), report.problems.end(),
+                                [&](const auto& p) {
+                                    return (p.file == name && p.line == 0 && p.text.starts_with("missing")) ||
+                                           p.text.find(name + ": missing") != std::string::npos;
+                                }),
+                  1);
+        EXPECT_EQ(Notes(report), notes);
+    }
+    EXPECT_GT(required, 50);
+}
+
 // --- The command, run as the data authors run it.
 
 using testing_support::ShellQuote;
@@ -364,10 +443,11 @@ TEST(DataCheckCommandTest, PrintsOneLineAProblemThenTheSummary) {
     WriteCleanFolder(data);
     const std::string folder = ShellQuote(data.Root().string());
 
+    // The folder lacks only files a folder may lack: a note each, and no problem.
     const ToolRun clean = RunTool("check " + folder);
     EXPECT_EQ(clean.status, 0) << clean.out << clean.err;
-    EXPECT_EQ(clean.out, FormatSummary(CheckDataFolder(data.Root())) + "\n");
-    EXPECT_EQ(clean.out.rfind("no problems; ", 0), 0u) << clean.out;
+    EXPECT_EQ(clean.out, NoteLines() + FormatSummary(CheckDataFolder(data.Root())) + "\n");
+    EXPECT_NE(clean.out.find("\nno problems; "), std::string::npos) << clean.out;
     EXPECT_EQ(clean.err, "");
 
     data.Remove("gif/borsch.gif");
@@ -376,13 +456,27 @@ TEST(DataCheckCommandTest, PrintsOneLineAProblemThenTheSummary) {
     EXPECT_EQ(broken.status, 1);
     EXPECT_EQ(broken.out, "db/Cupi.Dba:3: gif/borsch.gif: missing\n"
                           "inf/kod.inf:4: the lookup of every code of two digits or more stops here with "
-                          "'' is not a valid integer value\n"
-                          "2 problems in 2 files; " +
+                          "'' is not a valid integer value\n" +
+                              NoteLines() + "2 problems in 2 files; " +
                               std::to_string(CheckDataFolder(data.Root()).filesChecked) + " files checked\n");
     // The folder may be given relative to the current folder, as a shell user gives it.
     const ToolRun relative = RunTool("check .");
     EXPECT_EQ(relative.out, broken.out);
     EXPECT_EQ(relative.status, 1);
+}
+
+// A title's control characters are shown as escapes: a problem quotes the title as the data has it.
+TEST(DataCheckCommandTest, ATitleWithAnEscapeSequenceIsPrintedEscaped) {
+    DataFolder data;
+    WriteCleanFolder(data);
+    data.Write("db/base.dba",
+               Lines(Join(Record("Щи", "", " ", {"На 6 порций:", "Капуста", "Время: всего 1 ч"}),
+                          Record("Уха\x1b]0;взлом\x07", "", " ", {}))));
+    const ToolRun run = RunTool("check " + ShellQuote(data.Root().string()));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find('\x07'), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.rfind("db/base.dba:10: \"Уха\\x1b]0;взлом\\x07\" has no text", 0), 0u) << run.out;
 }
 
 TEST(DataCheckCommandTest, WrongCallsExitTwo) {

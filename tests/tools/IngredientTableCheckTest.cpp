@@ -65,12 +65,21 @@ TEST_F(IngredientTableCheckTest, EachBrokenLineIsReportedWithItsNumber) {
     const Case cases[] = {
         {"clean", clean, {}},
         {"empty lines are passed over", With(clean, 0, ""), {{0, "no line for \"Ананас\""}}},
-        {"missing", {}, {{0, "missing: the ingredient search"}}},
+        // A folder may lack the table; the data check's layout pass notes it.
+        {"missing", {}, {}},
         {"two fields", With(clean, 3, "Алыча|алыч"), {{4, "not \"item|stems|stems\""}, {0, "\"Алыча\""}}},
         {"four fields", With(clean, 3, "Алыча|алыч||"), {{4, "not \"item|stems|stems\""}, {0, "\"Алыча\""}}},
-        {"item not of the panel",
-         With(clean, 47, "рыба|рыб|"),
-         {{48, "\"рыба\" is not an ingredient of the panel"}, {0, "no line for \"Рыба\""}}},
+        // A further item is listed after the panel's own; the panel's "Рыба" then has no line.
+        {"an item of the table's own", With(clean, 47, "рыба|рыб|"), {{0, "no line for \"Рыба\""}}},
+        {"an item with ё for the panel's е", With(clean, 26, "Свёкла|свекл свёкл|"), {}},
+        {"the same item with ё and with е",
+         [&] {
+             auto l = clean;
+             l.push_back("Свёкла|свёкл|");
+             return l;
+         }(),
+         {{62, "its line 27"}}},
+        {"no item", With(clean, 1, "|айв|"), {{2, "no item"}, {0, "no line for \"Айва\""}}},
         {"item twice",
          [&] {
              auto l = clean;
