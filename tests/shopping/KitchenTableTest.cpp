@@ -147,3 +147,56 @@ TEST(KitchenTable, WithoutItsFilesEveryAmountStaysAsWritten) {
 
 } // namespace
 } // namespace snedaria::shopping
+
+#include "support/ShippedRecipes.h"
+
+#include <map>
+
+namespace snedaria::shopping {
+namespace {
+
+// Every measured line of the shipped recipes: how many the kitchen table turns into a buying unit,
+// and which products of spoons and glasses stay as written, most frequent first.
+TEST(KitchenTable, TheShippedRecipesAreBoughtInShopUnits) {
+    const KitchenTable kitchen = KitchenTable::Read(std::string(SNEDARIA_SHIPPED_DATA) + "/");
+    std::map<std::string, int> byKind;
+    std::map<std::string, int> spoonsAsWritten;
+    int spoons = 0, spoonsConverted = 0;
+    for (const auto& recipe : testing_support::ShippedRecipes()) {
+        for (const ReadLine& line : ReadRecipeIngredients(recipe.body).lines) {
+            if (line.kind != LineKind::Ingredient || !line.ingredient.quantity) {
+                ++byKind[line.kind == LineKind::Ingredient ? "a phrase (по вкусу…)" : "no amount"];
+                continue;
+            }
+            const Ingredient& in = line.ingredient;
+            const auto buying = kitchen.ToBuyingUnit(in.product, *in.quantity, *in.unit);
+            const bool spoon = in.unit->kind == UnitKind::Spoon;
+            if (spoon) {
+                ++spoons;
+                spoonsConverted += buying ? 1 : 0;
+                if (!buying)
+                    ++spoonsAsWritten[Cp1251ToUtf8(in.product)];
+            }
+            static const char* kUnits[] = {"grams", "millilitres", "spoons", "pieces"};
+            const std::string from = kUnits[static_cast<int>(in.unit->kind)];
+            ++byKind[buying ? from + " -> " + kUnits[static_cast<int>(buying->kind)] : from + ", as written"];
+        }
+    }
+    for (const auto& [kind, count] : byKind)
+        std::printf("  %-28s %5d lines\n", kind.c_str(), count);
+    std::vector<std::pair<int, std::string>> left;
+    for (const auto& [product, count] : spoonsAsWritten)
+        left.push_back({-count, product});
+    std::sort(left.begin(), left.end());
+    std::printf("  spoons and glasses: %d, converted %d; as written, most frequent:", spoons,
+                spoonsConverted);
+    for (std::size_t i = 0; i < left.size() && i < 25; ++i)
+        std::printf("%s %s ×%d", i ? "," : "", left[i].second.c_str(), -left[i].first);
+    std::printf("\n");
+    EXPECT_GT(spoons, 1000);
+    EXPECT_GE(spoonsConverted * 100, spoons * 50)
+        << "at least half of the spoons and glasses are bought by weight";
+}
+
+} // namespace
+} // namespace snedaria::shopping
