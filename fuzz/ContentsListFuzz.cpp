@@ -9,16 +9,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes = fuzzing::Bytes(data, size);
     const std::vector<std::string> lines = SplitLines(bytes);
     const ContentsList list = ParseContentsList(lines);
-    fuzzing::Expect(list.entries.size() <= lines.size());
+    fuzzing::Expect(list.size() <= lines.size());
     if (!list.loadFailed)
-        fuzzing::Expect(list.entries.size() == lines.size());
-    for (std::size_t i = 0; i < list.entries.size(); ++i) {
-        const ContentsEntry& entry = list.entries[i];
+        fuzzing::Expect(list.size() == lines.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const ContentsEntry entry = list.Entry(i);
         fuzzing::Expect(entry.parent >= 0 && static_cast<std::size_t>(entry.parent) <= i);
         fuzzing::Expect(entry.text.size() <= kMaxLineLength);
+        fuzzing::Expect(entry.parent == 0 || list.Level(entry.parent - 1) == entry.level - 1);
     }
+    fuzzing::Expect(list.lineCount == std::max<int>(1, static_cast<int>(lines.size())));
+    // The file read a piece at a time gives the same list as its lines.
     const std::string name = fuzzing::Folder::Get().Write("base.lst", bytes);
-    const int count = CountContentsLines(name);
-    fuzzing::Expect(count == std::max<int>(1, static_cast<int>(lines.size())));
+    const ContentsList read = ReadContentsList(name);
+    fuzzing::Expect(read.text == list.text && read.start == list.start && read.parent == list.parent &&
+                    read.loadFailed == list.loadFailed && read.lineCount == list.lineCount);
     return 0;
 }

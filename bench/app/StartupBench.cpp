@@ -5,9 +5,11 @@
 //   - the CPU the running program takes when idle, with the music off, against the idle bare window;
 //   - the memory peak of a full-text search (snedaria-data search) over the 100,000-recipe cookbook,
 //     against grep over the same files.
-// Each start is a new process on the offscreen platform; it writes a byte into a pipe once its main
-// window is up. SNEDARIA_BENCH_BEFORE may name an earlier build of the program, which then starts
-// in the same run too, and SNEDARIA_BENCH_BEFORE_TOOL an earlier data tool, whose search then runs too.
+// Each start is a new process on the offscreen platform (no X server, nothing mapped): it writes a
+// byte into a pipe at the first turn of its event loop after the main window's show(), which is
+// less than the user waits for; map_bench times the start-up to the X server's map of the window.
+// SNEDARIA_BENCH_BEFORE may name an earlier build of the program, which then starts in the same run too, and
+// SNEDARIA_BENCH_BEFORE_TOOL an earlier data tool, whose search then runs too.
 //   startup_bench --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
 #include "Cookbook.h"
 #include "Ratios.h"
@@ -44,11 +46,7 @@ bench::Cookbook& Quiet() {
 }
 
 const fs::path& Home() {
-    static fs::path home = [] {
-        std::string tmpl = (fs::temp_directory_path() / "snedaria-home-XXXXXX").string();
-        return fs::path(::mkdtemp(tmpl.data()));
-    }();
-    return home;
+    return bench::TemporaryHome();
 }
 
 struct Process {
@@ -282,7 +280,8 @@ int main(int argc, char** argv) {
     Quiet();
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nmedians and spreads (ms of wall time):\n");
+    std::printf(
+        "\nmedians and spreads (ms of wall time; offscreen, to the first event-loop turn after show):\n");
     for (const auto& [name, runs] : reporter.samples)
         reporter.PrintSpread(name);
     std::printf("\nratios of medians:\n");
@@ -317,5 +316,7 @@ int main(int argc, char** argv) {
         std::printf("  the earlier tool's peak in the same search: %.1f MB\n",
                     counter("BM_SearchMemory_Before", "peak_MB"));
     benchmark::Shutdown();
+    std::error_code ec;
+    fs::remove_all(Home(), ec);
     return 0;
 }

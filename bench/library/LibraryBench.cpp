@@ -1,10 +1,12 @@
-// Lookups, printing, ratings and the long lists over a generated cookbook of 100,000 recipes, each
+// Lookups, printing, ratings and the long lists over a generated cookbook (SNEDARIA_BENCH_RECIPES,
+// 100,000 unless set), each
 // against the floor measured in the same run, and against the way the program did it before where
 // that way is kept here for the comparison:
-//   - opening the last recipe of the main database: the kept index, the first lookup after start (the
-//     index built), the line-by-line reading of every file as before, and the floor of reading just
-//     the record's bytes from where it is;
-//   - printing 10 queued recipes to PDF, against reading the 10 sources once plus the same PDF;
+//   - opening the last recipe of the main database, as a function call: the kept index, the first
+//     lookup once the index is prepared (as the program prepares it beside its window), the first
+//     lookup with no index (the index built on the click), the line-by-line reading of every file
+//     as before, and the floor of reading just the record's bytes from where it is;
+//   - printing 10 queued recipes to PDF, against reading the 10 records' bytes plus the same PDF;
 //   - sorting 10,000 ratings by date and by mark, against one read of the file (and the sort by
 //     passes as before);
 //   - refilling a list box with 10,000 titles, all at once and one at a time as before;
@@ -15,6 +17,7 @@
 #include "Ratios.h"
 
 #include "core/FileIo.h"
+#include "core/Paths.h"
 #include "core/TextLines.h"
 #include "library/ContentsList.h"
 #include "library/RecipeFiles.h"
@@ -44,7 +47,7 @@ namespace fs = std::filesystem;
 using bench::Cookbook;
 
 Cookbook& Book() {
-    static Cookbook book;
+    static Cookbook book(bench::RecipesWanted());
     return book;
 }
 
@@ -130,19 +133,54 @@ void BM_OpenRecipe_ReadingEverything(benchmark::State& state) {
         benchmark::DoNotOptimize(OpenByReadingEverything(Book().DataRoot(), last.title));
 }
 
-// The floor: the record's bytes read from where it begins, as a program that knows the place does.
+// Where the record of `title` begins (its title line) and ends (its stop line) in a database, found
+// by a walk before the timing, so that a floor can read just those bytes.
+std::pair<std::uint64_t, std::uint64_t> RecordPlace(const std::string& database, const std::string& title) {
+    snedaria::InputFile file(database, snedaria::kWalkedFileBytes);
+    std::uint64_t at = 0, end = 0;
+    bool titleNext = false;
+    snedaria::WalkLines([&](char* to, std::size_t size) { return file.Read(to, size); },
+                        [&](std::string_view line, std::uint64_t from, std::uint64_t next) {
+                            if (at == 0 && titleNext && line == title)
+                                at = from;
+                            else if (at != 0 && line == snedaria::kStopLine) {
+                                end = next;
+                                return false;
+                            }
+                            titleNext = !titleNext && line == snedaria::kStartLine;
+                            return true;
+                        });
+    return {at, end};
+}
+
+// The bytes of a record read from where it begins, as a program that knows the place does.
+std::size_t ReadRecordBytes(const std::string& database, std::pair<std::uint64_t, std::uint64_t> place) {
+    const int fd = ::open(database.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string record(place.second - place.first, '\0');
+    benchmark::DoNotOptimize(::pread(fd, record.data(), record.size(), static_cast<off_t>(place.first)));
+    ::close(fd);
+    return snedaria::SplitLines(std::move(record)).size();
+}
+
+// The floor: the record's bytes read from where it begins.
 void BM_OpenRecipe_FloorReadRecord(benchmark::State& state) {
     const auto& last = Book().LastOfBase();
-    const fs::path path = Book().Root() / "db" / "Base.Dba";
-    const std::string bytes = snedaria::ReadFileBytes(path.string());
-    const std::size_t at = bytes.rfind("\r\n" + last.title + "\r\n");
-    const std::size_t end = bytes.find(snedaria::kStopLine, at);
+    const std::string path = (Book().Root() / "db" / "Base.Dba").string();
+    const auto place = RecordPlace(path, last.title);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadRecordBytes(path, place));
+}
+
+// The first open after start once the index has been prepared beside the window (as the program
+// does from its start), the preparation itself untimed.
+void BM_OpenRecipe_FirstAfterPrepare(benchmark::State& state) {
+    const auto& last = Book().LastOfBase();
     for (auto _ : state) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        std::string record(end - at, '\0');
-        benchmark::DoNotOptimize(::pread(fd, record.data(), record.size(), static_cast<off_t>(at)));
-        ::close(fd);
-        benchmark::DoNotOptimize(snedaria::SplitLines(std::move(record)).size());
+        state.PauseTiming();
+        snedaria::RecipeIndex::Shared().Clear();
+        snedaria::RecipeIndex::Shared().Prepare(Book().DataRoot());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Open(Book().DataRoot(), last.title));
     }
 }
 
@@ -188,11 +226,17 @@ void BM_Print10_FirstAfterStart(benchmark::State& state) {
     }
 }
 
-void BM_Print10_FloorReadSources(benchmark::State& state) {
+// The least reading a print needs: each of the ten records' bytes from where it begins.
+void BM_Print10_FloorReadRecords(benchmark::State& state) {
     const auto queue = Queue();
+    std::vector<std::pair<std::string, std::pair<std::uint64_t, std::uint64_t>>> records;
+    for (int i = 0; i < queue.Count; ++i) {
+        const std::string path = snedaria::ResolvePath(queue.SourceFile[i]).string();
+        records.emplace_back(path, RecordPlace(path, queue.Title[i]));
+    }
     for (auto _ : state)
-        for (int i = 0; i < queue.Count; ++i)
-            benchmark::DoNotOptimize(snedaria::ReadFileBytes(queue.SourceFile[i]).size());
+        for (const auto& [path, place] : records)
+            benchmark::DoNotOptimize(ReadRecordBytes(path, place));
 }
 
 void BM_Print10_FloorPdf(benchmark::State& state) {
@@ -356,27 +400,39 @@ void BM_ListRefill_OneAtATime(benchmark::State& state) {
 
 std::vector<OutlineItem> ContentsItems() {
     std::vector<OutlineItem> items;
-    for (const auto& e : snedaria::ReadContentsList((Book().Root() / "base.lst").string()).entries)
-        items.push_back({e.parent, e.text});
+    const auto list = snedaria::ReadContentsList((Book().Root() / "base.lst").string());
+    for (std::size_t i = 0; i < list.size(); ++i)
+        items.push_back({list.parent[i], std::string(list.Text(i))});
     return items;
 }
 
+// The contents list from its file into the tree, as the start-up and «Вернуть» do it, with the heap
+// it leaves held: per entry and against the file's size.
 void BM_ContentsTree_Model(benchmark::State& state) {
-    const auto items = ContentsItems();
-    double grown = 0;
+    const std::string name = (Book().Root() / "base.lst").string();
+    const double fileBytes = static_cast<double>(fs::file_size(name));
+    double grown = 0, peak = 0;
+    std::size_t entries = 0;
     for (auto _ : state) {
+        malloc_trim(0);
         const double before = Resident();
         {
             QWidget window;
             auto* tree = new TOutline(&window);
             tree->setGeometry(0, 0, 347, 346);
             window.show();
-            tree->SetItems(items);
+            auto list = snedaria::ReadContentsList(name);
+            entries = list.size();
+            peak = Resident() - before;
+            tree->SetPackedItems(std::move(list.text), std::move(list.start), std::move(list.parent));
             QApplication::processEvents();
             grown = Resident() - before;
         }
     }
     state.counters["MB"] = grown / 1e6;
+    state.counters["B_per_entry"] = grown / static_cast<double>(entries);
+    state.counters["x_file"] = grown / fileBytes;
+    state.counters["list_x_file"] = peak / fileBytes;
 }
 
 // The tree as it was built before, an item with its icon per entry: also the floor of a plain Qt
@@ -419,11 +475,12 @@ void BM_ContentsTree_TreeWidgetItems(benchmark::State& state) {
 #define MS(b) b->Unit(benchmark::kMillisecond)->UseRealTime()
 MS(BENCHMARK(BM_OpenRecipe_Index));
 MS(BENCHMARK(BM_OpenRecipe_FirstAfterStart));
+MS(BENCHMARK(BM_OpenRecipe_FirstAfterPrepare)->Iterations(20));
 MS(BENCHMARK(BM_OpenRecipe_ReadingEverything));
 MS(BENCHMARK(BM_OpenRecipe_FloorReadRecord));
 MS(BENCHMARK(BM_Print10_Index));
 MS(BENCHMARK(BM_Print10_FirstAfterStart));
-MS(BENCHMARK(BM_Print10_FloorReadSources));
+MS(BENCHMARK(BM_Print10_FloorReadRecords));
 MS(BENCHMARK(BM_Print10_FloorPdf));
 MS(BENCHMARK_CAPTURE(BM_RatingsSort, date, snedaria::SortOrder::ByDate));
 MS(BENCHMARK_CAPTURE(BM_RatingsSortByPasses, date, snedaria::SortOrder::ByDate));
@@ -450,14 +507,17 @@ int main(int argc, char** argv) {
     for (const auto& [name, runs] : reporter.samples)
         reporter.PrintSpread(name);
     std::printf("\nratios of medians:\n");
+    std::printf("  (the open and print rows time the lookups as function calls, not the screen)\n");
     reporter.PrintRatio("BM_OpenRecipe_Index", "BM_OpenRecipe_FloorReadRecord");
+    reporter.PrintRatio("BM_OpenRecipe_FirstAfterPrepare", "BM_OpenRecipe_FloorReadRecord");
+    reporter.PrintRatio("BM_OpenRecipe_FirstAfterPrepare", "BM_OpenRecipe_Index");
     reporter.PrintRatio("BM_OpenRecipe_FirstAfterStart", "BM_OpenRecipe_FloorReadRecord");
     reporter.PrintRatio("BM_OpenRecipe_ReadingEverything", "BM_OpenRecipe_FloorReadRecord");
-    reporter.PrintRatio("BM_OpenRecipe_Index", 6.0, "the peer's 6 ms (measured elsewhere, not run here)");
+    std::printf("  the peer (AnyMeal): not run (not on this machine)\n");
     const double floorPrint =
-        reporter.Time("BM_Print10_FloorReadSources") + reporter.Time("BM_Print10_FloorPdf");
-    reporter.PrintRatio("BM_Print10_Index", floorPrint, "reading the 10 sources + the PDF");
-    reporter.PrintRatio("BM_Print10_FirstAfterStart", floorPrint, "reading the 10 sources + the PDF");
+        reporter.Time("BM_Print10_FloorReadRecords") + reporter.Time("BM_Print10_FloorPdf");
+    reporter.PrintRatio("BM_Print10_Index", floorPrint, "reading the 10 records + the PDF");
+    reporter.PrintRatio("BM_Print10_FirstAfterStart", floorPrint, "reading the 10 records + the PDF");
     reporter.PrintRatio("BM_RatingsSort/date", "BM_RatingsFloorReadFile");
     reporter.PrintRatio("BM_RatingsSortByPasses/date", "BM_RatingsFloorReadFile");
     reporter.PrintRatio("BM_RatingsSort/mark", "BM_RatingsFloorReadFile");
@@ -472,6 +532,10 @@ int main(int argc, char** argv) {
     std::printf("  contents tree memory: model %.1f MB, tree widget items %.1f MB\n",
                 reporter.Counter("BM_ContentsTree_Model", "MB"),
                 reporter.Counter("BM_ContentsTree_TreeWidgetItems", "MB"));
+    std::printf("  contents list in the tree: %.1f bytes an entry, %.2f x the file (the list read: %.2f x)\n",
+                reporter.Counter("BM_ContentsTree_Model", "B_per_entry"),
+                reporter.Counter("BM_ContentsTree_Model", "x_file"),
+                reporter.Counter("BM_ContentsTree_Model", "list_x_file"));
     benchmark::Shutdown();
     return 0;
 }

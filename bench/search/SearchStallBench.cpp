@@ -9,6 +9,7 @@
 // twelve ("грибами", in titles only) and every recipe ("Приготовление", in every text).
 //   search_stall_bench --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
 #include "Cookbook.h"
+#include "Grep.h"
 #include "Ratios.h"
 
 #include "core/AppState.h"
@@ -27,9 +28,13 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -41,8 +46,15 @@ using bench::Cookbook;
 const char* const kNeedles[] = {"грибами", "Приготовление"};
 
 Cookbook& Book() {
-    static Cookbook book(100000, false);
+    static Cookbook book(bench::RecipesWanted(), false);
     return book;
+}
+
+std::vector<std::string> DatabaseFiles() {
+    std::vector<std::string> files;
+    for (const auto& shelf : bench::kShelves)
+        files.push_back((Book().Root() / "db" / shelf.database).string());
+    return files;
 }
 
 // The panel over a tree, wired as the main window wires them.
@@ -53,7 +65,9 @@ struct SearchWindow {
         panel = Place(new SearchPanel(&window), 110, 43, 424, 372);
         panel->SetTreeItemText([this](int item) { return tree->ItemText(item); });
         QObject::connect(panel, &SearchPanel::TreeShown, tree, &QWidget::setVisible);
-        QObject::connect(panel, &SearchPanel::ShowTitles, tree, &TOutline::SetItems);
+        QObject::connect(panel, &SearchPanel::ShowTitles, tree, [this](const snedaria::ContentsList& titles) {
+            tree->SetPackedItems(titles.text, titles.start, titles.parent);
+        });
         panel->SearchPauseMs = 0; // the pause before the walk handles messages; the walk is measured
         window.show();
     }
@@ -120,6 +134,27 @@ void BM_Stall_Panel(benchmark::State& state) {
     }
 }
 
+// The floors of the whole search: grep counting the needle's lines in every database, and a plain
+// read of every database.
+void BM_Floor_Grep(benchmark::State& state) {
+    const auto files = DatabaseFiles();
+    const std::string needle = snedaria::Utf8ToCp1251(kNeedles[state.range(0)]);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::GrepCounts({needle}, files));
+}
+
+void BM_Floor_Read(benchmark::State& state) {
+    const auto files = DatabaseFiles();
+    std::vector<char> buffer(1 << 20);
+    for (auto _ : state)
+        for (const auto& file : files) {
+            const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            while (::read(fd, buffer.data(), buffer.size()) > 0) {
+            }
+            ::close(fd);
+        }
+}
+
 // The search as the panel made it before its worker: every step on the window thread. The walk's
 // tick went to the window's tick handler, which handles no message.
 void BM_Stall_OnTheWindowThread(benchmark::State& state) {
@@ -133,12 +168,8 @@ void BM_Stall_OnTheWindowThread(benchmark::State& state) {
                    snedaria::ScratchFile scratch(snedaria::App().ScratchFile());
                    const auto found = snedaria::SearchFullText(root, needle, [&ticks] { ++ticks; });
                    scratch.WriteLines(found);
-                   const auto list = snedaria::ParseContentsList(scratch.LoadAndErase());
-                   std::vector<OutlineItem> items;
-                   items.reserve(list.entries.size());
-                   for (const auto& entry : list.entries)
-                       items.push_back({entry.parent, entry.text});
-                   tree.SetItems(items);
+                   auto list = snedaria::ParseContentsList(scratch.LoadAndErase());
+                   tree.SetPackedItems(std::move(list.text), std::move(list.start), std::move(list.parent));
                    tree.show();
                }));
     }
@@ -150,6 +181,8 @@ void BM_Stall_OnTheWindowThread(benchmark::State& state) {
 #define STALL(b) b->DenseRange(0, 1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond)
 STALL(BENCHMARK(BM_Stall_Panel));
 STALL(BENCHMARK(BM_Stall_OnTheWindowThread));
+BENCHMARK(BM_Floor_Grep)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Floor_Read)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM"))
@@ -177,7 +210,15 @@ int main(int argc, char** argv) {
             reporter.Counter("BM_Stall_Panel" + arg, "search_ms"),
             reporter.Counter("BM_Stall_OnTheWindowThread" + arg, "search_ms"));
         reporter.PrintRatio("BM_Stall_Panel" + arg, "BM_Stall_OnTheWindowThread" + arg);
+        const double whole = reporter.Counter("BM_Stall_Panel" + arg, "search_ms");
+        const double grep = reporter.Time("BM_Floor_Grep" + arg), read = reporter.Time("BM_Floor_Read");
+        if (grep > 0 && read > 0)
+            std::printf(
+                "  needle %d, the click to the filled tree: %.1f ms / grep -c -F %.1f ms = %.2f, / a plain "
+                "read %.1f ms = %.2f (goals 0.5 and 3)\n",
+                n, whole, grep, whole / grep, read, whole / read);
     }
+    std::printf("  %zu recipes, load average %.2f\n", Book().Recipes().size(), bench::LoadAverage());
     benchmark::Shutdown();
     gWindow = nullptr;
     window.reset();

@@ -61,6 +61,28 @@ inline const char* const kSteps[] = {
     "Все перемешать, довести до кипения и варить на слабом огне 20 минут.",
     "Подавать горячим, со сметаной или соусом по вкусу."};
 
+// A home folder for the program's runs, made at its first use; the benchmark removes it at its end.
+inline const fs::path& TemporaryHome() {
+    static fs::path home = [] {
+        std::string tmpl = (fs::temp_directory_path() / "snedaria-home-XXXXXX").string();
+        return fs::path(::mkdtemp(tmpl.data()));
+    }();
+    return home;
+}
+
+// The load average of the last minute, printed beside the figures of a busy machine.
+inline double LoadAverage() {
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    return load;
+}
+
+// The number of recipes a benchmark's cookbook holds: SNEDARIA_BENCH_RECIPES, 100,000 unless set.
+inline int RecipesWanted() {
+    const char* wanted = std::getenv("SNEDARIA_BENCH_RECIPES");
+    return wanted && std::atoi(wanted) > 0 ? std::atoi(wanted) : 100000;
+}
+
 // The databases and the index files that send a recipe to them; base.dba has no index.
 struct Shelf {
     const char* database;

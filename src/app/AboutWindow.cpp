@@ -36,11 +36,13 @@ TForm10::TForm10(QWidget* parent)
     GifImage1->SetCenter(true);
 
     Memo1 = new QPlainTextEdit(this);
+    Memo1->setAccessibleName(QStringLiteral("Заметки"));
     Memo1->setGeometry(116, 8, 296, 100);
     Memo1->setPlainText(QString::fromUtf8(kNote));
     Memo1->setFont(PixelFont("System", 13, false));
 
     Memo2 = new QPlainTextEdit(this);
+    Memo2->setAccessibleName(QStringLiteral("Об авторах"));
     Memo2->setGeometry(8, 116, 404, 168);
     Memo2->setReadOnly(true);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -48,6 +50,7 @@ TForm10::TForm10(QWidget* parent)
     Memo2->setFont(PixelFont("System", 13, false));
 
     BitBtn1 = new TBitBtn(this, QStringLiteral("Ok"), TBitBtnKind::bkOK);
+    BitBtn1->setAccessibleName(QStringLiteral("ОК"));
     BitBtn1->setGeometry(166, 292, 88, 30);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm10::BitBtn1Click);
     InstallWindowKeys(this, BitBtn1, {BitBtn1});

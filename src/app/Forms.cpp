@@ -4,14 +4,18 @@
 #include "app/MainWindow.h"
 #include "app/OpeningWindow.h"
 #include "app/PictureWindow.h"
+#include "core/AppState.h"
 #include "films/FilmWindow.h"
 #include "library/ArticleWindow.h"
 #include "library/CollectionWindow.h"
+#include "library/RecipeIndex.h"
 #include "library/TipsWindow.h"
 #include "platform/WindowLayout.h"
 #include "printing/PrintManagerWindow.h"
 #include "ratings/RatingsWindow.h"
 #include "userbook/CookbookWindow.h"
+
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -58,9 +62,14 @@ void CreateForms() {
     Create(FormOZ);
     // A window that opens another says so; the windows are wired here, where all of them are known.
     QObject::connect(Form2, &TForm2::ArticleWanted, Form4, [] { OpenWindow(Form4); });
+    // Once the main window is up, the recipe lookups' index is built beside it, so that the first
+    // recipe opened costs no more than the next; a lookup made meanwhile waits for its file.
+    QTimer::singleShot(0, Form1,
+                       [] { snedaria::RecipeIndex::Shared().PrepareInBackground(snedaria::App().DataRoot); });
 }
 
 void DestroyForms() {
+    snedaria::RecipeIndex::Shared().StopPreparing();
     // The last one created goes first, the main window last.
     auto& windows = CreatedWindows();
     while (!windows.empty())

@@ -18,12 +18,14 @@
 #include "library/DataLayout.h"
 #include "library/RecipePanel.h"
 #include "library/TitleTips.h"
+#include "platform/Accessibility.h"
 #include "platform/Bevel.h"
 #include "platform/BitBtn.h"
 #include "platform/DesktopSession.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
 #include "platform/MediaPlayer.h"
+#include "platform/Memo.h"
 #include "platform/OnOffSwitch.h"
 #include "platform/Outline.h"
 #include "platform/QtText.h"
@@ -41,6 +43,8 @@
 #include <QCloseEvent>
 #include <QTimer>
 #include <QToolTip>
+
+#include <malloc.h>
 
 namespace layout = snedaria::layout;
 using snedaria::App;
@@ -106,6 +110,7 @@ void TForm1::CreateControls() {
     Outline1 = Place(new TOutline(this), 6, 45, 347, 346);
     Outline1->setToolTip(QStringLiteral("Содержание, нажми здесь"));
     Outline1->SetItemHeight(20);
+    Outline1->setAccessibleName(QStringLiteral("Содержание"));
     ShowWholeTitlesInToolTips(Outline1);
 
     Bevel2 = Place(new TBevel(this), 360, 8, 172, 255);
@@ -136,19 +141,23 @@ void TForm1::CreateControls() {
     Image6->SetPicture(ResourceImage("notebook"));
     Image6->setToolTip(QStringLiteral("Некоторые полезные сведения"));
     Image6->setCursor(Qt::PointingHandCursor);
+    MakeKeyboardCommand(Image6, QStringLiteral("Справочник"), [this] { emit Image6->Click(); });
 
     BitBtn8 = Place(new TBitBtn(this, QString()), 563, 275, 27, 27);
     BitBtn8->SetGlyph("g-voice");
     BitBtn8->setToolTip(QStringLiteral("Отключение голосового сопровождения"));
+    BitBtn8->setAccessibleName(QStringLiteral("Отключить голос"));
     BitBtn7 = Place(new TBitBtn(this, QString()), 595, 275, 27, 27);
     BitBtn7->SetGlyph("g-music");
     BitBtn7->setToolTip(QStringLiteral("Отключение музыкального сопровождения"));
+    BitBtn7->setAccessibleName(QStringLiteral("Отключить музыку"));
 
     Animated1 = PlacePictureStrip(this, 538, 318, 84, 28,
                                   {.picture = "anim-main", .frameCount = 4, .interval = 150, .frame = 3});
     Image8 = Place(new TImage(this), 538, 318, 84, 27);
     Image8->setToolTip(QStringLiteral("Нажми здесь"));
     Image8->setCursor(Qt::PointingHandCursor);
+    MakeKeyboardCommand(Image8, QStringLiteral("Помощь"), [this] { emit Image8->Click(); });
 
     BitBtn2 = SmallButton(this, "Авторы", "Информация об авторах", "g-about", 358);
     BiSwitch1 = Place(new TBiSwitch(this), 538, 390, 84, 39);
@@ -162,6 +171,11 @@ void TForm1::CreateControls() {
     Panel8->hide();
 
     CreateSearchPanel();
+
+    // Tab follows the window from left to right: the tree and the panels laid over it, the picture
+    // frame and the large buttons (each followed by the panel it opens), the column of small commands.
+    SetTabOrder({Outline1, Panel7, BitBtn23, BitBtn1, BitBtn9, BitBtn3, BitBtn4, Panel1, BitBtn5, BitBtn12,
+                 BitBtn24, Image6, Panel8, BitBtn8, BitBtn7, Image8, BitBtn2, BiSwitch1});
 
     Timer1 = new QTimer(this);
     Timer2 = new QTimer(this);
@@ -238,8 +252,7 @@ void TForm1::FormCreate() {
         Image1->SetPicture(strip);
 
         StartTune();
-        LoadContents(layout::kContentsList);
-        app.ContentsLineCount = snedaria::CountContentsLines(layout::kContentsList);
+        app.ContentsLineCount = LoadContents(layout::kContentsList);
         app.TipCount = snedaria::CountSeparators(app.DataRoot + layout::kTipsFile);
     });
 }
@@ -287,15 +300,12 @@ void TForm1::StartTune() {
     }
 }
 
-void TForm1::LoadContents(const std::string& name) {
+int TForm1::LoadContents(const std::string& name) {
     snedaria::ContentsList list = snedaria::ReadContentsList(name);
-    std::vector<OutlineItem> items;
-    items.reserve(list.entries.size());
-    for (const auto& entry : list.entries)
-        items.push_back({entry.parent, entry.text});
-    Outline1->SetItems(items);
+    Outline1->SetPackedItems(std::move(list.text), std::move(list.start), std::move(list.parent));
     if (list.loadFailed)
         throw snedaria::AppError(snedaria::kFileLoadError);
+    return list.lineCount;
 }
 
 void TForm1::Timer1Timer() {
@@ -316,7 +326,14 @@ void TForm1::CreateSearchPanel() {
         Bevel3->show();
     });
     connect(Panel1, &SearchPanel::TreeShown, Outline1, &QWidget::setVisible);
-    connect(Panel1, &SearchPanel::ShowTitles, Outline1, &TOutline::SetItems);
+    connect(Panel1, &SearchPanel::ShowTitles, Outline1, [this](const snedaria::ContentsList& titles) {
+        Outline1->SetPackedItems(titles.text, titles.start, titles.parent);
+    });
+    // A search ends in the tree: the keyboard goes there with the results, not on to the next command.
+    connect(Panel1, &SearchPanel::TreeShown, Outline1, [this](bool shown) {
+        if (shown && Panel1->isHidden())
+            Outline1->setFocus(Qt::OtherFocusReason);
+    });
     connect(Panel1, &SearchPanel::SearchLocked, BitBtn4,
             [this](bool locked) { BitBtn4->setEnabled(!locked); });
     connect(Panel1, &SearchPanel::WalkTicked, this, &TForm1::Timer1Timer);
@@ -338,6 +355,9 @@ void TForm1::BitBtn4Click() {
         } else if (BitBtn4->text() == QStringLiteral("Вернуть")) {
             BitBtn4->setText(QStringLiteral("Поиск рецепта"));
             LoadContents(App().DataRoot + layout::kContentsList);
+            // The search's results are gone now; the memory they took, much of it freed on the
+            // search's own thread, goes back to the system rather than waiting in the allocator.
+            ::malloc_trim(0);
         }
     });
 }
@@ -441,9 +461,17 @@ void TForm1::BitBtn7Click() {
 
 // Opening an entry of the tree, and the two buttons beside the recipe panel.
 void TForm1::Outline1Click() {
-    BusyTree busy(Outline1);
-    Animated1->SetPlay(false);
-    Panel7->OpenEntry(Outline1->SelectedText());
+    const bool keyboardInTree = Outline1->hasFocus();
+    {
+        BusyTree busy(Outline1);
+        Animated1->SetPlay(false);
+        Panel7->OpenEntry(Outline1->SelectedText());
+    }
+    // The disabled tree lost the keyboard; it goes on to what was opened: the recipe's text over the
+    // tree, or the tree again.
+    if (keyboardInTree)
+        (Panel7->isVisible() ? static_cast<QWidget*>(Panel7->Memo1) : Outline1)
+            ->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::BitBtn23Click() {

@@ -59,8 +59,9 @@ public:
     void BitBtn7Click();
     void Timer1Timer();
 
-    // Loads a contents list into Outline1; "File load error" after the entries read before it.
-    void LoadContents(const std::string& name);
+    // Loads a contents list into Outline1 and gives the number of lines the start-up counts in it;
+    // "File load error" after the entries read before it.
+    int LoadContents(const std::string& name);
 
     // Controls, as the window lays them out (client area coordinates).
     TBevel* Bevel1;

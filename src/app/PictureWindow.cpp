@@ -14,6 +14,7 @@ TViewF::TViewF(QWidget* parent)
     GifImage1->setGeometry(0, 0, 505, 603);
     GifImage1->SetCenter(true);
     BitBtn1 = new TBitBtn(this, QStringLiteral("OK"), TBitBtnKind::bkOK);
+    BitBtn1->setAccessibleName(QStringLiteral("ОК"));
     BitBtn1->setGeometry(4, 4, 75, 27);
     Label1 = new QLabel(this);
     Label1->hide();

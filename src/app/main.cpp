@@ -4,6 +4,7 @@
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
+#include "app/Translation.h"
 #include "platform/MediaPlayer.h"
 #include "platform/WindowLayout.h"
 
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     int qtArgc = static_cast<int>(qtArgv.size()) - 1;
 
     QApplication app(qtArgc, qtArgv.data());
+    InstallQtTranslation(app);
     QApplication::setApplicationName(QStringLiteral("Снедария"));
     QApplication::setQuitOnLastWindowClosed(false);
     // The desktop entry's name and icon, so the task bar and the window manager show the menu's icon.

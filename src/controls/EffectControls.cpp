@@ -1,6 +1,7 @@
 #include "controls/EffectControls.h"
 
 #include "core/Random.h"
+#include "platform/Accessibility.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -171,12 +172,16 @@ TFxLabel::TFxLabel(QWidget* parent, const QString& caption)
     : TFXGraphic(parent), caption_(caption), color_(palette().color(QPalette::Button)),
       fontColor_(palette().color(QPalette::WindowText)) {
     resize(kDefaultWidth, kDefaultHeight);
+    // A screen reader reads the caption as a label of the text it draws.
+    SetAccessibleRole(this, QAccessible::StaticText);
+    setAccessibleName(caption.trimmed());
 }
 
 void TFxLabel::SetCaption(const QString& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
+    setAccessibleName(caption.trimmed());
     ReplayEffect();
 }
 
@@ -355,6 +360,7 @@ QImage TFxLabel::RenderPanel() const {
 
 TFxImage::TFxImage(QWidget* parent) : TFXGraphic(parent) {
     resize(kDefaultSize, kDefaultSize);
+    SetAccessibleRole(this, QAccessible::Graphic);
 }
 
 bool TFxImage::Opaque() const {

@@ -1,5 +1,6 @@
 #include "controls/FrameStripAnimation.h"
 
+#include "platform/Accessibility.h"
 #include "platform/WindowLayout.h"
 
 #include <QPainter>
@@ -17,6 +18,7 @@ TAnimated::TAnimated(QWidget* parent) : QWidget(parent) {
     resize(kDefaultSize, kDefaultSize);
     // Every paint covers the whole area, so Qt need not draw the parent underneath first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    SetAccessibleRole(this, QAccessible::Animation);
 }
 
 // The timer is a child of the control, so Qt frees it with the control.

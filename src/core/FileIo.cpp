@@ -141,12 +141,11 @@ InputFile::InputFile(const fs::path& path, std::uintmax_t limit) : path_(path), 
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd_ < 0)
         throw ErrorFor(errno, path, false);
-    struct stat info;
-    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd_, &status_) != 0 || !S_ISREG(status_.st_mode)) {
         ::close(fd_);
         throw NotRegular(path);
     }
-    size_ = static_cast<std::uintmax_t>(info.st_size);
+    size_ = static_cast<std::uintmax_t>(status_.st_size);
     if (size_ > limit) {
         ::close(fd_);
         throw TooLarge(path, limit);
@@ -160,7 +159,7 @@ InputFile InputFile::Named(const std::string& name, std::uintmax_t limit) {
 
 InputFile::InputFile(InputFile&& other) noexcept
     : path_(std::move(other.path_)), limit_(other.limit_), size_(other.size_), read_(other.read_),
-      fd_(other.fd_) {
+      status_(other.status_), fd_(other.fd_) {
     other.fd_ = -1;
 }
 
@@ -175,8 +174,7 @@ std::size_t InputFile::Read(char* to, std::size_t size) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            throw IoError(IoError::Kind::ReadFault, "Disk read error",
-                          AboutFile(path_) + ": " + std::strerror(errno));
+            ReadFailed();
         }
         // A file that grows while it is read is held to the same limit.
         read_ += static_cast<std::uintmax_t>(n);
@@ -184,6 +182,26 @@ std::size_t InputFile::Read(char* to, std::size_t size) {
             throw TooLarge(path_, limit_);
         return static_cast<std::size_t>(n);
     }
+}
+
+std::size_t InputFile::ReadAt(char* to, std::size_t size, std::uintmax_t offset) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd_, to + got, size - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            ReadFailed();
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
+void InputFile::ReadFailed() const {
+    const int err = errno;
+    throw IoError(IoError::Kind::ReadFault, "Disk read error", AboutFile(path_) + ": " + std::strerror(err));
 }
 
 std::string ReadPathBytes(const fs::path& path, std::uintmax_t limit) {

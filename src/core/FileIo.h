@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace snedaria {
 
 inline constexpr std::uintmax_t kMiB = std::uintmax_t{1} << 20;
@@ -21,6 +23,9 @@ inline constexpr std::uintmax_t kMaxPictureBytes = 64 * kMiB;
 inline constexpr std::uintmax_t kMaxSoundBytes = 256 * kMiB;
 // TrueType fonts, handed whole to the window system.
 inline constexpr std::uintmax_t kMaxFontBytes = 32 * kMiB;
+// Files that are walked a piece at a time and never held whole (recipe databases, indexes, the
+// contents list): any size.
+inline constexpr std::uintmax_t kWalkedFileBytes = UINTMAX_MAX;
 
 // A regular file read a piece at a time, with the checks and the limit of ReadFileBytes, for readers
 // that walk a file of many megabytes without holding it.
@@ -38,12 +43,19 @@ public:
     // Up to `size` bytes into `to`; 0 at the end. IoError when the read fails or the file has grown
     // past the limit.
     std::size_t Read(char* to, std::size_t size);
+    // Up to `size` bytes from `offset`, without moving the reading above; fewer only at the end.
+    std::size_t ReadAt(char* to, std::size_t size, std::uintmax_t offset);
+    // What fstat said of the file when it was opened: its identity, size and times.
+    const struct stat& Status() const { return status_; }
+    const std::filesystem::path& Path() const { return path_; }
 
 private:
+    [[noreturn]] void ReadFailed() const;
     std::filesystem::path path_;
     std::uintmax_t limit_;
     std::uintmax_t size_ = 0;
     std::uintmax_t read_ = 0;
+    struct stat status_ {};
     int fd_ = -1;
 };
 

@@ -192,6 +192,12 @@ std::vector<std::string> ScratchFile::LoadAndErase() {
     return lines;
 }
 
+void ScratchFile::Erase() {
+    writer_.Close();
+    ::unlink(path_.c_str());
+    path_.clear();
+}
+
 std::vector<std::string> ThroughScratchFile(const std::string& name, const std::vector<std::string>& lines) {
     ScratchFile scratch(name);
     scratch.WriteLines(lines);

@@ -91,6 +91,8 @@ public:
     LineWriter& Writer() { return writer_; }
     // Closes the file, reads its lines back and erases it.
     std::vector<std::string> LoadAndErase();
+    // Closes the file, IoError when what was written did not reach it, and erases it.
+    void Erase();
     const std::filesystem::path& Path() const { return path_; }
 
 private:

@@ -58,7 +58,7 @@ LineChunks::LineChunks(Source source, std::size_t chunkBytes)
       buffer_(new char[chunk_ + std::max(chunk_, kMaxLineLength + 1)]) {}
 
 LineChunks LineChunks::OfFile(const std::string& name, std::size_t chunkBytes) {
-    auto file = std::make_shared<InputFile>(InputFile::Named(name));
+    auto file = std::make_shared<InputFile>(InputFile::Named(name, kWalkedFileBytes));
     return LineChunks([file](char* to, std::size_t size) { return file->Read(to, size); }, chunkBytes);
 }
 
@@ -129,6 +129,72 @@ std::string_view LineChunks::Next() {
             return std::string_view(buffer, cut);
         }
         shorten();
+    }
+}
+
+std::uint64_t WalkLines(const LineChunks::Source& source, const LineVisitor& visit, std::size_t chunkBytes) {
+    const std::size_t chunk = chunkBytes < 1 ? 1 : chunkBytes;
+    // What a chunk may carry into the next: a line's first characters and its CR.
+    std::unique_ptr<char[]> buffer(new char[chunk + kMaxLineLength + 1]);
+    char* const buf = buffer.get();
+    std::uint64_t base = 0; // the offset of buf[0] in the source
+    std::size_t have = 0;
+    bool end = false;
+    // A line longer than the buffer keeps: its counted characters and where it begins. While it is
+    // pending, the buffer begins inside it.
+    std::string head;
+    std::uint64_t headAt = 0;
+    bool pending = false;
+    for (;;) {
+        if (!end) {
+            std::size_t n = source(buf + have, chunk);
+            if (n == 0)
+                end = true;
+            if (const void* z = std::memchr(buf + have, kCtrlZ, n)) {
+                n = static_cast<std::size_t>(static_cast<const char*>(z) - (buf + have));
+                end = true;
+            }
+            have += n;
+        }
+        std::size_t pos = 0;
+        for (;;) {
+            const void* cr = pos < have ? std::memchr(buf + pos, '\r', have - pos) : nullptr;
+            std::size_t stop, next;
+            if (cr) {
+                stop = static_cast<std::size_t>(static_cast<const char*>(cr) - buf);
+                if (stop + 1 == have && !end)
+                    break; // whether an LF follows is not known yet
+                next = stop + 1 < have && buf[stop + 1] == '\n' ? stop + 2 : stop + 1;
+            } else if (end && (pos < have || pending)) {
+                stop = next = have;
+            } else {
+                break;
+            }
+            const bool more = pending
+                                  ? visit(head, headAt, base + next)
+                                  : visit(std::string_view(buf + pos, std::min(stop - pos, kMaxLineLength)),
+                                          base + pos, base + next);
+            pending = false;
+            pos = next;
+            if (!more)
+                return base + next;
+        }
+        if (end)
+            return base + have;
+        std::size_t rest = have - pos;
+        if (!pending && rest > kMaxLineLength + 1) {
+            head.assign(buf + pos, kMaxLineLength);
+            headAt = base + pos;
+            pending = true;
+        }
+        if (pending) { // of what is skipped only a CR at the very end still matters
+            const std::size_t keep = rest > 0 && buf[have - 1] == '\r' ? 1 : 0;
+            pos = have - keep;
+            rest = keep;
+        }
+        std::memmove(buf, buf + pos, rest);
+        base += pos;
+        have = rest;
     }
 }
 

@@ -87,6 +87,15 @@ private:
     bool dropping_ = false; // within a long line's tail, which is skipped up to its CR
 };
 
+// Every line of a source as LineReader reads the whole text, for files too large to hold: one chunk
+// is held at a time, and the tail of a line beyond its first 255 characters is skipped unheld.
+// `visit` gets each line (cut after 255 characters), the offset in the source where it begins and
+// the offset where the next line begins, and returns false to end the walk there. The walk returns
+// where the text ends: at its first Ctrl-Z, the end of the source, or the line it was ended after.
+using LineVisitor = std::function<bool(std::string_view line, std::uint64_t at, std::uint64_t next)>;
+std::uint64_t WalkLines(const LineChunks::Source& source, const LineVisitor& visit,
+                        std::size_t chunkBytes = std::size_t{1} << 20);
+
 // Every line of a file until its end, by the rules above.
 std::vector<std::string> ReadAllLines(const std::string& name);
 std::vector<std::string> SplitLines(std::string bytes);

@@ -4,6 +4,7 @@
 #include "core/Errors.h"
 #include "core/FileIo.h"
 #include "core/Paths.h"
+#include "platform/Accessibility.h"
 #include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
 #include "platform/ListBox.h"
@@ -78,12 +79,16 @@ TFilm_f::TFilm_f(QWidget* parent)
     Panel1->SetEffect(6);
     Panel1->SetBoxWidth(3);
     ListBox1 = Place(new TListBox(this), 60, 62, 350, 250);
+    ListBox1->setAccessibleName(Panel1->Caption());
+    ChooseBySpace(ListBox1, ItemClick::Double);
     ListBox1->setStyleSheet(QStringLiteral("QListWidget { background: #008000; color: #FFFF00; }"));
     ListBox1->setFont(PixelFont("System", 15, true));
     MediaPlayer1 = std::make_unique<TMediaPlayer>();
 
     Button2 = FilmButton(this, "<<", 8);
     Button1 = FilmButton(this, ">>", 76);
+    Button2->setAccessibleName(QStringLiteral("Предыдущий кадр"));
+    Button1->setAccessibleName(QStringLiteral("Следующий кадр"));
     Button3 = FilmButton(this, "Прервать", 144);
     Button3->setFixedWidth(96);
     BitBtn2 = Place(new TBitBtn(this, QStringLiteral("&Помощь"), TBitBtnKind::bkHelp), 268, 392, 100, 27);
@@ -115,6 +120,7 @@ TFilm_f::TFilm_f(QWidget* parent)
     RadioButton1->setChecked(true);
     RadioButton2 = Place(new QRadioButton(QStringLiteral("Рецепты"), Panel3), 16, 90, 140, 24);
     BitBtn4 = Place(new TBitBtn(Panel3, QStringLiteral("Ok"), TBitBtnKind::bkOK), 100, 166, 100, 30);
+    BitBtn4->setAccessibleName(QStringLiteral("ОК"));
 
     Panel2 = Place(new TPanel(this), 20, 40, 431, 300);
     Memo1 = FixedTextMemo(
@@ -127,6 +133,7 @@ TFilm_f::TFilm_f(QWidget* parent)
         Panel2, 8, 8, 65, 184,
         {.picture = "anim-film-sound", .frameCount = 4, .interval = 150, .frame = 3, .reverse = true});
     BitBtn3 = Place(new TBitBtn(Panel2, QStringLiteral("Ok"), TBitBtnKind::bkOK), 180, 258, 100, 30);
+    BitBtn3->setAccessibleName(QStringLiteral("ОК"));
     Panel2->hide();
 
     Timer1 = new QTimer(this);

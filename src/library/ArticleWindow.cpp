@@ -16,6 +16,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QShowEvent>
 
 using snedaria::App;
 
@@ -30,10 +31,12 @@ TForm4::TForm4(QWidget* parent)
     Bevel1 = new TBevel(this);
     Bevel1->setGeometry(0, 38, 474, 78);
     Memo1 = new TMemo(this);
+    Memo1->setAccessibleName(QStringLiteral("Текст статьи"));
     Memo1->setGeometry(0, 115, 474, 206);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     BitBtn1 = new TBitBtn(this, QStringLiteral("Ok"), TBitBtnKind::bkOK);
+    BitBtn1->setAccessibleName(QStringLiteral("ОК"));
     BitBtn1->setGeometry(0, 326, 100, 28);
     BitBtn2 = new TBitBtn(this, QStringLiteral("В печать"));
     BitBtn2->SetGlyph("g-queue");
@@ -44,8 +47,18 @@ TForm4::TForm4(QWidget* parent)
     FormCreate();
 }
 
+// The banner is decoded when the window is first shown, not while the program starts: a banner
+// that cannot be shown leaves its place empty and says nothing, so nobody can tell the difference.
 void TForm4::FormCreate() {
-    GifImage2->SetGifFileName(App().DataRoot + snedaria::layout::kArticleBanner);
+    bannerWanted_ = true;
+}
+
+void TForm4::showEvent(QShowEvent* event) {
+    if (bannerWanted_) {
+        bannerWanted_ = false;
+        GifImage2->SetGifFileName(App().DataRoot + snedaria::layout::kArticleBanner);
+    }
+    TProgramWindow::showEvent(event);
 }
 
 void TForm4::FormActivate() {

@@ -25,4 +25,10 @@ public:
     TMemo* Memo1; // the user may type into it; nothing is kept
     TBitBtn* BitBtn1;
     TBitBtn* BitBtn2;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool bannerWanted_ = false;
 };

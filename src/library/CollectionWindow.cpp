@@ -7,6 +7,7 @@
 #include "core/Text.h"
 #include "library/ArticleFiles.h"
 #include "library/DataLayout.h"
+#include "platform/Accessibility.h"
 #include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
 #include "platform/MediaPlayer.h"
@@ -31,6 +32,8 @@ TForm2::TForm2(QWidget* parent) : TProgramWindow(parent, QStringLiteral("Сне�
     Label1->hide();
 
     Outline1 = new TOutline(this);
+    Outline1->setAccessibleName(QStringLiteral("Статьи"));
+    ChooseBySpace(Outline1, ItemClick::Single);
     Outline1->setGeometry(72, 178, 314, 103);
     Outline1->SetItemHeight(18);
     Outline1->setRootIsDecorated(false);
@@ -42,7 +45,9 @@ TForm2::TForm2(QWidget* parent) : TProgramWindow(parent, QStringLiteral("Сне�
     BitBtn2->setGeometry(6, 294, 27, 27);
     BitBtn2->SetGlyph("g-list");
     BitBtn2->setToolTip(QStringLiteral("Показать или убрать список"));
+    BitBtn2->setAccessibleName(QStringLiteral("Список статей"));
     BitBtn1 = new TBitBtn(this, QStringLiteral("Ok"), TBitBtnKind::bkOK);
+    BitBtn1->setAccessibleName(QStringLiteral("ОК"));
     BitBtn1->setGeometry(379, 294, 68, 28);
 
     connect(Outline1, &TOutline::Click, this, &TForm2::Outline1Click);

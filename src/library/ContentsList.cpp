@@ -1,53 +1,78 @@
 #include "library/ContentsList.h"
 
+#include "core/Cp1251.h"
+#include "core/Errors.h"
+#include "core/FileIo.h"
 #include "core/TextLines.h"
+
+#include <limits>
+#include <stdexcept>
 
 namespace snedaria {
 
-ContentsList ParseContentsList(const std::vector<std::string>& lines) {
-    ContentsList list;
-    // The chain of open entries from the top down to the current one; empty means "at the root".
-    std::vector<int> chain;
-    int previousLevel = 0;
-    for (const std::string& line : lines) {
-        int level = 0;
-        while (level < static_cast<int>(line.size()) && (line[level] == ' ' || line[level] == '\t'))
-            ++level;
-        ContentsEntry entry{level, 0, line.substr(level)};
-        if (chain.empty() || level > previousLevel) {
-            if (level > previousLevel + 1) {
-                list.loadFailed = true;
-                return list;
-            }
-        } else {
-            // Go up (previous level - level + 1) times; the root has no parent to go to.
-            int ups = previousLevel - level + 1;
-            if (ups > static_cast<int>(chain.size())) {
-                list.loadFailed = true;
-                return list;
-            }
-            chain.resize(chain.size() - ups);
+bool ContentsBuilder::Add(std::string_view line) {
+    ++list_.lineCount;
+    if (list_.loadFailed)
+        return false;
+    int level = 0;
+    while (level < static_cast<int>(line.size()) && (line[level] == ' ' || line[level] == '\t'))
+        ++level;
+    // Empty `chain_` means "at the root".
+    if (chain_.empty() || level > previousLevel_) {
+        if (level > previousLevel_ + 1) {
+            list_.loadFailed = true;
+            return false;
         }
-        entry.parent = chain.empty() ? 0 : chain.back();
-        list.entries.push_back(std::move(entry));
-        chain.push_back(static_cast<int>(list.entries.size()));
-        previousLevel = level;
+    } else {
+        // Go up (previous level - level + 1) times; the root has no parent to go to.
+        const int ups = previousLevel_ - level + 1;
+        if (ups > static_cast<int>(chain_.size())) {
+            list_.loadFailed = true;
+            return false;
+        }
+        chain_.resize(chain_.size() - ups);
     }
-    return list;
+    if (list_.parent.empty())
+        list_.firstLevel = level;
+    list_.parent.push_back(chain_.empty() ? 0 : chain_.back());
+    const std::string_view text = line.substr(level);
+    if (list_.text.size() + text.size() > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("contents list");
+    list_.text.append(text);
+    list_.start.push_back(static_cast<std::uint32_t>(list_.text.size()));
+    chain_.push_back(static_cast<int>(list_.parent.size()));
+    previousLevel_ = level;
+    return true;
+}
+
+ContentsList ContentsBuilder::Finish() {
+    list_.lineCount = std::max(list_.lineCount, 1);
+    list_.text.shrink_to_fit();
+    list_.start.shrink_to_fit();
+    list_.parent.shrink_to_fit();
+    return std::move(list_);
+}
+
+ContentsList ParseContentsList(const std::vector<std::string>& lines) {
+    ContentsBuilder builder;
+    for (const std::string& line : lines)
+        builder.Add(line);
+    return builder.Finish();
 }
 
 ContentsList ReadContentsList(const std::string& name) {
-    return ParseContentsList(ReadAllLines(name));
-}
-
-int CountContentsLines(const std::string& name) {
-    LineReader reader(name);
-    int count = 0;
-    do {
-        reader.ReadLine();
-        ++count;
-    } while (!reader.Eof());
-    return count;
+    InputFile file = InputFile::Named(name, kWalkedFileBytes);
+    ContentsBuilder builder;
+    WalkLines([&](char* to, std::size_t size) { return file.Read(to, size); },
+              [&](std::string_view line, std::uint64_t, std::uint64_t) {
+                  if (builder.Lines() == kMaxContentsEntries)
+                      throw IoError(IoError::Kind::TooLarge, "File too large",
+                                    AboutFile(file.Path()) + Cp<": в списке больше ">() +
+                                        std::to_string(kMaxContentsEntries) + Cp<" строк">());
+                  builder.Add(line);
+                  return true;
+              });
+    return builder.Finish();
 }
 
 } // namespace snedaria

@@ -32,8 +32,7 @@ std::vector<DataFile> MakeTable() {
     std::vector<DataFile> t;
     t.push_back({kSettingsFile, Base::SettingsPlace, R, "LocateAndReadSettings (app/Settings.h)",
                  "start-up: DataRoot, WorkDir and the two sound switches"});
-    t.push_back({kContentsList, Base::CurrentFolder, R,
-                 "ReadContentsList, CountContentsLines (library/ContentsList.h)",
+    t.push_back({kContentsList, Base::CurrentFolder, R, "ReadContentsList (library/ContentsList.h)",
                  "the contents tree at start; the search brings it back from DataRoot"});
     t.push_back({kCollectionsList, Base::DataRoot, R, "FindCollectionEntry (library/RecipeFiles.h)",
                  "the contents tree (a collection of its own), the search's list of collections"});

@@ -1,7 +1,9 @@
 #include "library/RecipeIndex.h"
 
+#include "core/Errors.h"
 #include "core/FileIo.h"
 #include "core/Paths.h"
+#include "library/DataLayout.h"
 #include "library/RecipeFiles.h"
 
 #include <algorithm>
@@ -14,40 +16,30 @@
 
 namespace snedaria {
 
-void LineTable::Add(std::string_view line, std::uint64_t value) {
-    slots_.push_back({std::hash<std::string_view>{}(line), value, static_cast<std::uint32_t>(text_.size()),
-                      static_cast<std::uint32_t>(line.size())});
-    text_.append(line);
+void LineTable::Add(std::string_view line, std::uint64_t at, std::uint64_t value) {
+    slots_.push_back({std::hash<std::string_view>{}(line), value, at << 8 | line.size()});
 }
 
 void LineTable::Finish() {
-    // Stable, so that of equal texts the first added comes first and stays.
+    // Stable, so that of equal texts the first added comes first.
     std::stable_sort(slots_.begin(), slots_.end(),
                      [](const Slot& a, const Slot& b) { return a.hash < b.hash; });
-    std::vector<Slot> kept;
-    kept.reserve(slots_.size());
-    std::size_t groupStart = 0; // the first kept slot of the current hash
-    for (const Slot& slot : slots_) {
-        if (kept.empty() || kept.back().hash != slot.hash)
-            groupStart = kept.size();
-        const std::string_view text(text_.data() + slot.at, slot.length);
-        bool seen = false;
-        for (std::size_t i = groupStart; i < kept.size() && !seen; ++i)
-            seen = std::string_view(text_.data() + kept[i].at, kept[i].length) == text;
-        if (!seen)
-            kept.push_back(slot);
-    }
-    slots_ = std::move(kept);
     slots_.shrink_to_fit();
 }
 
-const std::uint64_t* LineTable::Find(std::string_view line) const {
+const std::uint64_t* LineTable::Find(std::string_view line, const ReadBack& read) const {
+    if (line.size() > kMaxLineLength)
+        return nullptr;
     const std::uint64_t hash = std::hash<std::string_view>{}(line);
     auto it = std::lower_bound(slots_.begin(), slots_.end(), hash,
                                [](const Slot& s, std::uint64_t h) { return s.hash < h; });
-    for (; it != slots_.end() && it->hash == hash; ++it)
-        if (std::string_view(text_.data() + it->at, it->length) == line)
+    char text[kMaxLineLength];
+    for (; it != slots_.end() && it->hash == hash; ++it) {
+        const std::size_t length = it->place & 0xff;
+        if (length == line.size() && read(it->place >> 8, length, text) &&
+            std::string_view(text, length) == line)
             return &it->value;
+    }
     return nullptr;
 }
 
@@ -83,14 +75,6 @@ std::optional<RecipeIndex::FileKey> KeyOf(const struct stat& info, std::int64_t 
     return key;
 }
 
-std::optional<RecipeIndex::FileKey> KeyOfPath(const std::string& path, std::int64_t settle) {
-    const std::int64_t now = Now();
-    struct stat info;
-    if (::stat(path.c_str(), &info) != 0)
-        return std::nullopt;
-    return KeyOf(info, now, settle);
-}
-
 bool Unchanged(const std::optional<RecipeIndex::FileKey>& now, const RecipeIndex::FileKey& then) {
     return now && then.trusted && now->device == then.device && now->inode == then.inode &&
            now->size == then.size && now->modified == then.modified && now->changed == then.changed;
@@ -103,53 +87,66 @@ template <class Map> void Bound(Map& map) {
 
 } // namespace
 
-struct RecipeIndex::Lines {
-    FileKey key;
-    std::string text;                                           // the bytes before any Ctrl-Z
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> lines; // start and length of each line read
-    LineTable table;                                            // a line's text to its number
+// An open file of the index, by the name the windows build: the lookups read from it what the index
+// says is there, and a file that changes while it is read is walked again under the same name.
+class RecipeIndex::File {
+public:
+    explicit File(const std::string& name)
+        : path(ResolvePath(name).string()), input(std::filesystem::path(path), kWalkedFileBytes) {}
 
-    std::string Line(std::size_t i) const {
-        return i < lines.size() ? text.substr(lines[i].first, lines[i].second) : std::string();
+    FileKey Key(std::int64_t settle) const { return *KeyOf(input.Status(), Now(), settle); }
+
+    // The text of a line the table found, for its comparison; past the text's end is no line.
+    LineTable::ReadBack Reader(std::uint64_t end) {
+        return [this, end](std::uint64_t at, std::size_t length, char* to) {
+            return at + length <= end && input.ReadAt(to, length, at) == length;
+        };
     }
+
+    // Hands `read` a reader of the text from `from` to `end`: a little of it first, more each time the
+    // reader went to the end of what it was given, so that a record is read without its file.
+    void ReadFrom(std::uint64_t from, std::uint64_t end, const std::function<void(LineReader&)>& read) {
+        for (std::size_t chunk = 64 * 1024;; chunk *= 4) {
+            const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(chunk, end - from));
+            std::string bytes(want, '\0');
+            const std::size_t got = input.ReadAt(bytes.data(), want, from);
+            bytes.resize(got); // a file cut short under us: what is still there
+            LineReader reader = LineReader::FromBytes(std::move(bytes));
+            read(reader);
+            // A reader that reached the end of the bytes may have needed more of them.
+            if (reader.Position() < want || from + want >= end || got < want)
+                return;
+        }
+    }
+
+    // Every line of the file from its start.
+    std::uint64_t Walk(const LineVisitor& visit) {
+        std::uint64_t at = 0;
+        return WalkLines(
+            [&](char* to, std::size_t size) {
+                const std::size_t n = input.ReadAt(to, size, at);
+                at += n;
+                return n;
+            },
+            visit);
+    }
+
+    const std::string path;
+    InputFile input;
 };
 
-struct RecipeIndex::Database {
+struct RecipeIndex::Lines {
     FileKey key;
     std::uint64_t end = 0; // where the text ends: the first Ctrl-Z or the size
-    // A title to where its first record goes on after the title line. The top bit marks a start
-    // line that ends the text, whose title is only what reading past the end gives.
-    LineTable titles;
+    // A line's text to where the line after it begins; of a database, a title to where its first
+    // record goes on after the title line. The top bit marks a start line that ends the text, whose
+    // title is only what reading past the end gives.
+    LineTable table;
 };
 
 namespace {
 
 constexpr std::uint64_t kPastEnd = std::uint64_t(1) << 63;
-
-void IndexRecords(LineReader& reader, LineTable& titles) {
-    const std::string_view text = reader.Text();
-    const std::string_view start = kStartLine;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        const void* hit = memmem(text.data() + from, text.size() - from, start.data(), start.size());
-        if (!hit)
-            break;
-        const std::size_t at = static_cast<const char*>(hit) - text.data();
-        from = at + 1;
-        // Only a whole line is a start line; the line after it is the title, and the reading goes
-        // on after the title, so a title that reads as a start line opens nothing.
-        if (!IsLineAt(text, at, start))
-            continue;
-        reader.Seek(at);
-        reader.ReadLineView();
-        const bool pastEnd = reader.Eof();
-        const std::string_view title = reader.ReadLineView();
-        const std::size_t next = reader.Position();
-        titles.Add(title, next | (pastEnd ? kPastEnd : 0));
-        from = next;
-    }
-    titles.Finish();
-}
 
 } // namespace
 
@@ -174,114 +171,121 @@ void RecipeIndex::Clear() {
     databases_.clear();
 }
 
-const RecipeIndex::Lines& RecipeIndex::LinesOf(const std::string& name) {
-    const std::string path = ResolvePath(name).string();
-    const auto key = KeyOfPath(path, settle_);
-    auto found = lines_.find(path);
-    if (found != lines_.end() && Unchanged(key, found->second->key))
+namespace {
+
+// Thrown out of a walk that a stopped preparation gives up; what it walked is not kept.
+struct Stopped {};
+
+bool Go(const std::atomic<bool>* stop) {
+    if (stop && stop->load(std::memory_order_relaxed))
+        throw Stopped{};
+    return true;
+}
+
+} // namespace
+
+const RecipeIndex::Lines& RecipeIndex::IndexOf(File& file, bool titles, const std::atomic<bool>* stop) {
+    Files& files = titles ? databases_ : lines_;
+    const FileKey key = file.Key(settle_);
+    auto found = files.find(file.path);
+    if (found != files.end() && Unchanged(key, found->second->key))
         return *found->second;
-    if (found != lines_.end())
-        lines_.erase(found);
-    // Read afresh; a file that cannot be read fails here as any fresh read does.
-    LineReader reader = LineReader::FromBytes(ReadFileBytes(name));
+    auto index = std::make_unique<Lines>();
+    index->key = key;
+    // Only a whole line is a start line; the line after it is the title, and the reading goes on
+    // after the title, so a title that reads as a start line opens nothing.
+    bool titleNext = false;
+    index->end = file.Walk([&](std::string_view line, std::uint64_t at, std::uint64_t next) {
+        if (!titles || titleNext)
+            index->table.Add(line, at, next);
+        titleNext = titles && !titleNext && line == kStartLine;
+        return Go(stop);
+    });
+    if (titleNext) // a start line that ends the text: its title reads as empty
+        index->table.Add({}, index->end, index->end | kPastEnd);
     ++filesRead_;
-    auto lines = std::make_unique<Lines>();
-    lines->key = key.value_or(FileKey{});
-    lines->text = std::string(reader.Text());
-    const char* base = reader.Text().data();
-    while (!reader.Eof()) {
-        const std::string_view line = reader.ReadLineView();
-        const auto at = static_cast<std::uint32_t>(line.data() - base);
-        lines->table.Add(line, lines->lines.size());
-        lines->lines.emplace_back(at, static_cast<std::uint32_t>(line.size()));
-    }
-    lines->table.Finish();
-    Bound(lines_);
-    return *lines_.emplace(path, std::move(lines)).first->second;
+    index->table.Finish();
+    Bound(files);
+    auto& slot = files[file.path];
+    slot = std::move(index);
+    return *slot;
 }
 
 std::optional<std::pair<std::string, std::string>> RecipeIndex::LinesAfter(const std::string& listName,
                                                                            const std::string& title) {
     std::lock_guard lock(mutex_);
-    const Lines& lines = LinesOf(listName);
-    const std::uint64_t* number = lines.table.Find(title);
-    if (!number)
+    File file(listName);
+    const Lines& lines = IndexOf(file, false);
+    const std::uint64_t* next = lines.table.Find(title, file.Reader(lines.end));
+    if (!next)
         return std::nullopt;
-    return std::pair(lines.Line(*number + 1), lines.Line(*number + 2));
+    std::pair<std::string, std::string> after;
+    file.ReadFrom(*next, lines.end, [&](LineReader& reader) {
+        after.first = reader.ReadLine();
+        after.second = reader.ReadLine();
+    });
+    return after;
 }
 
 bool RecipeIndex::HoldsLine(const std::string& indexName, const std::string& line) {
     std::lock_guard lock(mutex_);
-    return LinesOf(indexName).table.Find(line) != nullptr;
+    File file(indexName);
+    const Lines& lines = IndexOf(file, false);
+    return lines.table.Find(line, file.Reader(lines.end)) != nullptr;
 }
 
 bool RecipeIndex::ReadRecord(const std::string& database, const std::string& title, bool titleLineMustExist,
                              const std::function<void(LineReader&)>& read) {
     std::lock_guard lock(mutex_);
-    const std::string path = ResolvePath(database).string();
-    auto accept = [&](std::uint64_t value) { return !(titleLineMustExist && (value & kPastEnd)); };
+    File file(database);
+    const Lines& db = IndexOf(file, true);
+    const std::uint64_t* value = db.table.Find(title, file.Reader(db.end));
+    if (!value || (titleLineMustExist && (*value & kPastEnd)))
+        return false;
+    file.ReadFrom(*value & ~kPastEnd, db.end, read);
+    return true;
+}
 
-    // The index of an unchanged file says where the record is; its lines are then read from the
-    // open file, a little more each time until the reader stops short of what was read.
-    auto found = databases_.find(path);
-    if (found != databases_.end()) {
-        const Database& db = *found->second;
-        struct File {
-            int fd;
-            ~File() {
-                if (fd >= 0)
-                    ::close(fd);
-            }
-            // A FIFO swapped in since the file was read is not waited on; its key then differs.
-        } file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
-        const std::int64_t now = Now();
-        struct stat info;
-        if (file.fd >= 0 && ::fstat(file.fd, &info) == 0 && Unchanged(KeyOf(info, now, settle_), db.key)) {
-            const std::uint64_t* value = db.titles.Find(title);
-            if (!value || !accept(*value))
-                return false;
-            const std::uint64_t from = *value & ~kPastEnd;
-            for (std::size_t chunk = 64 * 1024;; chunk *= 4) {
-                const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(chunk, db.end - from));
-                std::string bytes(want, '\0');
-                std::size_t got = 0;
-                while (got < want) {
-                    const ssize_t n =
-                        ::pread(file.fd, bytes.data() + got, want - got, static_cast<off_t>(from + got));
-                    if (n < 0 && errno == EINTR)
-                        continue;
-                    if (n <= 0)
-                        break;
-                    got += static_cast<std::size_t>(n);
-                }
-                if (got < want)
-                    break; // the file changed under us after all: it is read afresh below
-                LineReader reader = LineReader::FromBytes(std::move(bytes));
-                read(reader);
-                // A reader that reached the end of the bytes may have needed more of them.
-                if (reader.Position() < want || from + want == db.end)
-                    return true;
-            }
+void RecipeIndex::Prepare(const std::string& dataRoot) {
+    Prepare(dataRoot, nullptr);
+}
+
+void RecipeIndex::Prepare(const std::string& dataRoot, const std::atomic<bool>* stop) {
+    // The lock is taken file by file, so that a lookup waits for one file at most.
+    auto index = [&](const std::string& name, bool database) {
+        try {
+            std::lock_guard lock(mutex_);
+            File file(name);
+            IndexOf(file, database, stop);
+        } catch (const std::exception&) {
+            // A file that cannot be read, or read into memory: the lookup that needs it says so.
         }
-        databases_.erase(found);
+    };
+    try {
+        for (const auto& file : layout::kIndexFiles)
+            index(dataRoot + file.file, false);
+        index(dataRoot + layout::kCollectionsList, false);
+        for (const char* database : layout::kRecipeDatabases)
+            index(dataRoot + layout::kDatabaseFolder + database, true);
+    } catch (const Stopped&) {
     }
+}
 
-    const auto key = KeyOfPath(path, settle_);
-    LineReader reader = LineReader::FromBytes(ReadFileBytes(database));
-    ++filesRead_;
-    auto db = std::make_unique<Database>();
-    db->key = key.value_or(FileKey{});
-    db->end = reader.Text().size();
-    IndexRecords(reader, db->titles);
-    const std::uint64_t* value = db->titles.Find(title);
-    const bool hit = value && accept(*value);
-    if (hit) {
-        reader.Seek(*value & ~kPastEnd);
-        read(reader);
-    }
-    Bound(databases_);
-    databases_.emplace(path, std::move(db));
-    return hit;
+void RecipeIndex::PrepareInBackground(const std::string& dataRoot) {
+    StopPreparing();
+    preparing_ = std::thread([this, dataRoot] { Prepare(dataRoot, &stopPreparing_); });
+}
+
+void RecipeIndex::StopPreparing() {
+    if (!preparing_.joinable())
+        return;
+    stopPreparing_ = true;
+    preparing_.join();
+    stopPreparing_ = false;
+}
+
+RecipeIndex::~RecipeIndex() {
+    StopPreparing();
 }
 
 } // namespace snedaria

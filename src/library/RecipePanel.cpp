@@ -9,6 +9,7 @@
 #include "core/ScratchFile.h"
 #include "library/DataLayout.h"
 #include "library/RecipeFiles.h"
+#include "platform/Accessibility.h"
 #include "platform/Dialogs.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Memo.h"
@@ -54,8 +55,11 @@ std::vector<int> LineWidths(const TMemo& memo, const std::vector<std::string>& l
 } // namespace
 
 RecipePanel::RecipePanel(QWidget* parent, TMediaPlayer& cues) : TPanel(parent), cues_(cues) {
+    setAccessibleName(QStringLiteral("Рецепт"));
     Memo1 = Place(new TMemo(this), 6, 6, 347, 411);
+    Memo1->setAccessibleName(QStringLiteral("Текст рецепта"));
     Memo1->setReadOnly(true);
+    ShowCaretWhenFocused(Memo1);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setFont(PixelFont("System", 13, true));

@@ -6,6 +6,7 @@
 #include "core/ScratchFile.h"
 #include "library/ArticleFiles.h"
 #include "library/DataLayout.h"
+#include "platform/Accessibility.h"
 #include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
@@ -39,11 +40,13 @@ TForm5::TForm5(QWidget* parent)
     Image1->SetPicture(ResourceImage("tips"));
 
     Memo1 = new TMemo(this);
+    Memo1->setAccessibleName(QStringLiteral("Совет"));
     Memo1->setGeometry(200, 45, 335, 276);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setFont(PixelFont("System", 13, true));
     Memo1->SetColors(kTeal, QColor(0xFF, 0xFF, 0x00));
     Memo1->setReadOnly(true);
+    ShowCaretWhenFocused(Memo1);
 
     BitBtn1 = new TBitBtn(this, QStringLiteral("Дальше"));
     BitBtn1->setGeometry(19, 45, 120, 26);
@@ -53,6 +56,7 @@ TForm5::TForm5(QWidget* parent)
     BitBtn1->setStyleSheet(QStringLiteral("color: navy;"));
 
     BitBtn2 = new TBitBtn(this, QStringLiteral("Ok"), TBitBtnKind::bkOK);
+    BitBtn2->setAccessibleName(QStringLiteral("ОК"));
     BitBtn2->setGeometry(19, 291, 120, 26);
     BitBtn2->setFont(PixelFont("System", 13, true));
     BitBtn2->setStyleSheet(QStringLiteral("color: red;"));

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
 
 namespace {
 MessageAnswerer* gAnswerer = nullptr;
@@ -99,6 +101,11 @@ bool RunEvent(const std::function<void()>& work) {
     try {
         work();
         return true;
+    } catch (const std::bad_alloc&) {
+        // A data file can ask for more memory than there is; the action ends, the program goes on.
+        ShowException(
+            std::runtime_error("Out of memory\n" + snedaria::Cp<"Не хватило памяти: действие прервано">()));
+        return false;
     } catch (const std::exception& e) {
         ShowException(e);
         return false;

@@ -1,5 +1,7 @@
 #include "platform/OnOffSwitch.h"
 
+#include "platform/Accessibility.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,12 +41,16 @@ TBiSwitch::TBiSwitch(QWidget* parent) : QWidget(parent) {
     resize(kDefaultWidth, kDefaultHeight);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A screen reader reads the switch as a button of its caption, and its press flips the lever.
+    SetAccessibleRole(this, QAccessible::Button);
+    SetAccessiblePress(this, [this] { FlipByUser(); });
 }
 
 void TBiSwitch::SetCaption(const QString& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
+    setAccessibleName(caption.trimmed());
     update();
 }
 

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 
 // Gives every row the control's item height.
@@ -62,37 +64,57 @@ OutlineModel::OutlineModel(QObject* parent)
       openIcon_(MakeIcon(true, true)), leafIcon_(MakeIcon(false, false)) {}
 
 void OutlineModel::SetItems(const std::vector<OutlineItem>& items) {
-    beginResetModel();
-    const std::size_t n = items.size();
-    text_.clear();
+    std::string texts;
     std::size_t length = 0;
     for (const auto& item : items)
         length += item.text.size();
-    text_.reserve(length);
-    textStart_.assign(1, 0);
-    textStart_.reserve(n + 1);
-    parent_.resize(n);
-    row_.resize(n);
-    // A parent number that is not an earlier entry makes a top-level entry.
-    std::vector<std::uint32_t> count(n + 1, 0); // children of each entry, the root last
-    for (std::size_t i = 0; i < n; ++i) {
-        const int p = items[i].parent;
-        parent_[i] = p > 0 && static_cast<std::size_t>(p) <= i ? p - 1 : -1;
-        const std::size_t owner = parent_[i] < 0 ? n : static_cast<std::size_t>(parent_[i]);
-        row_[i] = count[owner]++;
-        text_ += items[i].text;
-        textStart_.push_back(static_cast<std::uint32_t>(text_.size()));
+    texts.reserve(length);
+    std::vector<std::uint32_t> starts{0};
+    starts.reserve(items.size() + 1);
+    std::vector<std::int32_t> parents;
+    parents.reserve(items.size());
+    for (const auto& item : items) {
+        texts += item.text;
+        starts.push_back(static_cast<std::uint32_t>(texts.size()));
+        parents.push_back(item.parent);
     }
-    childStart_.assign(n + 2, 0);
-    for (std::size_t i = 0; i <= n; ++i)
-        childStart_[i + 1] = childStart_[i] + count[i];
-    children_.resize(n);
+    SetPackedItems(std::move(texts), std::move(starts), std::move(parents));
+}
+
+void OutlineModel::SetPackedItems(std::string texts, std::vector<std::uint32_t> starts,
+                                  std::vector<std::int32_t> parents) {
+    beginResetModel();
+    const std::size_t n = parents.size();
+    text_ = std::move(texts);
+    textStart_ = std::move(starts);
+    parent_ = std::move(parents);
+    // A parent number that is not an earlier entry makes a top-level entry.
+    childStart_.assign(n + 2, 0); // first the children of each entry, the root last
     for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t owner = parent_[i] < 0 ? n : static_cast<std::size_t>(parent_[i]);
-        children_[childStart_[owner] + row_[i]] = static_cast<std::uint32_t>(i);
+        const int p = parent_[i];
+        parent_[i] = p > 0 && static_cast<std::size_t>(p) <= i ? p - 1 : -1;
+        ++childStart_[(parent_[i] < 0 ? n : static_cast<std::size_t>(parent_[i])) + 1];
+    }
+    for (std::size_t i = 0; i <= n; ++i)
+        childStart_[i + 1] += childStart_[i];
+    children_.resize(n);
+    children_.shrink_to_fit();
+    {
+        std::vector<std::uint32_t> filled(childStart_.begin(), childStart_.end() - 1);
+        for (std::size_t i = 0; i < n; ++i)
+            children_[filled[parent_[i] < 0 ? n : static_cast<std::size_t>(parent_[i])]++] =
+                static_cast<std::uint32_t>(i);
     }
     open_.assign(n, false);
+    open_.shrink_to_fit();
     endResetModel();
+}
+
+int OutlineModel::RowOf(int node) const {
+    const int p = parent_[node];
+    const auto first = children_.begin() + childStart_[p < 0 ? Count() : p];
+    const auto last = children_.begin() + childStart_[(p < 0 ? Count() : p) + 1];
+    return static_cast<int>(std::lower_bound(first, last, static_cast<std::uint32_t>(node)) - first);
 }
 
 std::string OutlineModel::Text(int node) const {
@@ -100,7 +122,7 @@ std::string OutlineModel::Text(int node) const {
 }
 
 QModelIndex OutlineModel::IndexOf(int node) const {
-    return createIndex(static_cast<int>(row_[node]), 0, static_cast<quintptr>(node));
+    return createIndex(RowOf(node), 0, static_cast<quintptr>(node));
 }
 
 void OutlineModel::SetOpen(const QModelIndex& index, bool open) {
@@ -170,6 +192,11 @@ void TOutline::keyPressEvent(QKeyEvent* event) {
 
 void TOutline::SetItems(const std::vector<OutlineItem>& items) {
     model_->SetItems(items);
+}
+
+void TOutline::SetPackedItems(std::string texts, std::vector<std::uint32_t> starts,
+                              std::vector<std::int32_t> parents) {
+    model_->SetPackedItems(std::move(texts), std::move(starts), std::move(parents));
 }
 
 void TOutline::Clear() {

@@ -17,13 +17,19 @@ struct OutlineItem {
 };
 
 // The entries of an outline, stored compactly: their texts back to back, and for each entry its
-// parent, its row among its siblings and where its children are listed. Entries are numbered from 0
+// parent and where its children are listed (in load order, so an entry's row among its siblings
+// is found by a binary search there): 16 bytes an entry beside its text. Entries are numbered from 0
 // in load order; the root is number Count().
 class OutlineModel : public QAbstractItemModel {
 public:
     explicit OutlineModel(QObject* parent);
 
     void SetItems(const std::vector<OutlineItem>& items);
+    // The same entries as the contents list keeps them, taken over without a copy: their texts
+    // back to back, Count() + 1 offsets where each begins (the last where the texts end), and each
+    // one's parent (from 1; 0 or a later entry makes a top-level entry).
+    void SetPackedItems(std::string texts, std::vector<std::uint32_t> starts,
+                        std::vector<std::int32_t> parents);
     int Count() const { return static_cast<int>(parent_.size()); }
     std::string Text(int node) const;
     QModelIndex IndexOf(int node) const;
@@ -40,11 +46,11 @@ public:
 
 private:
     int ChildCount(int node) const { return static_cast<int>(childStart_[node + 1] - childStart_[node]); }
+    int RowOf(int node) const;
 
     std::string text_;
     std::vector<std::uint32_t> textStart_;  // Count() + 1 offsets into text_
     std::vector<std::int32_t> parent_;      // -1 for a top-level entry
-    std::vector<std::uint32_t> row_;        // among the parent's children
     std::vector<std::uint32_t> childStart_; // Count() + 2 offsets into children_; the root's last
     std::vector<std::uint32_t> children_;
     std::vector<bool> open_;
@@ -57,6 +63,8 @@ public:
     explicit TOutline(QWidget* parent = nullptr);
 
     void SetItems(const std::vector<OutlineItem>& items);
+    void SetPackedItems(std::string texts, std::vector<std::uint32_t> starts,
+                        std::vector<std::int32_t> parents);
     void Clear();
 
     int ItemCount() const { return model_->Count(); }

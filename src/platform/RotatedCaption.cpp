@@ -1,5 +1,7 @@
 #include "platform/RotatedCaption.h"
 
+#include "platform/Accessibility.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -31,6 +33,8 @@ QPoint BaselineOrigin(const QRect& box) {
 } // namespace
 
 TMyLabelRotate::TMyLabelRotate(QWidget* parent) : QWidget(parent) {
+    // A screen reader reads the caption as a label of the text it draws.
+    SetAccessibleRole(this, QAccessible::StaticText);
     StyleChanged();
 }
 
@@ -38,6 +42,7 @@ void TMyLabelRotate::SetCaption(const QString& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
+    setAccessibleName(caption.trimmed());
     StyleChanged();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/WindowLayout.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 
 QFont PixelFont(const QString& family, int pixels, bool bold) {
@@ -15,7 +16,13 @@ QColor ToQColor(unsigned rgb) {
 }
 
 QImage ResourceImage(const QString& name) {
-    return QImage(QStringLiteral(":/") + name + QStringLiteral(".png"));
+    // Each picture is decoded once; the windows share it (a window that paints into its copy gets
+    // a copy of its own).
+    static QHash<QString, QImage> decoded;
+    auto found = decoded.constFind(name);
+    if (found == decoded.constEnd())
+        found = decoded.insert(name, QImage(QStringLiteral(":/") + name + QStringLiteral(".png")));
+    return *found;
 }
 
 void OpenWindow(QWidget* window) {

@@ -14,14 +14,19 @@ bool OnePrintAtATime::Run(const std::function<void()>& print) {
     if (running_)
         return false;
     running_ = true;
+    // A disabled button gives its focus away; a keyboard user gets it back when the print is over.
+    const bool focused = button_->hasFocus();
     button_->setEnabled(false);
     struct Done {
         OnePrintAtATime& self;
+        bool focused;
         ~Done() {
             self.running_ = false;
             self.button_->setEnabled(self.enableAfter_());
+            if (focused && self.button_->isEnabled())
+                self.button_->setFocus(Qt::OtherFocusReason);
         }
-    } done{*this};
+    } done{*this, focused};
     print();
     return true;
 }

@@ -35,6 +35,7 @@ TForm9::TForm9(QWidget* parent)
     FxLabel1->setFont(PixelFont("System", 18, true));
 
     ListBox1 = new TListBox(this);
+    ListBox1->setAccessibleName(FxLabel1->Caption());
     ListBox1->setGeometry(0, 32, 231, 167);
     Servings = new ServingsColumn(this, ListBox1);
     Servings->setGeometry(233, 32, kServingsWidth, 167);

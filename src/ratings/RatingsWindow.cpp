@@ -228,6 +228,7 @@ TFormOZ::TFormOZ(QWidget* parent)
     : TProgramWindow(parent, QStringLiteral("Оценка приготовленных блюд"), TFrame::NoTitleButtons, 426, 294) {
     TabbedNotebook1 = new TTabbedNotebook(this);
     TabbedNotebook1->setGeometry(0, 0, 426, 294);
+    TabbedNotebook1->setAccessibleName(QStringLiteral("Оценки"));
     auto* rate = new QWidget;
     auto* rated = new QWidget;
     TabbedNotebook1->addTab(rate, QStringLiteral("Оценка"));
@@ -240,14 +241,19 @@ TFormOZ::TFormOZ(QWidget* parent)
     Panel2 = new TPanel(rate, QStringLiteral("Оценка") + QString(13, u' '));
     Panel2->setGeometry(6, 40, 200, 30);
     Edit1 = Field(Panel2, 120, 4, 70, false);
+    Edit1->setAccessibleName(QStringLiteral("Оценка"));
     Panel3 = new TPanel(rate, QStringLiteral("   Число") + QString(14, u' ') + QStringLiteral("месяц"));
     Panel3->CaptionLabel()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Panel3->setGeometry(6, 76, 330, 30);
     Edit2 = Field(Panel3, 68, 4, 40, false);
+    Edit2->setAccessibleName(QStringLiteral("Число"));
     ComboBox1 = MonthList(Panel3, [this] { ComboBox1Change(); });
+    ComboBox1->setAccessibleName(QStringLiteral("Месяц"));
+    ComboBox1->lineEdit()->setAccessibleName(QStringLiteral("Месяц"));
     ComboBox1->setGeometry(190, 3, 134, 24);
 
     Memo1 = new TMemo(rate);
+    Memo1->setAccessibleName(QStringLiteral("Как оценивать"));
     Memo1->setGeometry(6, 112, 330, 48);
     Memo1->SetColors(QColor(0, 0, 0xFF), QColor(0xFF, 0xFF, 0));
     Memo1->setFont(PixelFont("System", 13, true));
@@ -273,15 +279,21 @@ TFormOZ::TFormOZ(QWidget* parent)
 
     // Page "Оценено".
     ListBox1 = new TListBox(rated);
+    ListBox1->setAccessibleName(QStringLiteral("Оценённые блюда"));
     ListBox1->setGeometry(6, 6, 260, 164);
     ListBox1->setItemDelegate(new MarkColumn(ListBox1));
     // The caption spaces its two words over the mark field and the date fields below them.
     GroupBox1 = new QGroupBox(
         QStringLiteral("Оценка") + QString(49, u' ') + QStringLiteral("Дата") + QString(45, u' '), rated);
     GroupBox1->setGeometry(6, 176, 408, 52);
+    GroupBox1->setAccessibleName(QStringLiteral("Оценка и дата"));
     Edit4 = Field(GroupBox1, 10, 22, 50);
+    Edit4->setAccessibleName(QStringLiteral("Оценка"));
     Edit5 = Field(GroupBox1, 236, 22, 40);
+    Edit5->setAccessibleName(QStringLiteral("Число"));
     ComboBox2 = MonthList(GroupBox1, [this] { ComboBox2Change(); });
+    ComboBox2->setAccessibleName(QStringLiteral("Месяц"));
+    ComboBox2->lineEdit()->setAccessibleName(QStringLiteral("Месяц"));
     ComboBox2->setGeometry(282, 21, 118, 24);
 
     BitBtn6 = new TBitBtn(rated, QStringLiteral("&Сортировать"), TBitBtnKind::bkRetry);

@@ -8,6 +8,7 @@
 #include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "core/TextLines.h"
+#include "platform/Accessibility.h"
 #include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
@@ -113,6 +114,7 @@ void ScrollTogether(const std::vector<TListBox*>& lists) {
 
 ReferenceNotebook::ReferenceNotebook(QWidget* parent) : TPanel(parent) {
     TabbedNotebook1 = Place(new QTabWidget(this), 4, 4, 524, 416);
+    TabbedNotebook1->setAccessibleName(QStringLiteral("Справочник"));
     auto* additives = new QWidget;
     auto* barCode = new QWidget;
     auto* tables = new QWidget;
@@ -157,10 +159,15 @@ void ReferenceNotebook::CreateAdditivesPage(QWidget* additives) {
         list->setStyleSheet(QStringLiteral("QListWidget::item { height: 12px; }"));
     ListBox1->SetItems(CpLines(snedaria::AdditiveCodes()));
     ListBox2->SetItems(CpLines(snedaria::AdditiveMeanings()));
+    ListBox1->setAccessibleName(QStringLiteral("Е-номера"));
+    ListBox2->setAccessibleName(QStringLiteral("Что означают"));
+    // A group's heading has no meaning beside it: its row is read as the group.
+    SpeakBlankRows(ListBox2, [this](int row) { return ListBox1->item(row)->text().trimmed(); });
     Panel10 = Place(new TPanel(additives), 4, 352, 40, 34);
     BitBtn19 = Place(new TBitBtn(Panel10, QString()), 4, 3, 32, 28);
     BitBtn19->SetGlyph("g-book");
     BitBtn19->setToolTip(QStringLiteral("Статья о пищевых добавках"));
+    BitBtn19->setAccessibleName(BitBtn19->toolTip());
     Panel11 = Place(new TPanel(additives), 4, 48, 512, 300);
     GifImage3 = Place(new TGifImage(Panel11), 2, 2, 508, 296);
     GifImage3->SetStretch(true);
@@ -168,9 +175,12 @@ void ReferenceNotebook::CreateAdditivesPage(QWidget* additives) {
     ListBox3->setFrameShape(QFrame::NoFrame);
     ListBox3->setStyleSheet(QStringLiteral("QListWidget { background: #800000; color: #00FF00; }"));
     ListBox3->SetItems(CpLines(snedaria::AdditiveArticle()));
+    ListBox3->setAccessibleName(QStringLiteral("Статья о пищевых добавках"));
+    SpeakBlankRows(ListBox3);
     BitBtn20 = Place(new TBitBtn(Panel11, QString()), 476, 266, 30, 28);
     BitBtn20->SetGlyph("g-list");
     BitBtn20->setToolTip(QStringLiteral("Убрать или показать текст"));
+    BitBtn20->setAccessibleName(BitBtn20->toolTip());
     Panel11->hide();
 }
 
@@ -184,8 +194,10 @@ void ReferenceNotebook::CreateBarCodePage(QWidget* barCode) {
                       {"Первые две (3) цифры обозначают страну", "производителя", "Следующие 5 - код товара",
                        "Последняя - контрольная цифра", "Должно быть ровно 13 цифр", ""});
     Memo5->SetColors(QColor(0xFF, 0xFF, 0xFF), QColor(0, 0, 0));
+    Memo5->setAccessibleName(QStringLiteral("Как читать штрих-код"));
     FxLabel1 = Heading(barCode, "Введите первые 3 цифры кода", 10, 142, 250, 28);
     Edit2 = Place(new QLineEdit(barCode), 270, 144, 160, 24); // room for all 13 digits
+    Edit2->setAccessibleName(FxLabel1->Caption());
     Edit2->setFrame(false);
     Edit2->setFont(PixelFont("System", 16, true));
     Edit2->setToolTip(QStringLiteral("Первые цифры штрих-кода с упаковки"));
@@ -203,6 +215,7 @@ void ReferenceNotebook::CreateBarCodePage(QWidget* barCode) {
                            "возможность защитить себя от подделок.",
                            "Особенно важно проверить код на упаковках", "продуктов питания", ""});
     Memo6->SetColors(QColor(0xB4, 0xB4, 0xB4), QColor(0, 0, 0));
+    Memo6->setAccessibleName(QStringLiteral("Совет покупателю"));
     CentreLines(Memo6);
     // Slightly smaller letters than the other fixed texts, so that both show whole; laid out to the
     // memo's width, which is what centres their lines.
@@ -238,6 +251,9 @@ void ReferenceNotebook::CreateTablesPage(QWidget* tables) {
     ListBox8->setToolTip(QStringLiteral("Стакан, 250 куб. см."));
     ListBox9->setToolTip(QStringLiteral("Столовая ложка"));
     ListBox10->setToolTip(QStringLiteral("Чайная ложка"));
+    ListBox7->setAccessibleName(MyLabelRotate10->Caption());
+    for (auto* column : {ListBox8, ListBox9, ListBox10})
+        column->setAccessibleName(column->toolTip());
     for (const auto& w : snedaria::ModernWeights()) {
         ListBox7->AddItem(snedaria::Utf8ToCp1251(w.product));
         ListBox8->AddItem(snedaria::Utf8ToCp1251(w.glass));
@@ -263,6 +279,8 @@ void ReferenceNotebook::CreateTablesPage(QWidget* tables) {
     FxLabel3 = TableHeading(tables, "Старинная таблица мер и весов");
     ListBox6 = FixedList(tables, 100, 34, 412, 296, PixelFont("System", 12, true));
     ListBox6->SetItems(CpLines(snedaria::OldMeasures()));
+    ListBox6->setAccessibleName(QStringLiteral("Таблица"));
+    SpeakBlankRows(ListBox6);
 
     Image3 = TableCommand(tables, Panel2, 4, {"Старинная", "Меры", "и", "Веса"});
     Image10 = TableCommand(tables, Panel3, 116, {"Старинная", "Сравнительная"});
@@ -270,6 +288,8 @@ void ReferenceNotebook::CreateTablesPage(QWidget* tables) {
     Image3->setToolTip(QStringLiteral("Старинная таблица мер и весов"));
     Image10->setToolTip(QStringLiteral("Старинная сравнительная таблица"));
     Image11->setToolTip(QStringLiteral("Современная таблица весов"));
+    for (TImage* command : {Image3, Image10, Image11})
+        MakeKeyboardCommand(command, command->toolTip(), [command] { emit command->Click(); });
     Animated3 = PlacePictureStrip(tables, 359, 334, 153, 53,
                                   {.picture = "anim-tables", .frameCount = 4, .interval = 150});
 }
@@ -301,6 +321,7 @@ bool LoadTable(TListBox* list, const std::string& name) {
     return RunEvent([&] {
         try {
             list->SetItems(snedaria::ReadAllLines(name));
+            SpeakBlankRows(list);
         } catch (const snedaria::IoError&) {
             throw snedaria::AppError("Cannot open file " + name);
         }

@@ -11,6 +11,7 @@
 #include "core/Errors.h"
 #include "core/ScratchFile.h"
 #include "library/ContentsList.h"
+#include "platform/Accessibility.h"
 #include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
 #include "platform/ListBox.h"
@@ -42,12 +43,6 @@ TPanel* HeadingPanel(QWidget* parent, const char* caption, int left, int top, in
     return panel;
 }
 
-// The results as the tree takes them, after their way through the scratch file.
-struct TreeEntries {
-    std::vector<OutlineItem> items;
-    bool loadFailed = false;
-};
-
 } // namespace
 
 SearchPanel::SearchPanel(QWidget* parent) : TPanel(parent), worker_(new SearchWorker(this)) {
@@ -61,6 +56,7 @@ SearchPanel::~SearchPanel() = default;
 void SearchPanel::CreateControls() {
     Panel12 = HeadingPanel(this, "Строка для поиска", 8, 8, 408);
     Edit1 = new QLineEdit(this);
+    Edit1->setAccessibleName(Panel12->Caption());
     Edit1->setGeometry(8, 32, 408, 24);
     Edit1->setFrame(false);
 
@@ -83,8 +79,10 @@ void SearchPanel::CreateControls() {
     RadioButton1->setChecked(true);
 
     Memo3 = new TMemo(this);
+    Memo3->setAccessibleName(QStringLiteral("Предупреждение"));
     Memo3->setGeometry(240, 62, 176, 130);
     Memo3->setReadOnly(true);
+    ShowCaretWhenFocused(Memo3);
     Memo3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo3->SetLines({snedaria::Cp<"Этот режим поиска может занять много времени">(),
                      snedaria::Cp<"  Это зависит от мощности вашего компьютера">(),
@@ -95,17 +93,23 @@ void SearchPanel::CreateControls() {
 
     Panel14 = HeadingPanel(this, "Ингредиенты", 8, 198, 200);
     ListBox4 = new TListBox(this);
+    ListBox4->setAccessibleName(Panel14->Caption());
+    ChooseBySpace(ListBox4, ItemClick::Double);
     ListBox4->setGeometry(8, 222, 200, 108);
     ListBox4->setToolTip(QStringLiteral("Возможные ингредиенты"));
     FillIngredients();
     Panel15 = HeadingPanel(this, "Выбрано", 216, 198, 200);
     ListBox5 = new TListBox(this);
+    ListBox5->setAccessibleName(Panel15->Caption());
+    ChooseBySpace(ListBox5, ItemClick::Double);
     ListBox5->setGeometry(216, 222, 200, 108);
     ListBox5->setToolTip(QStringLiteral("Выбранные ингредиенты"));
 
     Memo4 = new TMemo(this);
+    Memo4->setAccessibleName(QStringLiteral("Предупреждение"));
     Memo4->setGeometry(8, 222, 408, 60);
     Memo4->setReadOnly(true);
+    ShowCaretWhenFocused(Memo4);
     Memo4->SetLines({snedaria::Cp<"Вы не можете выбрать более 10 ингредиентов для">(),
                      snedaria::Cp<"поиска, так как это займет очень много времени">()});
     Memo4->setFont(PixelFont("System", 12, true));
@@ -115,6 +119,7 @@ void SearchPanel::CreateControls() {
     BitBtn22->hide();
 
     Gauge1 = new QProgressBar(this);
+    Gauge1->setAccessibleName(QStringLiteral("Ход поиска"));
     Gauge1->setGeometry(8, 338, 142, 26);
     Gauge1->setRange(0, 100);
     Gauge1->hide();
@@ -214,23 +219,19 @@ void SearchPanel::ShowWaitPanel() {
     WaitWithMessages(SearchPauseMs);
 }
 
-// Every mode ends here: the titles go through the scratch file into the tree, which shows them as
-// top-level entries, so that a double click opens a result like an entry of the full contents. An
-// empty result is said in a message, so that an empty tree is not taken for a fault. The file's
-// round trip is the worker's too: at many results it takes as long as a short walk.
+// Every mode ends here: the titles are written to the scratch file and the tree shows them as
+// top-level entries, so that a double click opens a result like an entry of the full contents. The
+// tree takes the titles themselves, which are what the file's lines read back as: a title has no
+// line end, no Ctrl-Z and at most 255 characters. An empty result is said in a message, so that an
+// empty tree is not taken for a fault.
 void SearchPanel::ShowResults(snedaria::ScratchFile& scratch, const std::vector<std::string>& titles) {
-    const TreeEntries entries = worker_->Run([&scratch, &titles](WalkReports&) {
+    const snedaria::ContentsList list = worker_->Run([&scratch, &titles](WalkReports&) {
         scratch.WriteLines(titles);
-        snedaria::ContentsList list = snedaria::ParseContentsList(scratch.LoadAndErase());
-        TreeEntries out;
-        out.items.reserve(list.entries.size());
-        for (auto& entry : list.entries)
-            out.items.push_back({entry.parent, std::move(entry.text)});
-        out.loadFailed = list.loadFailed;
-        return out;
+        scratch.Erase();
+        return snedaria::ParseContentsList(titles);
     });
-    emit ShowTitles(entries.items);
-    if (entries.loadFailed)
+    emit ShowTitles(list);
+    if (list.loadFailed)
         throw snedaria::AppError(snedaria::kFileLoadError);
     emit TreeShown(true);
     Gauge1->setValue(0);

@@ -10,6 +10,7 @@
 //
 // Every handler runs its work through RunEvent: a failure ends that one event with the standard
 // error box, and the panel gives the window back its tree and its buttons.
+#include "library/ContentsList.h"
 #include "platform/Outline.h"
 #include "platform/Panel.h"
 
@@ -100,7 +101,7 @@ signals:
     void Closed();
     void TreeShown(bool shown);
     // The results of a search, as the tree's entries.
-    void ShowTitles(const std::vector<OutlineItem>& items);
+    void ShowTitles(const snedaria::ContentsList& titles);
     // While a search waits or walks, the window's buttons that would change the panel are off.
     void SearchLocked(bool locked);
     // A long walk asks for the window's tick, which keeps the background music going.

@@ -19,6 +19,7 @@ ServingsColumn::ServingsColumn(QWidget* parent, QListWidget* rows) : QFrame(pare
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
     setToolTip(QStringLiteral("На сколько порций покупать продукты"));
+    setAccessibleName(QStringLiteral("Порции"));
     connect(rows->verticalScrollBar(), &QScrollBar::valueChanged, this, &ServingsColumn::PlaceEditors);
 }
 
@@ -67,6 +68,7 @@ void ServingsColumn::FollowQueue(const snedaria::PrintQueueState& queue) {
             editor->setAlignment(Qt::AlignRight);
             editor->setSuffix(FromCp(shopping::ServingsUnit(*entry.own)));
             editor->setFont(rows_->font());
+            editor->setAccessibleName(QStringLiteral("Порций"));
             editor->setToolTip(FromCp(snedaria::Cp<"По рецепту: на ">() +
                                       shopping::FormatNumber(entry.own->count) + " " + entry.own->what));
             connect(editor, &QDoubleSpinBox::valueChanged, this, [this, i](double value) {
@@ -77,6 +79,13 @@ void ServingsColumn::FollowQueue(const snedaria::PrintQueueState& queue) {
         }
         editors_.push_back(editor);
     }
+    // Tab goes from the list to its servings, row by row, and then on to the window's buttons.
+    QWidget* previous = rows_;
+    for (QDoubleSpinBox* editor : editors_)
+        if (editor) {
+            QWidget::setTabOrder(previous, editor);
+            previous = editor;
+        }
     PlaceEditors();
 }
 

@@ -123,6 +123,9 @@ void ShoppingListWindow::Fill(const shopping::ShoppingList& list) {
         auto* kind = new QTreeWidgetItem(ListTree, {FromCp(section.name)});
         kind->setFont(kProduct, kindFont);
         kind->setFirstColumnSpanned(true);
+        // The section's name spans the row: whichever cell of it a screen reader reads, it says the name.
+        for (int column = kAmount; column <= kRecipes; ++column)
+            kind->setData(column, Qt::AccessibleTextRole, kind->text(kProduct));
         kind->setForeground(kProduct, ToQColor(snedaria::kBlue));
         for (const auto& row : section.rows) {
             QStringList from;

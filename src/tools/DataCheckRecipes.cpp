@@ -27,11 +27,15 @@ std::vector<ContentsEntry> Checker::CheckContentsList() {
         return {};
     ContentsList list = ParseContentsList(*lines);
     if (list.loadFailed)
-        AddAt(layout::kContentsList, static_cast<int>(list.entries.size()) + 1,
+        AddAt(layout::kContentsList, static_cast<int>(list.size()) + 1,
               std::string(kFileLoadError) +
                   ": the line goes more than one level deeper than the line before it (or the first "
                   "line is deeper than level 1); the contents tree ends before it");
-    return std::move(list.entries);
+    std::vector<ContentsEntry> entries;
+    entries.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i)
+        entries.push_back(list.Entry(i));
+    return entries;
 }
 
 // list.lst and every index file are read for each entry that is not a fixed collection.

@@ -1,6 +1,7 @@
 #include "tools/EditorialCheck.h"
 
 #include "core/Cp1251.h"
+#include "core/Errors.h"
 #include "core/Text.h"
 #include "core/TextLines.h"
 #include "library/DataLayout.h"
@@ -131,7 +132,12 @@ private:
 
     void CheckDatabase(const fs::path& path) {
         const std::string file = Display(path);
-        const std::vector<std::string> l = ReadAllLines(layout::kDatabaseFolder + path.filename().string());
+        std::vector<std::string> l;
+        try {
+            l = ReadAllLines(layout::kDatabaseFolder + path.filename().string());
+        } catch (const IoError&) {
+            return; // the check of the files reports a database that cannot be read
+        }
         for (std::size_t i = 0; i + 4 < l.size(); ++i) {
             if (l[i] != kStartLine)
                 continue;

@@ -42,10 +42,9 @@ int Refuse(const std::string& message) {
 // the number of lines the start-up counts there.
 std::vector<std::string> ContentsItems() {
     ContentsList list = ReadContentsList(layout::kContentsList);
-    const int count = CountContentsLines(layout::kContentsList);
     std::vector<std::string> items;
-    for (int i = 0; i < count; ++i)
-        items.push_back(i < static_cast<int>(list.entries.size()) ? list.entries[i].text : std::string());
+    for (int i = 0; i < list.lineCount; ++i)
+        items.emplace_back(i < static_cast<int>(list.size()) ? list.Text(i) : std::string_view());
     return items;
 }
 

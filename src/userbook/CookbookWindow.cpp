@@ -8,6 +8,7 @@
 #include "core/Errors.h"
 #include "core/PrintQueue.h"
 #include "core/ScratchFile.h"
+#include "platform/Accessibility.h"
 #include "platform/BitBtn.h"
 #include "platform/Dialogs.h"
 #include "platform/Memo.h"
@@ -90,6 +91,8 @@ TForm6::TForm6(QWidget* parent)
     : TProgramWindow(parent, QStringLiteral("Личная кулинарная книга"), TFrame::SystemMenuOnly, 623, 370) {
     FxLabel2 = Heading(this, QStringLiteral("Перечень"), 6, 2, 161, 22);
     Outline1 = new TOutline(this);
+    Outline1->setAccessibleName(FxLabel2->Caption());
+    ChooseBySpace(Outline1, ItemClick::Single);
     Outline1->setGeometry(6, 26, 161, 308);
     Outline1->SetItemHeight(16);
     Outline1->setRootIsDecorated(false);
@@ -99,6 +102,7 @@ TForm6::TForm6(QWidget* parent)
 
     FxLabel3 = Heading(this, QStringLiteral("Описание"), 173, 2, 314, 22);
     Memo1 = new TMemo(this);
+    Memo1->setAccessibleName(FxLabel3->Caption());
     Memo1->setGeometry(173, 26, 314, 308);
     Memo1->setFont(PixelFont("System", 13, true));
     Memo1->SetColors(kDesktop, Qt::yellow);
@@ -106,6 +110,7 @@ TForm6::TForm6(QWidget* parent)
     FxLabel1 = Heading(this, QStringLiteral("Новый рецепт"), 2, 338, 116, 22);
     FxLabel1->setFont(PixelFont("System", 13, true));
     Edit1 = new QLineEdit(this);
+    Edit1->setAccessibleName(FxLabel1->Caption());
     Edit1->setGeometry(122, 339, 365, 20);
     Edit1->setFrame(false);
     Edit1->setMaxLength(255); // a title is one line of the book

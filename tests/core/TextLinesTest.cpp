@@ -65,6 +65,62 @@ TEST_P(SplitLinesTest, PiecesOfWholeLinesAtEveryChunkSize) {
     }
 }
 
+// The walk at every chunk size gives the reader's lines and, for each, where the reader found it
+// and where it went on.
+TEST_P(SplitLinesTest, WalkGivesTheReadersLinesAndOffsetsAtEveryChunkSize) {
+    const std::string& bytes = GetParam().bytes;
+    struct Line {
+        std::string text;
+        std::uint64_t at, next;
+        bool operator==(const Line&) const = default;
+    };
+    std::vector<Line> expected;
+    LineReader reader = LineReader::FromBytes(bytes);
+    while (!reader.Eof()) {
+        const std::uint64_t at = reader.Position();
+        std::string text = reader.ReadLine();
+        expected.push_back({std::move(text), at, reader.Position()});
+    }
+    for (std::size_t chunk = 1; chunk <= bytes.size() + 1; ++chunk) {
+        std::size_t given = 0;
+        std::vector<Line> lines;
+        const std::uint64_t end = WalkLines(
+            [&](char* to, std::size_t size) {
+                const std::size_t n = std::min(size, bytes.size() - given);
+                std::copy_n(bytes.data() + given, n, to);
+                given += n;
+                return n;
+            },
+            [&](std::string_view line, std::uint64_t at, std::uint64_t next) {
+                lines.push_back({std::string(line), at, next});
+                return true;
+            },
+            chunk);
+        EXPECT_EQ(lines, expected) << "chunk " << chunk;
+        EXPECT_EQ(end, reader.Text().size()) << "chunk " << chunk;
+    }
+}
+
+TEST(WalkLinesTest, EndsWhereTheVisitSaysAndReadsNoFurtherChunk) {
+    const std::string bytes = "one\r\ntwo\r\nthree\r\n";
+    int reads = 0;
+    std::vector<std::string> seen;
+    const std::uint64_t end = WalkLines(
+        [&](char* to, std::size_t size) {
+            ++reads;
+            const std::size_t n = std::min(size, bytes.size());
+            std::copy_n(bytes.data(), n, to);
+            return reads == 1 ? n : 0;
+        },
+        [&](std::string_view line, std::uint64_t, std::uint64_t) {
+            seen.emplace_back(line);
+            return line != "two";
+        });
+    EXPECT_EQ(seen, (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(end, 10u);
+    EXPECT_EQ(reads, 1);
+}
+
 TEST(LineChunksTest, ALongLineIsHeldByItsFirstCharactersOnly) {
     // A line of a megabyte, then its CR LF, in chunks of 64 bytes: no piece grows with the line.
     const std::string bytes = "a\r\n" + std::string(1 << 20, 'y') + "\r\nz\r\n";

@@ -347,4 +347,53 @@ TEST_F(RecipeIndexTest, AnswersAsTheFreshReadingOnRandomCookbooks) {
     }
 }
 
+// The index prepared beside the window: lookups made while it is built answer as the fresh reading
+// does (they wait for the file they need), a preparation stopped half way leaves a sound index, and
+// once it is done the first lookup in each file reads nothing.
+TEST_F(RecipeIndexTest, LookupsWhileTheIndexIsPreparedAnswerAsTheFreshReading) {
+    // Some megabytes of records, so that the preparation is still at work when the lookups begin.
+    constexpr int kRecipes = 20000;
+    std::string base, cupi, listed;
+    auto title = [](int i) { return "Рецепт №" + std::to_string(i); };
+    for (int i = 0; i < kRecipes; ++i) {
+        (i % 2 ? cupi : base) += Record(title(i), {"строка " + std::to_string(i), std::string(200, 'x')});
+        if (i % 2)
+            listed += Lines({title(i)});
+    }
+    data.Write("db/Base.Dba", base);
+    data.Write("db/Cupi.Dba", cupi);
+    data.Write("inf/Cupi.inf", listed);
+    auto check = [&](int i) {
+        SCOPED_TRACE(i);
+        const std::string name = Utf8ToCp1251(title(i));
+        const auto database = FindRecipeBase("", name);
+        ASSERT_EQ(database, i % 2 ? "Cupi.Dba" : "base.dba");
+        const auto record = ReadRecipeRecord("db\\" + *database, name);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->body.front(), Utf8ToCp1251("строка " + std::to_string(i)));
+    };
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        RecipeIndex::Shared().Clear();
+        RecipeIndex::Shared().PrepareInBackground("");
+        for (int i = kRecipes - 1 - round; i >= 0; i -= 1999)
+            check(i);
+        // Stopped at once in the odd rounds, likely in the middle of a walk.
+        if (round % 2)
+            RecipeIndex::Shared().StopPreparing();
+        for (int i = round; i < kRecipes; i += 2503)
+            check(i);
+        RecipeIndex::Shared().StopPreparing();
+    }
+    RecipeIndex::Shared().Clear();
+    RecipeIndex::Shared().PrepareInBackground("");
+    RecipeIndex::Shared().StopPreparing();
+    RecipeIndex::Shared().Prepare("");
+    const std::size_t before = RecipeIndex::Shared().FilesRead();
+    check(kRecipes - 1);
+    check(kRecipes - 2);
+    EXPECT_TRUE(FindCollectionEntry("", Cp<"Праздник">()));
+    EXPECT_EQ(RecipeIndex::Shared().FilesRead(), before);
+}
+
 } // namespace

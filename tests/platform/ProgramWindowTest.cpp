@@ -102,3 +102,14 @@ TEST(ProgramWindowTest, AFullQueueShowsTheStandardMessage) {
 }
 
 } // namespace
+
+// An action that runs out of memory ends with a message that says so, never the library's own
+// "std::bad_alloc", and the program goes on.
+TEST(ProgramWindowTest, AnActionOutOfMemoryEndsWithAPlainMessage) {
+    MessageAnswerer answerer;
+    EXPECT_FALSE(RunEvent([] { throw std::bad_alloc(); }));
+    ASSERT_EQ(answerer.Texts().size(), 1u);
+    EXPECT_EQ(answerer.Texts()[0], "Out of memory\nНе хватило памяти: действие прервано");
+    EXPECT_EQ(answerer.Asked()[0].type, TMsgDlgType::mtError);
+    EXPECT_TRUE(RunEvent([] {}));
+}

@@ -148,3 +148,22 @@ TEST(DataCheckOutsideInput, RunningOutOfMemoryEndsTheToolWithAMessage) {
 }
 
 } // namespace
+
+namespace {
+
+// A database beyond what the check reads whole is reported as such, and the check goes on to its
+// end (it used to end the tool with an uncaught error).
+TEST(DataCheckOutsideInput, ADatabaseTooLargeToCheckIsReportedAndTheCheckEnds) {
+    DataFolder data;
+    data.WriteStartupFiles();
+    data.WriteEmptyIndexes();
+    data.Write("list.lst", "");
+    data.Write("db/Cupi.Dba", "");
+    { std::ofstream(data.Root() / "db" / "Base.Dba"); }
+    fs::resize_file(data.Root() / "db" / "Base.Dba", (std::uintmax_t{256} << 20) + 1); // sparse
+    const auto report = CheckDataFolder(data.Root());
+    const auto database = ProblemsOf(report, "db/Base.Dba");
+    EXPECT_TRUE(Has(database, "0: cannot be read", "File too large")) << ::testing::PrintToString(database);
+}
+
+} // namespace
