@@ -68,9 +68,10 @@ ShoppingListWindow::ShoppingListWindow(QWidget* parent)
     ListTree->setFont(PixelFont("System", 13, false));
     ListTree->header()->setFont(PixelFont("System", 13, true));
     ListTree->header()->setSectionsMovable(false);
-    ListTree->setColumnWidth(kProduct, 222);
-    ListTree->setColumnWidth(kAmount, 96);
-    ListTree->setColumnWidth(kUnit, 104);
+    ListTree->setColumnWidth(kProduct, 212);
+    ListTree->setColumnWidth(kAmount, 90);
+    // Wide enough for a pack and what it covers: "уп. 300 г (нужно 250 г)".
+    ListTree->setColumnWidth(kUnit, 200);
 
     PrintButton = new TBitBtn(this, QStringLiteral("Печать"));
     PrintButton->SetGlyph("g-print");

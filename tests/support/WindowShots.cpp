@@ -7,6 +7,9 @@
 #include "app/OpeningWindow.h"
 #include "app/PictureWindow.h"
 #include "cooking/CookModeWindow.h"
+#include "core/AppState.h"
+#include "core/Cp1251.h"
+#include "core/PrintQueue.h"
 #include "core/Random.h"
 #include "films/FilmWindow.h"
 #include "library/ArticleWindow.h"
@@ -16,10 +19,12 @@
 #include "platform/Dialogs.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Outline.h"
+#include "printing/PrintDocument.h"
 #include "printing/PrintManagerWindow.h"
 #include "ratings/RatingsWindow.h"
 #include "reference/ReferenceNotebook.h"
 #include "shopping/ScaledRecipeWindow.h"
+#include "shopping/ShoppingListWindow.h"
 #include "userbook/CookbookWindow.h"
 
 #include <QAction>
@@ -133,6 +138,21 @@ int main(int argc, char** argv) {
         ok &= Save(shot.window, out, shot.name);
         shot.window->hide();
     }
+    // The shopping list of a weekday dinner: borscht for eight, cutlets and mashed potatoes for four.
+    for (const char* title :
+         {"Борщ украинский", "Котлеты домашние", "Картофельное пюре", "Блины на молоке"}) {
+        const std::string cp = snedaria::Utf8ToCp1251(title);
+        if (auto source = snedaria::RecipeSourceOf("", cp))
+            snedaria::AddToPrintQueue(snedaria::App().PrintQueue, cp, *source);
+    }
+    Form9->show();
+    Form9->FormCreate();
+    Form9->ShoppingListButtonClick();
+    if (ShoppingListWindow* list = Form9->ShoppingList()) {
+        ok &= Save(list, out, "shopping-list");
+        list->hide();
+    }
+    Form9->hide();
     DestroyForms();
     TMediaPlayer::ShutDownAudio();
     std::error_code ec;
