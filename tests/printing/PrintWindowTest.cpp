@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <regex>
 #include <string>
@@ -522,6 +523,9 @@ TEST_F(ScaledPrintTest, ARecipeWhoseServingsWereChangedPrintsItsAmountsForThem) 
     TypeServings(0, "8");
     fs::path pdf = Print();
     ASSERT_FALSE(pdf.empty());
+    // Kept where SNEDARIA_SCREENSHOTS names a folder, for looking at the page.
+    if (const char* folder = std::getenv("SNEDARIA_SCREENSHOTS"))
+        fs::copy_file(pdf, fs::path(folder) / "scaled-print.pdf", fs::copy_options::overwrite_existing);
     EXPECT_EQ(PdfTextLines(pdf),
               (std::vector<std::string>{"Снедария .версия 1.0.", "Суп",
                                         "На 8 порций:", "(пересчитано на 8 порций из 4)", "Картофель — 800 г",
