@@ -173,7 +173,7 @@ KitchenTable KitchenTable::FromLines(const std::vector<std::string>& measures,
         } else if (section == Cp<"Штуками">()) {
             table.byPiece_.emplace_back(key(text), true);
         } else if (section == Cp<"Есть дома">()) {
-            table.atHome_.emplace_back(key(text), true);
+            table.atHome_.emplace_back(key(text), std::string(text));
         }
     }
     return table;
@@ -239,6 +239,11 @@ bool KitchenTable::BoughtByPiece(std::string_view product) const {
 }
 bool KitchenTable::AtHome(std::string_view product) const {
     return Find(atHome_, product) != nullptr;
+}
+
+std::string KitchenTable::AtHomeName(std::string_view product) const {
+    const std::string* name = Find(atHome_, product);
+    return name ? *name : std::string();
 }
 
 std::optional<BuyingAmount> KitchenTable::ToBuyingUnit(std::string_view product, Quantity quantity,

@@ -74,6 +74,9 @@ public:
     bool BoughtByVolume(std::string_view product) const;
     bool BoughtByPiece(std::string_view product) const;
     bool AtHome(std::string_view product) const;
+    // The table's name for what every kitchen has that the product is («Вода» for «Вода холодная»),
+    // empty when it is none.
+    std::string AtHomeName(std::string_view product) const;
 
     // An ingredient's amount in the product's buying unit; nullopt when the tables cannot tell
     // (an unknown density or piece weight), so the amount stays as the recipe writes it.
@@ -89,7 +92,8 @@ private:
     ByKey<Density> densities_;
     ByKey<double> pieces_; // "key" or "key|unit" -> grams
     ByKey<Pack> packs_;
-    ByKey<bool> byVolume_, byPiece_, atHome_;
+    ByKey<bool> byVolume_, byPiece_;
+    ByKey<std::string> atHome_; // key -> the name as the table writes it
 };
 
 // The table's name as the windows build it from the data root.

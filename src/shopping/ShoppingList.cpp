@@ -327,7 +327,9 @@ ShoppingList MakeShoppingList(const std::vector<RecipeRequest>& requests, const 
     std::vector<std::vector<PendingRow>> byKind(other + 1);
     // What every kitchen has is named once at the end, whatever the recipes want of it.
     std::map<std::string, std::size_t> atHomeIndex;
-    const auto atHome = [&](const std::string& name, const std::vector<int>& from) {
+    const auto atHome = [&](const std::string& product, const std::vector<int>& from) {
+        // Named as the table names it: «Вода холодная» and «Вода» are one thing to look for.
+        const std::string name = kitchen.AtHomeName(product);
         const std::string key = kitchen.ProductKey(name);
         auto [at, added] = atHomeIndex.emplace(key, atHomeRows.size());
         if (added) {

@@ -346,7 +346,8 @@ TEST(ShoppingList, PacksAreWholeAndWaterIsNotBought) {
                                         "Есть дома?: Вода <Блины>"}));
     // Salt by the spoon, by the pinch and to taste is one line to look for at home.
     EXPECT_EQ(Rows({Recipe("Щи", {"На 4 порции:", "Соль — 1 ч. ложка", "Соль — щепотка"}),
-                    Recipe("Каша", {"На 2 порции:", "Соль, сахар — по вкусу", "Вода — 1 стакан"})},
+                    Recipe("Каша", {"На 2 порции:", "Соль, сахар — по вкусу", "Вода — 1 стакан",
+                                    "Вода холодная — 50 мл"})},
                    &Kitchen()),
               (std::vector<std::string>{"По вкусу: Сахар <Каша>", "Есть дома?: Вода <Каша>",
                                         "Есть дома?: Соль <Щи, Каша>"}));
