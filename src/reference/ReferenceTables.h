@@ -23,8 +23,8 @@ struct Weight {
 };
 std::span<const Weight> ModernWeights();
 
-// The old Russian units, and a pound of common products in glasses of 250 ml by the modern table's
-// weights: 27 lines.
+// The old Russian units, and a pound of common products in glasses of 250 ml (by the modern
+// table's weights where it has the product): 27 lines.
 std::span<const char* const> OldMeasures();
 
 } // namespace snedaria

@@ -8,8 +8,10 @@
 #include "library/RecipeFiles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -88,6 +90,203 @@ std::string_view FirstUnit(std::string_view line) {
             return {};
         word.remove_suffix(1);
     }
+}
+
+// ---- waits: the time line counts every wait of an hour or more that the steps name
+
+constexpr double kHour = 60;
+constexpr double kDay = 24 * kHour;
+constexpr double kWeek = 7 * kDay;
+constexpr double kMonth = 30 * kDay;
+
+// The UTF-8 words of a text, each with the punctuation around it cut off; `ends` tells which of
+// them closed a sentence (".", "!", "?", ";").
+struct Words {
+    std::vector<std::string> words;
+    std::vector<bool> ends;
+};
+
+Words Split(std::string_view text) {
+    Words w;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == ' ')
+            ++i;
+        std::size_t j = i;
+        while (j < text.size() && text[j] != ' ')
+            ++j;
+        std::string word(text.substr(i, j - i));
+        bool end = false;
+        // Cut ASCII punctuation and the guillemets (two bytes each in UTF-8).
+        for (bool cut = true; cut && !word.empty();) {
+            cut = false;
+            const char c = word.back();
+            if (std::string_view(".!?;").find(c) != std::string_view::npos)
+                end = true;
+            if (std::string_view(".,!?;:()\"").find(c) != std::string_view::npos) {
+                word.pop_back();
+                cut = true;
+            } else if (word.size() >= 2 && (word.ends_with("»") || word.ends_with("«"))) {
+                word.resize(word.size() - 2);
+                cut = true;
+            }
+        }
+        while (!word.empty() && std::string_view("(\"").find(word.front()) != std::string_view::npos)
+            word.erase(0, 1);
+        if (word.starts_with("«"))
+            word.erase(0, 2);
+        if (!word.empty()) {
+            w.words.push_back(std::move(word));
+            w.ends.push_back(end);
+        } else if (end && !w.ends.empty()) {
+            w.ends.back() = true;
+        }
+        i = j;
+    }
+    return w;
+}
+
+// "8", "1,5", "8–12" (an en dash): the least of it, or a negative number.
+double LeastNumber(std::string_view word) {
+    const std::size_t dash = word.find("\xE2\x80\x93");
+    std::string first(word.substr(0, dash));
+    if (first.empty() ||
+        !std::all_of(first.begin(), first.end(), [](char c) { return (c >= '0' && c <= '9') || c == ','; }) ||
+        first.front() == ',' || first.back() == ',')
+        return -1;
+    std::replace(first.begin(), first.end(), ',', '.');
+    return std::stod(first);
+}
+
+double UnitMinutes(std::string_view word) {
+    static const std::map<std::string_view, double> units = {
+        {"час", kHour},    {"часа", kHour},   {"часов", kHour},   {"сутки", kDay},     {"суток", kDay},
+        {"день", kDay},    {"дня", kDay},     {"дней", kDay},     {"неделю", kWeek},   {"недели", kWeek},
+        {"недель", kWeek}, {"месяц", kMonth}, {"месяца", kMonth}, {"месяцев", kMonth},
+    };
+    const auto it = units.find(word);
+    return it == units.end() ? 0 : it->second;
+}
+
+bool AnyWordStarts(const std::vector<std::string>& words, std::size_t from, std::size_t to,
+                   std::initializer_list<std::string_view> stems) {
+    for (std::size_t i = from; i < to; ++i) {
+        for (std::string_view stem : stems)
+            if (words[i].starts_with(stem))
+                return true;
+    }
+    return false;
+}
+
+struct Wait {
+    std::string phrase;
+    double minutes;
+};
+
+// The waits of the steps' text: one a sentence, its longest; of waits offered as alternatives
+// ("на 4 часа или на ночь") the shortest. A sentence of how long the dish keeps, or of what the
+// cook may do besides ("можно"), waits for nothing; neither does a limit ("до 3 дней"), a repeat
+// ("каждые 2 часа") or a time ahead ("за 2 часа до подачи").
+std::vector<Wait> NamedWaits(std::string_view text) {
+    const Words w = Split(text);
+    std::vector<Wait> waits;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i <= w.words.size(); ++i) {
+        const bool next = i < w.words.size() && (w.words[i] == "затем" || w.words[i] == "потом");
+        if (!(i == w.words.size() || w.ends[i] || next))
+            continue;
+        const std::size_t end = i == w.words.size() ? i : (next ? i : i + 1);
+        if (!AnyWordStarts(w.words, begin, end,
+                           {"хран", "Хран", "годн", "сохран", "Сохран", "можно", "Можно"})) {
+            std::optional<Wait> shortest;
+            std::optional<Wait> longest;
+            auto closeAlternative = [&] {
+                if (longest && (!shortest || longest->minutes < shortest->minutes))
+                    shortest = longest;
+                longest.reset();
+            };
+            for (std::size_t k = begin; k < end; ++k) {
+                const std::string& word = w.words[k];
+                if (word == "или") {
+                    closeAlternative();
+                    continue;
+                }
+                const std::string prev = k > begin ? w.words[k - 1] : "";
+                std::optional<Wait> found;
+                if (const double n = LeastNumber(word); n >= 0 && k + 1 < end) {
+                    if (const double unit = UnitMinutes(w.words[k + 1]); unit > 0) {
+                        const bool limit = prev == "до" || prev == "каждые" || prev == "по" || prev == "от" ||
+                                           (k >= begin + 2 && w.words[k - 2] == "не");
+                        const bool ahead = (prev == "за" || prev == "За") && k + 2 < w.words.size() &&
+                                           w.words[k + 2] == "до";
+                        if (!limit && !ahead)
+                            found = Wait{word + " " + w.words[k + 1], n * unit};
+                    }
+                } else if (LeastNumber(prev) < 0 && prev != "до") {
+                    if (word == "сутки" || word == "неделю" || word == "месяц")
+                        found = Wait{word, UnitMinutes(word)};
+                    else if (word == "суток" && (prev == "двое" || prev == "трое"))
+                        found = Wait{prev + " " + word, (prev == "двое" ? 2 : 3) * kDay};
+                    else if (word == "ночь" && (prev == "на" || prev == "всю"))
+                        found = Wait{"на ночь", 8 * kHour};
+                    else if (word == "час" && (prev == "через" || prev == "на"))
+                        found = Wait{prev + " час", kHour};
+                }
+                if (found && (!longest || found->minutes > longest->minutes))
+                    longest = found;
+            }
+            closeAlternative();
+            if (shortest)
+                waits.push_back(*shortest);
+        }
+        begin = end;
+    }
+    return waits;
+}
+
+// The least total of a time line ("Время: всего 2–3 недели 5 дней, активно 30 мин."), in minutes;
+// `hours` receives its hours.
+double TimeLineTotal(std::string_view line, int& hours) {
+    hours = 0;
+    const std::size_t at = line.find("всего");
+    if (at == std::string_view::npos)
+        return -1;
+    std::string_view rest = line.substr(at + std::string_view("всего").size());
+    rest = rest.substr(0, rest.find(','));
+    const Words w = Split(rest);
+    double total = 0;
+    for (std::size_t k = 0; k + 1 < w.words.size(); ++k) {
+        const double n = LeastNumber(w.words[k]);
+        if (n < 0)
+            continue;
+        const std::string& unit = w.words[k + 1];
+        if (unit == "ч") {
+            hours = static_cast<int>(n);
+            total += n * kHour;
+        } else if (unit == "мин") {
+            total += n;
+        } else if (unit.starts_with("месяц")) {
+            total += n * kMonth;
+        } else if (unit.starts_with("недел")) {
+            total += n * kWeek;
+        } else if (unit == "день" || unit == "дня" || unit == "дней") {
+            total += n * kDay;
+        }
+    }
+    return total;
+}
+
+std::string Span(double minutes) {
+    const long m = std::lround(minutes);
+    std::string out;
+    if (m >= kDay)
+        out += std::to_string(m / static_cast<long>(kDay)) + " d ";
+    if (m % static_cast<long>(kDay) >= kHour)
+        out += std::to_string(m % static_cast<long>(kDay) / 60) + " h ";
+    if (m % 60 || out.empty())
+        out += std::to_string(m % 60) + " min ";
+    out.pop_back();
+    return out;
 }
 
 std::string Display(const fs::path& file) {
@@ -176,11 +375,50 @@ private:
                             Quoted(it->second.title) + " (" + it->second.file + " line " +
                             std::to_string(it->second.line) + "): each recipe has a drawing of its own");
             }
+            CheckWaits(file, l, body, title);
             std::vector<std::string> lines(l.begin() + static_cast<std::ptrdiff_t>(i) + 5,
                                            l.begin() + static_cast<std::ptrdiff_t>(end));
             CheckSplitUnits(file, lines, static_cast<int>(i) + 5);
             i = end - 1;
         }
+    }
+
+    // The steps are the lines after the gap that follows the ingredients, up to the time line,
+    // which may go on over the next lines.
+    void CheckWaits(const std::string& file, const std::vector<std::string>& l,
+                    const std::vector<std::size_t>& body, const std::string& title) {
+        const std::string time = Cp<"Время:">();
+        const auto timeAt = std::find_if(body.begin(), body.end(),
+                                         [&](std::size_t j) { return StartsWith(Trim(l[j]), time); });
+        if (timeAt == body.end() || body.empty())
+            return;
+        std::size_t gap = body.front();
+        while (gap < *timeAt && !IsBlank(l[gap]) && !Trim(l[gap]).empty())
+            ++gap;
+        std::string steps, timeLine;
+        for (std::size_t j = gap; j < *timeAt; ++j)
+            steps += U8(Trim(l[j])) + " ";
+        for (auto it = timeAt; it != body.end(); ++it)
+            timeLine += U8(Trim(l[*it])) + " ";
+        int hours = 0;
+        const double total = TimeLineTotal(timeLine, hours);
+        const int line = static_cast<int>(*timeAt) + 1;
+        if (hours >= 24)
+            Add(file, line,
+                Quoted(title) + " counts " + std::to_string(hours) +
+                    " h in its time line: a wait of a day or more is written in days (\"1 день 6 ч\")");
+        const std::vector<Wait> waits = NamedWaits(steps);
+        double need = 0;
+        std::string named;
+        for (const Wait& w : waits) {
+            need += w.minutes;
+            named += (named.empty() ? "\"" : ", \"") + w.phrase + "\"";
+        }
+        if (total >= 0 && need > total)
+            Add(file, line,
+                Quoted(title) + " waits " + Span(need) + " in its steps (" + named +
+                    ") but its time line counts " + Span(total) +
+                    ": the total counts every wait, days and weeks written as such");
     }
 
     // `lines` start at line `offset` + 1 of the file.

@@ -7,7 +7,12 @@
 //     in the recipe databases and in the article files;
 //   - a recipe title that stands in two recipe databases (within one database the data check itself
 //     reports the second record, which is never read);
-//   - one picture shown by two recipes.
+//   - one picture shown by two recipes;
+//   - a time line whose total leaves out a wait of an hour or more that the steps name ("оставьте
+//     на 8–12 часов", "настаивайте 2–3 недели", "через сутки"), or that counts a day or more in
+//     hours: one wait a sentence, its longest, and of alternatives ("или") the shortest; how long
+//     a dish keeps, a limit ("до 3 дней"), a repeat ("каждые 2 часа") and a time ahead ("за 2 часа
+//     до подачи") are no waits.
 //
 // The recipe databases are the files db/*.Dba of the folder, the article files db/*.db (letter case
 // of the extension aside).

@@ -194,18 +194,21 @@ TEST_F(ReferenceNotebookTest, TheAdditivesStandInTheirGroupsUnderTheirNames) {
         const char* group;
         const char* meaning; // a part of it
     } facts[] = {
-        {"160", "Красители", "каротины"},
-        {"261", "Консерванты", "ацетат калия"},
-        {"262", "Консерванты", "ацетаты натрия"},
+        {"160", "Красители", "каротиноиды"},
+        {"202", "Консерванты", "сорбиновая кислота и ее соли"},
+        {"261", "Консерванты", "уксусная кислота и ее соли"},
+        {"262", "Консерванты", "уксусная кислота и ее соли"},
         {"306", "Антиокислители", "токоферол"},
         {"309", "Антиокислители", "токоферол"},
         {"322", "Антиокислители", "лецитин"},
-        {"334", "Антиокислители", "винная кислота"},
-        {"440", "Желирующие вещества", "Пектин"},
+        {"296", "Подкислители", "яблочная кислота"},
+        {"327", "Подкислители", "соли молочной кислоты"},
+        {"334", "Подкислители", "винная кислота"},
+        {"440", "Загустители", "Пектин"},
         {"422", "Загустители", "Глицерин"},
         {"415", "Загустители", "Ксантановая камедь"},
         {"950", "Подслащивающие вещ.", "Ацесульфам калия"},
-        {"959", "Подслащивающие вещ.", "глюкозид"},
+        {"959", "Подслащивающие вещ.", "Неогесперидин дигидрохалкон"},
     };
     for (const auto& fact : facts) {
         const int row = rowOf(fact.code);
@@ -214,7 +217,8 @@ TEST_F(ReferenceNotebookTest, TheAdditivesStandInTheirGroupsUnderTheirNames) {
         EXPECT_NE(Row(Form1->Panel8->ListBox2, row).find(fact.meaning), std::string::npos)
             << fact.code << ": " << Row(Form1->Panel8->ListBox2, row);
     }
-    EXPECT_EQ(Row(Form1->Panel8->ListBox1, 4), "    Е 160 a–d");
+    EXPECT_EQ(Row(Form1->Panel8->ListBox1, 4), "    Е 160 ");
+    EXPECT_EQ(Row(Form1->Panel8->ListBox1, 6), "Консерванты");
     for (int row = 0; row < 41; ++row)
         EXPECT_EQ(Row(Form1->Panel8->ListBox1, row).find("E "), std::string::npos)
             << "a Latin E in row " << row + 1;
@@ -229,7 +233,8 @@ TEST_F(ReferenceNotebookTest, TheBuiltInTablesHoldTheFacts) {
         });
     };
     for (const char* fact : {"1 фунт = 409,5 г", "1 штоф = 1,23 л", "1 лот = 12,8 г", "1 гарнец = 3,28 л",
-                             "1 четверик = 8 гарнцев = 26,24 л", "1 стакан = 250 мл"})
+                             "1 четверик = 8 гарнцев = 26,24 л", "1 стакан = 250 мл", "1 золотник = 4,27 г",
+                             "1 фунт миндаля", "1 фунт кишмиша", "1 фунт гречневой муки"})
         EXPECT_TRUE(has(fact)) << fact;
     // The modern table: product, glass, tablespoon, teaspoon.
     const struct {
@@ -239,11 +244,11 @@ TEST_F(ReferenceNotebookTest, TheBuiltInTablesHoldTheFacts) {
         const char* tablespoon;
         const char* teaspoon;
     } weights[] = {
-        {16, "Молоко цельное", "250", "18", "5"},
-        {18, "Молоко сгущенное", "320", "30", "12"},
-        {19, "Масло сливочное (топл.)", "240", "17", "5"},
+        {16, "Молоко цельное", "250", "20", "-"},
+        {18, "Молоко сгущенное", "300", "30", "-"},
+        {19, "Масло сливочное (топл.)", "240", "20", "5"},
         {25, "Томат-паста", "-", "30", "10"},
-        {30, "Уксус", "250", "18", "5"},
+        {30, "Уксус", "250", "15", "5"},
     };
     ASSERT_EQ(Form1->Panel8->ListBox7->count(), 33);
     ASSERT_EQ(Form1->Panel8->ListBox8->count(), 34);

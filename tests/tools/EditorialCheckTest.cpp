@@ -37,6 +37,17 @@ std::vector<std::string> Good(const std::string& title, const std::string& pictu
     return Record(title, picture, body);
 }
 
+// A kvass: its ingredients, the gap, the given steps and time line.
+std::vector<std::string> Kvass(const std::vector<std::string>& steps, const std::string& time,
+                               const std::string& timeGoesOn = "") {
+    std::vector<std::string> body = {"На 3 л:", "Хлеб ржаной — 500 г", "Вода — 3 л", "  "};
+    body.insert(body.end(), steps.begin(), steps.end());
+    body.push_back(time);
+    if (!timeGoesOn.empty())
+        body.push_back(timeGoesOn);
+    return Record("Квас", "", body);
+}
+
 std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -115,6 +126,44 @@ TEST(EditorialCheckTest, EachFindingWithItsFileAndLine) {
           {"db/egg.db", 4, "\"1,5\" ends the line and its unit \"кг\""},
           {"db/egg.db", 5, "\"3—5\""},
           {"db/egg.db", 6, "\"8\" ends the line and its unit \"часов\""}}},
+        // Waits the time line leaves out.
+        {"a kvass whose time line leaves out its days",
+         [](auto& d) {
+             d.Write("db/Base.Dba", Lines(Kvass({"  1. Залейте хлеб кипятком на 4 часа.",
+                                                 "  2. Оставьте бродить на 8–12 часов,",
+                                                 "затем в холодильник на 1–2", "суток."},
+                                                "  Время: всего 5 ч, активно 30 мин.")));
+         },
+         {{"db/Base.Dba", 14,
+           "\"Квас\" waits 1 d 12 h in its steps (\"4 часа\", \"8–12 часов\", \"1–2 суток\")"}}},
+        {"the days counted, over two lines",
+         [](auto& d) {
+             d.Write("db/Base.Dba", Lines(Kvass({"  1. Настаивайте 2–3 недели, затем", "выдержите 5 дней."},
+                                                "  Время: всего 2–3 недели 5", "дней, активно 30 мин.")));
+         },
+         {}},
+        {"alternatives, limits, repeats, a time ahead and keeping are no waits",
+         [](auto& d) {
+             d.Write("db/Base.Dba",
+                     Lines(Kvass({"  1. Оставьте на 2 часа или на ночь.",
+                                  "  2. Мешайте каждые 3 часа, пейте до", "3 дней. Храните 2 недели. Можно",
+                                  "выдержать месяц. За 5 часов до", "подачи охладите."},
+                                 "  Время: всего 2 ч 10 мин, активно 30 мин.")));
+         },
+         {}},
+        {"a night, a set within days, a month",
+         [](auto& d) {
+             d.Write("db/Base.Dba",
+                     Lines(Kvass({"  1. Оставьте на ночь. Желе застынет", "за 2 суток. Выдержите месяц."},
+                                 "  Время: всего 1 месяц 2 дня, активно 30 мин.")));
+         },
+         {{"db/Base.Dba", 12, "waits 32 d 8 h in its steps (\"на ночь\", \"2 суток\", \"месяц\")"}}},
+        {"a day in hours",
+         [](auto& d) {
+             d.Write("db/Base.Dba", Lines(Kvass({"  1. Оставьте на 30 часов."},
+                                                "  Время: всего 30 ч 20 мин, активно 20 мин.")));
+         },
+         {{"db/Base.Dba", 11, "counts 30 h in its time line"}}},
         // Titles and pictures used twice.
         {"a title in two databases",
          [](auto& d) {

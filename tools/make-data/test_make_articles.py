@@ -42,6 +42,17 @@ class WrapperKeepsNumbersWithUnits(unittest.TestCase):
                     ma.check_split(lines, 'test')
                     self.assertEqual(' '.join(l.strip() for l in lines), text)
 
+    def test_no_width_leaves_a_one_letter_word_at_the_line_end(self):
+        text = 'Положите рыбу в кастрюлю и залейте водой, а к столу подайте с лимоном и укропом у окна.'
+        for room in range(120, 460, 5):
+            with self.subTest(room=room):
+                lines = ma.wrap_unit(text, (14, room), 'test')
+                ma.check_hanging(lines, 'test')
+                self.assertEqual(' '.join(l.strip() for l in lines), text)
+        ma.check_hanging(['Налейте 1 л', 'воды.'], 'test')  # a unit after its number may end a line
+        with self.assertRaisesRegex(ma.DataError, 'one-letter word'):
+            ma.check_hanging(['Положите рыбу в', 'кастрюлю.'], 'test')
+
     def test_lines_fit_their_pixels(self):
         for room in (200, 320, 440):
             for line in ma.wrap_unit(' '.join(self.TEXTS), (14, room), 'test'):
@@ -115,7 +126,9 @@ class Faults(unittest.TestCase):
         (['Время: всего 1 ч 30 мин, активно 20 мин.'], False),
         (['Время: всего 45 мин, активно 45 мин.'], False),
         (['Время: всего 5 ч 30 мин, активно', '1 ч.'], False),
-        (['Время: всего 1 сутки, активно 1 ч 10 мин.'], False),
+        (['Время: всего 1 день, активно 1 ч 10 мин.'], False),
+        (['Время: всего 2–3 недели 5 дней, активно 30 мин.'], False),
+        (['Время: всего 1 сутки, активно 1 ч 10 мин.'], True),  # days as the book writes them
         (['Время: 40 мин.'], True),
         (['Время: всего 40 мин с разогревом духовки, активно 10 мин.'], True),
         (['Время: всего 1,5 часа, активно 20 минут.'], True),
@@ -143,6 +156,25 @@ class Faults(unittest.TestCase):
                 with self.assertRaisesRegex(ma.DataError, message):
                     ma.check_article_file(article_file(('Рецепт', lines)), 'test', ma.ARTICLE_FONT,
                                           1, None, False, {})
+
+    def test_a_recipe_whose_time_line_leaves_out_a_wait(self):
+        def recipe(step, time):
+            return ['Понадобится (на 4 порции):', '- фасоль — 200 г', '', 'Приготовление:', step, '',
+                    time]
+        cases = [
+            ('1. Замочите фасоль на ночь и сварите.', 'Время: всего 2 ч, активно 20 мин.', True),
+            ('1. Замочите фасоль на ночь и сварите.', 'Время: всего 10 ч, активно 20 мин.', False),
+            ('1. Настаивайте 2–3 недели.', 'Время: всего 40 мин, активно 20 мин.', True),
+            ('1. Настаивайте 2–3 недели.', 'Время: всего 2–3 недели, активно 20 мин.', False),
+        ]
+        for step, time, fault in cases:
+            with self.subTest(step=step, time=time):
+                data = article_file(('Рецепт', recipe(step, time)))
+                if fault:
+                    with self.assertRaisesRegex(ma.DataError, 'the steps wait'):
+                        ma.check_article_file(data, 'test', ma.ARTICLE_FONT, 1, None, False, {})
+                else:
+                    ma.check_article_file(data, 'test', ma.ARTICLE_FONT, 1, None, False, {})
 
     INGREDIENTS = [
         (['Понадобится (на 2 порции):', '- мука — 200 г', '- соль — по вкусу'], False),
@@ -204,6 +236,35 @@ class Faults(unittest.TestCase):
             with self.subTest(pound=pound):
                 with self.assertRaises(ma.DataError):
                     ma.check_comparative(ma.encode([grams, pound], 'crav'), 'crav')
+
+
+class BarCodeTable(unittest.TestCase):
+    def test_two_digits_answer_only_for_a_decade_of_one_country(self):
+        whole = {f'46{d}': 'Россия' for d in '0123456789'}
+        cases = [
+            # (name, prefixes, typed, shown)
+            ('a whole decade', whole, '46', ' Россия'),
+            ('its third digit', whole, '463', ' Россия'),
+            ('one prefix of ten', {'390': 'Косово'}, '39', ''),
+            ('still found by three digits', {'390': 'Косово'}, '390', ' Косово'),
+            ('two of ten', {'680': 'Китай', '681': 'Китай'}, '68', ''),
+            ('ten of two countries', {**whole, '469': 'Киргизия'}, '46', ''),
+            ('an empty decade reads as 0xx', {'046': 'США'}, '46', ' США'),
+        ]
+        for name, prefixes, typed, shown in cases:
+            with self.subTest(name):
+                lines, _ = ma.kod_lines(prefixes)
+                self.assertEqual(ma.kod_lookup(lines, typed), shown, lines)
+
+    def test_the_shipped_table_leaves_shared_decades_to_the_third_digit(self):
+        lines, _ = ma.kod_lines(ma.parse_prefixes())
+        for typed in ('39', '68', '72', '79'):
+            with self.subTest(typed):
+                self.assertEqual(ma.kod_lookup(lines, typed), '')
+        for typed, country in (('390', ' Косово'), ('680', ' Китай'), ('729', ' Израиль'), ('790', ' Бразилия'),
+                               ('46', ' Россия'), ('30', ' Франция')):
+            with self.subTest(typed):
+                self.assertEqual(ma.kod_lookup(lines, typed), country)
 
 
 class ShippedSources(unittest.TestCase):

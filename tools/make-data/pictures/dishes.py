@@ -219,9 +219,14 @@ def DicedSalad(s, p):
     glass = p.Has('glass')
     bowlColour = p.Colour(TERRACOTTA, [('white bowl', WHITE), ('blue bowl', '#3a5a8a'), ('wooden bowl', WOOD),
                                        ('green bowl', OLIVE), ('red bowl', DEEP_RED), ('teal bowl', TEAL)])
-    ex = food.BowlBack(s, CX, 212, 230, bowlColour if not glass else '#d8e6e2', inside='#7a2030')
+    # the mass under the pieces is the salad's own: beet-red for a beet salad, the colour of its
+    # dressing or of its main vegetable otherwise
+    inside = p.Colour('#d8c894', [('beetroot', '#7a2030'), ('vinegret', '#7a2030'), ('amber', '#c89a52'),
+                                  ('mayonnaise', '#efe2b4'), ('sour cream', '#f2ecdc'), ('grated radish', '#ece6d2')])
+    ex = food.BowlBack(s, CX, 212, 230, bowlColour if not glass else '#d8e6e2', inside=inside)
     cx, cy, rx, ry = ex
     colours = []
+    grated = p.Has('grated radish')
     for word, colour in (('beetroot', '#8a1c3a'), ('potato', '#f2e2b0'), ('carrot', '#ee8a2a'), ('cucumber', '#6e9e2e'),
                          ('sauerkraut', '#f0ecc8'), ('egg', '#f6d24a'), ('meat', '#d89a8a'), ('tomato', '#d6392b'),
                          ('radish', '#e85a7a'), ('cabbage', '#e2eab8'), ('feta', '#fbfaf2'), ('olives', '#2d2a26'),
@@ -232,13 +237,26 @@ def DicedSalad(s, p):
                          ('croutons', '#e0a850'), ('tongue', '#c88a7a'), ('cheese', '#f4d070'), ('cod liver', '#e0b880'),
                          ('fish', '#e8d0b8'), ('cranberr', '#b0142a'), ('onion', '#e8d8e8'), ('krill', '#f4a08a'),
                          ('greens', '#5c8a2a'), ('lettuce', '#8ab84a')):
+        if word == 'radish' and grated:
+            continue
         if p.Has(word):
             colours.append(colour)
     colours = colours or ['#8a1c3a', '#ee8a2a', '#6e9e2e']
+    if grated:
+        # grated white radish lies in fine shreds, not in cubes
+        rnd = random.Random(p.seed + 1)
+        for _ in range(90):
+            x, y = cx + rnd.uniform(-0.85, 0.85) * rx, cy - rnd.uniform(0.0, 1.3) * ry
+            if ((x - cx) / rx) ** 2 + ((y - cy + ry * 0.7) / (ry * 1.6)) ** 2 <= 1.0:
+                a = rnd.uniform(-50, 50)
+                s.Rect(x - 9, y - 1.6, 18, 3.2, rnd.choice(['#f8f6ee', '#efeada', '#fbfaf4']), '#c8c0a8', 0.5, rx=1.5,
+                       extra=' transform="rotate(%d %s %s)"' % (a, F(x), F(y)))
     rnd = random.Random(p.seed)
     spots = sorted(((cx + rnd.uniform(-0.9, 0.9) * rx, cy - rnd.uniform(0.0, 1.6) * ry, i) for i in range(70)),
                    key=lambda t: t[1])
     for x, y, i in spots:
+        if grated and i % 6:
+            continue  # among the shreds only a few pieces of onion
         if ((x - cx) / rx) ** 2 + ((y - cy + ry * 0.8) / (ry * 1.8)) ** 2 <= 1.05:
             food.Cube(s, x, y, rx * 0.13, colours[i % len(colours)], i)
     Greens(s, p, (cx, cy - ry * 1.2, rx * 0.7, ry * 0.6), 6)
@@ -410,12 +428,22 @@ def Spread(s, p):
     """A vegetable spread heaped in a bowl, rye bread spread with it and a squat jar behind."""
     colour = p.Colour('#e8882a', [('zucchini', '#e08a32'), ('aubergine', '#8a5a3a'), ('eggplant', '#8a5a3a'),
                                   ('pepper', '#c8402a'), ('beetroot', '#8a1c3a'), ('mushroom', '#8a6a4a'), ('herring', '#d8b8a0'),
-                                  ('liver', '#a86a4a')])
+                                  ('liver pâté', '#a8705a'), ('liver', '#a86a4a')])
     food.GlassJar(s, CX + 100, 232, 84, 90, colour, lid=p.Colour(TERRACOTTA, [('steel lid', STEEL_DARK), ('red lid', DEEP_RED)]))
     ex = food.BowlBack(s, CX - 40, 232, 200, p.Colour(WHITE, [('clay', '#b8683a'), ('blue', '#3a5a8a'), ('green bowl', OLIVE)]),
                        inside=colour)
     cx, cy, rx, ry = ex
-    food.Mound(s, cx, cy, rx * 0.9, ry * 0.85, colour, speckles=(Dark(colour, 0.2), Light(colour, 0.25)), seed=p.seed, height=ry * 1.6)
+    if p.Has('smooth'):
+        # a pâté is smooth: a dome with a knife's swirl and a pat of butter, no grains
+        food.Mound(s, cx, cy, rx * 0.9, ry * 0.85, colour, seed=p.seed, height=ry * 1.6)
+        for k in range(3):
+            s.Path('M %s %s q %s %s %s 0' % (F(cx - rx * (0.55 - k * 0.12)), F(cy - ry * (0.5 + k * 0.35)), F(rx * (0.5 - k * 0.1)),
+                                             F(-ry * 0.35), F(rx * (1.1 - k * 0.25))), 'none', Light(colour, 0.3), 3, opacity=0.8)
+        if p.Has('butter'):
+            food.Butter(s, cx + rx * 0.1, cy - ry * 1.3, rx * 0.3)
+    else:
+        food.Mound(s, cx, cy, rx * 0.9, ry * 0.85, colour, speckles=(Dark(colour, 0.2), Light(colour, 0.25)), seed=p.seed,
+                   height=ry * 1.6)
     Greens(s, p, (cx, cy - ry, rx * 0.5, ry * 0.4), 6)
     food.BowlFront(s, CX - 40, 232, 200, p.Colour(WHITE, [('clay', '#b8683a'), ('blue', '#3a5a8a'), ('green bowl', OLIVE)]),
                    band=p.Colour(TERRACOTTA, [('blue', WHITE)]))
@@ -603,13 +631,22 @@ def PanDish(s, p):
         objects.Weight(s, lx, ly + ry * 0.06, rx * 0.34, '2')
         p.Has('weight', 'cast-iron pan')
     elif word in ('prawns',):
-        food.Liquid(s, cx, cy, rx, ry, '#f0c860')
+        # the dark pan shows through a thin browned butter; the prawns lie close, pink and curled
+        if p.Has('garlic butter', 'butter'):
+            s.Ellipse(cx, cy, rx, ry, s.Radial([(0, '#8a5a2a'), (0.7, '#5a3a1e'), (1, '#3a2616')]))
+        else:  # boiled: a little pale broth with dill
+            s.Ellipse(cx, cy, rx, ry, s.Radial([(0, '#b8ac88'), (0.7, '#8a8068'), (1, '#5a5444')]))
         rnd = random.Random(p.seed)
-        spots = sorted(((cx + rnd.uniform(-0.7, 0.7) * rx, cy + rnd.uniform(-0.6, 0.6) * ry) for _ in range(10)), key=lambda t: t[1])
+        for _ in range(7):
+            s.Ellipse(cx + rnd.uniform(-0.6, 0.6) * rx, cy + rnd.uniform(-0.5, 0.5) * ry, rnd.uniform(14, 26), rnd.uniform(6, 10),
+                      '#e8b050', opacity=0.45)
+        spots = sorted(((cx + rnd.uniform(-0.68, 0.68) * rx, cy + rnd.uniform(-0.58, 0.58) * ry) for _ in range(13)),
+                       key=lambda t: t[1])
         for x, y in spots:
-            food.Prawn(s, x, y, rx * 0.32, rnd.uniform(-60, 60))
-        for _ in range(10):
-            s.Circle(cx + rnd.uniform(-0.7, 0.7) * rx, cy + rnd.uniform(-0.6, 0.6) * ry, 3, '#fff6d8', OUT, 0.5)
+            food.Prawn(s, x, y, rx * 0.36, rnd.uniform(-60, 60))
+        for _ in range(9):
+            x, y = cx + rnd.uniform(-0.7, 0.7) * rx, cy + rnd.uniform(-0.6, 0.6) * ry
+            s.Ellipse(x, y, 4.5, 3, '#fbf4dc', '#c8b88a', 0.6)
         Greens(s, p, ex, 7)
     elif word in ('guriev kasha', 'caramelised'):
         s.Ellipse(cx, cy, rx, ry, s.Radial([(0, '#f8d88a'), (0.6, '#e0a04a'), (1, '#a8642a')]))
@@ -1023,7 +1060,7 @@ SAUCE_COLOURS = [('béchamel', '#f4ecd8'), ('white sauce', '#f4ecd8'), ('tomato'
                  ('apricot', '#f0a040'), ('raspberry', '#c02a4a'), ('chocolate', '#5a2e1a'), ('vanilla', '#f6e2a8'),
                  ('egg and butter', '#f4d47a'), ('sour cream', '#f8f2e2'), ('cranberry', '#a8142a'), ('plum', '#6a2040'),
                  ('mustard', '#d8a82a'), ('green', '#7a9a3a'), ('cherry', '#8a1830'), ('caramel', '#c8782a')]
-DRINK_COLOURS = [('cranberry', '#b0142a'), ('lemonade', '#f4e88a'), ('lemon', '#f4e88a'), ('milkshake', '#f4c0c8'),
+DRINK_COLOURS = [('hot chocolate', '#4a2414'), ('cranberry', '#b0142a'), ('lemonade', '#f4e88a'), ('lemon', '#f4e88a'), ('milkshake', '#f4c0c8'),
                  ('strawberry', '#f4a0b0'), ('cocoa', '#8a5434'), ('coffee', '#6a3a1e'), ('tea', '#b8601e'),
                  ('dried fruit', '#b87a3a'), ('apple', '#e8c870'), ('cherry', '#7a1020'), ('blackcurrant', '#3a0c28'),
                  ('pineapple', '#f4d860'), ('oat', '#e8d8a8'), ('honey', '#e8b048'), ('sbiten', '#a8602a'),
@@ -1149,13 +1186,28 @@ def Drinks(s, p):
 def TeaTable(s, p):
     colour = p.Colour('#b8601e', DRINK_COLOURS)
     pot = p.Colour(DEEP_RED, [('blue', '#3a5a8a'), ('white', WHITE), ('green', OLIVE), ('copper', COPPER)])
+    cupColour = p.Colour(WHITE, [('red cup', DEEP_RED), ('blue cup', '#3a5a8a'), ('mug', OLIVE)])
+    if p.Has('no teapot'):
+        # the drink alone, a big cup in the middle: cocoa and hot chocolate are no tea
+        objects.Cup(s, CX - 10, 320, 170, cupColour, drink=colour)
+        objects.Steam(s, CX - 10, 228, 60, opacity=0.5)
+        if p.Has('chocolate bar'):
+            for i in range(6):
+                x, y = CX + 110 + (i % 3) * 22, 300 + (i // 3) * 16
+                s.Rect(x, y, 20, 14, s.Linear([(0, '#6a3a1e'), (1, '#4a2412')]), OUT, 0.8, rx=2)
+        if p.Has('marshmallow', 'whipped cream'):
+            food.Dollop(s, CX - 10, 262, 54)
+        if p.Has('cocoa powder'):
+            food.BowlBack(s, CX + 130, 318, 60, TEAL, inside='#7a4a2e')
+            food.BowlFront(s, CX + 130, 318, 60, TEAL)
+        return
     if p.Has('samovar'):
         objects.Pot(s, CX - 90, 300, 150, COPPER)
     elif p.Has('saucepan', 'pot'):
         objects.Pot(s, CX - 90, 300, 150, TERRACOTTA)
     else:
         objects.Teapot(s, CX - 90, 300, 150, pot)
-    objects.Cup(s, CX + 60, 316, 120, p.Colour(WHITE, [('red cup', DEEP_RED), ('blue cup', '#3a5a8a'), ('mug', OLIVE)]), drink=colour)
+    objects.Cup(s, CX + 60, 316, 120, cupColour, drink=colour)
     objects.Steam(s, CX + 60, 250, 50, opacity=0.5)
     if p.Has('lemon'):
         objects.LemonSlice(s, CX + 150, 330, 36)
@@ -1409,6 +1461,11 @@ def EggsInPan(s, p):
     if p.Has('sausage', 'ham', 'bacon'):
         for i in range(3):
             s.Ellipse(cx - rx * 0.3 + i * rx * 0.3, cy + ry * 0.5, 14, 8, '#d88a7a', OUT, 0.8)
+    if p.Has('mushrooms'):
+        rnd = random.Random(p.seed)
+        for i in range(6):
+            objects.Mushroom(s, cx - rx * 0.5 + (i % 3) * rx * 0.45 + rnd.uniform(-6, 6), cy - ry * 0.25 + (i // 3) * ry * 0.5,
+                             26, '#a8764a')
     if p.Has('onion'):
         for i in range(4):
             food.OnionRing(s, cx - rx * 0.4 + i * rx * 0.25, cy - ry * 0.4, 10)
@@ -1419,7 +1476,9 @@ MAIN_COLOURS = [('pork', '#c8845a'), ('veal', '#d8a07a'), ('beef', '#8a4a2a'), (
                 ('chicken', '#e0a860'), ('turkey', '#d8a870'), ('duck', '#a8602a'), ('rabbit', '#d8b088'), ('hare', '#8a5a3a'),
                 ('fish', '#e8c8a0'), ('salmon', '#f0906a'), ('squid', '#f6eee0'), ('krill', '#f4a08a'), ('mussels', '#2a2a34'),
                 ('heart', '#7a3024'), ('tongue', '#c88a7a'), ('cabbage', '#d8dca0'), ('pepper', '#d8402a'), ('mushroom', '#a8825a'),
-                ('potato', '#e8c070'), ('dough', '#f1deb0'), ('curd', '#fbf6ea'), ('golden', '#d89a48'), ('vegetable', '#d87a3a')]
+                ('potato', '#e8c070'), ('dough', '#f1deb0'), ('curd', '#fbf6ea'), ('golden', '#d89a48'), ('vegetable', '#d87a3a'),
+                # vegetables that are the dish itself, when no meat or fish is named
+                ('carrot', '#ee8a2a'), ('beetroot', '#8a1c3a'), ('pumpkin', '#f08a22')]
 
 
 def MainOnPlate(s, p):
@@ -1507,12 +1566,28 @@ def MainOnPlate(s, p):
             food.Bun(s, x, y, rx * 0.55, color=colour, shape='round', angle=rnd.uniform(-20, 20))
     elif p.Has('whole bird', 'whole'):
         objects.RoastChicken(s, mx, cy + ry * 0.1, rx * 0.9, colour=colour)
+    elif p.Has('florets'):
+        # broccoli: a pale stalk under a cluster of small dark green buds; cauliflower's are cream,
+        # golden under crumbs
+        buds = p.Colour(('#3f7a2a', '#4e8c32'), [('crumbs', ('#d8a850', '#e8bc62')), ('cauliflower', ('#efe4c2', '#f6eed6'))])
+        u = rx * 0.075
+        for x, y in spots[:7]:
+            x, y = x + rnd.uniform(-8, 8), y + rnd.uniform(-4, 4)
+            s.Path('M %s %s l %s %s l %s 0 Z' % (F(x), F(y), F(-u * 0.8), F(u * 2.4), F(u * 1.6)), '#b8d07a', OUT, 0.8)
+            for k in range(7):
+                a = k * 0.9
+                s.Circle(x + math.cos(a) * u * 1.1, y - u * 0.3 + math.sin(a) * u * 0.7, u, Ball(s, buds[0]), OUT, 0.7)
+            s.Circle(x, y - u * 0.6, u, Ball(s, buds[1]), OUT, 0.7)
     else:  # chunks in their sauce
         for x, y in sorted(spots + spots[:6], key=lambda t: t[1]):
             food.Cube(s, x + rnd.uniform(-10, 10), y + rnd.uniform(-6, 6), rx * 0.26, colour, rnd.randint(0, 9))
     if p.Has('prunes'):
         for x, y in spots[:4]:
             s.Ellipse(x + 12, y + 6, 8, 6, '#2a1a20', OUT, 0.6)
+    if p.Has('flaked almonds', 'almonds'):
+        for _ in range(14):
+            x, y = mx + rnd.uniform(-0.4, 0.4) * rx, cy + rnd.uniform(-0.4, 0.3) * ry
+            s.Ellipse(x, y, 5, 2.6, '#f2dcae', '#b8905a', 0.6, extra=' transform="rotate(%d %s %s)"' % (rnd.randint(-60, 60), F(x), F(y)))
     if p.Has('mushrooms'):
         for x, y in spots[:3]:
             objects.Mushroom(s, x - 10, y + 8, 24)

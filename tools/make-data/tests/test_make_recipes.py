@@ -17,7 +17,7 @@ GOOD = '''На 4 порции:
 Сахар — 100–150 г
 Для соуса:
 Сметана — 200 г
-Соль, перец — по вкусу
+Соль, перец чёрный — по вкусу
 
 1. Залейте свёклу 2 л воды и варите 1,5–2 часа.
 
@@ -96,7 +96,7 @@ class StyleTest(unittest.TestCase):
             ('wrong form', GOOD.replace('На 4 порции:', 'На 5 порции:'), 'На 5 порций'),
             ('wrong form of 11', GOOD.replace('На 4 порции:', 'На 11 порцию:'), 'На 11 порций'),
             ('no dash', GOOD.replace('Свёкла — 2 шт.', 'Свёкла 2 шт.'), 'Продукт — количество'),
-            ('bare seasoning', GOOD.replace('Соль, перец — по вкусу', 'Соль, перец'), 'Продукт — количество'),
+            ('bare seasoning', GOOD.replace('Соль, перец чёрный — по вкусу', 'Соль, перец'), 'Продукт — количество'),
             ('no amount', GOOD.replace('Сметана — 200 г', 'Сметана — для подачи'), 'no amount'),
             ('fraction', GOOD.replace('Сметана — 200 г', 'Сметана — 1/2 стакана'), 'fraction'),
             ('cup', GOOD.replace('Сметана — 200 г', 'Вода — 1 чашечка (100 г)'), 'чашечка'),
@@ -175,6 +175,98 @@ class ReadBackTest(unittest.TestCase):
                     with self.assertRaises(mr.DataError) as caught:
                         mr.ReadDatabase(self.Record(*body), 'Cupi.Dba')
                     self.assertIn(message, str(caught.exception))
+
+
+class BookTest(unittest.TestCase):
+    """The checks that read a recipe whole: its waits in the time line, its products' names."""
+
+    def Findings(self, body, title='Квас хлебный'):
+        entries = Parse(Recipes((title, body)))
+        recipe = next(e for e in entries if e.kind == 'recipe')
+        mr.BuildBody(recipe)
+        mr.CheckStyle(recipe)
+        return mr.CheckBook(recipe, mr.ReadNames(mr.NAMES_TAB))
+
+    KVASS = """На 3 л:
+Хлеб ржаной — 500 г
+Вода — 3 л
+Соль — 1 щепотка
+
+1. Залейте хлеб кипятком и оставьте на 4 часа.
+
+2. Процедите, оставьте бродить на 8–12 часов, затем уберите в холодильник на 1–2 суток.
+
+Время: всего 1 день 12 ч, активно 30 мин."""
+
+    def test_clean_recipe_has_no_findings(self):
+        self.assertEqual(self.Findings(self.KVASS), [])
+        self.assertEqual(self.Findings(GOOD), [])
+
+    def test_waits(self):
+        cases = [
+            # (name, old text, new text, a finding expected)
+            ('the days left out', 'всего 1 день 12 ч', 'всего 5 ч', True),
+            ('weeks of a liqueur', 'на 1–2 суток', 'на 2–3 недели', True),
+            ('weeks counted', 'на 1–2 суток.\n\nВремя: всего 1 день 12 ч',
+             'на 2–3 недели.\n\nВремя: всего 2–3 недели 12 ч', False),
+            ('alternatives count the shortest', 'на 4 часа', 'на 4 часа или на ночь', False),
+            ('one sentence counts its longest', 'на 4 часа', 'на 4 часа, через 2 часа перемешайте', False),
+            ('how long it keeps is no wait', 'на 4 часа.', 'на 4 часа. Храните 2 недели.', False),
+            ('a limit is no wait', 'на 4 часа.', 'на 4 часа. Пейте до 3 дней.', False),
+            ('a night', 'оставьте на 4 часа', 'оставьте на ночь', True),
+            ('set within days', 'на 4 часа.', 'на 4 часа. Желе застынет за 2 суток.', True),
+            ('a time ahead is no wait', 'на 4 часа.', 'на 4 часа, за 2 часа до подачи охладите.', False),
+            ('a thaw without its hours', 'Залейте хлеб', 'Разморозьте хлеб в холодильнике. Залейте хлеб', True),
+            ('a thaw is counted in the time line', 'Залейте хлеб', 'Разморозьте хлеб в холодильнике за 2 часа. Залейте хлеб',
+             True),
+        ]
+        for name, old, new, expected in cases:
+            with self.subTest(name):
+                self.assertIn(old, self.KVASS)
+                findings = self.Findings(self.KVASS.replace(old, new))
+                self.assertEqual(bool(findings), expected, findings)
+                if expected:
+                    self.assertRegex(findings[0], 'the steps wait|thaws for how long')
+
+    def test_time_line_in_days(self):
+        cases = [
+            ('hours beyond a day', 'всего 1 день 12 ч', 'всего 36 ч', '(write the days'),
+            ('the form of the days', 'всего 1 день 12 ч', 'всего 2 дней 12 ч', 'write "2 дня"'),
+            ('the form of the weeks', 'всего 1 день 12 ч', 'всего 5 недели', 'write "5 недель"'),
+        ]
+        for name, old, new, message in cases:
+            with self.subTest(name):
+                with self.assertRaises(mr.DataError) as caught:
+                    self.Findings(self.KVASS.replace(old, new))
+                self.assertIn(message, str(caught.exception))
+
+    def test_names(self):
+        cases = [
+            ('percent in words', 'Соль — 1 щепотка', 'Уксус 9-процентный — 1 ст. ложка', '«Уксус 9%»'),
+            ('cream in words', 'Соль — 1 щепотка', 'Сливки 20-процентные — 200 мл', '«Сливки 20%»'),
+            ('pepper', 'Соль — 1 щепотка', 'Перец горошком — 5 шт.', '«Перец чёрный горошком»'),
+            ('a pinch', 'Соль — 1 щепотка', 'Соль — щепотка', '«— 1 щепотка»'),
+            ('a unit of no list', 'Соль — 1 щепотка', 'Лук зелёный — 3 пера', '«пера»'),
+            ('a used product not listed', 'Залейте хлеб', 'Смажьте хлеб желтком, залейте его', '«желтком»'),
+            ('vinegar to serve', 'Процедите,', 'Подавайте с уксусом. Процедите,', '«уксусом»'),
+        ]
+        for name, old, new, message in cases:
+            with self.subTest(name):
+                self.assertIn(old, self.KVASS)
+                findings = self.Findings(self.KVASS.replace(old, new))
+                self.assertEqual(len(findings), 1, findings)
+                self.assertIn(message, findings[0])
+        # Named the one way, the same lines pass.
+        for line in ['Уксус 9% — 1 ст. ложка', 'Перец чёрный горошком — 5 шт.', 'Яйца — 2 шт.',
+                     'Лук зелёный — 15 г', 'Гвоздика — 3 бутона']:
+            with self.subTest(line):
+                self.assertEqual(self.Findings(self.KVASS.replace('Соль — 1 щепотка', line)), [])
+
+    def test_findings_stop_the_build(self):
+        entries = Parse(Recipes(('Квас', self.KVASS.replace('всего 1 день 12 ч', 'всего 5 ч'))))
+        with self.assertRaises(mr.DataError) as caught:
+            mr.CheckModel(entries, {}, {}, set())
+        self.assertIn('the steps wait', str(caught.exception))
 
 
 if __name__ == '__main__':
