@@ -7,6 +7,7 @@
 #include "app/Settings.h"
 #include "controls/FrameStripAnimation.h"
 #include "controls/GifImage.h"
+#include "cooking/CookModeWindow.h"
 #include "core/AppState.h"
 #include "core/Errors.h"
 #include "core/FileIo.h"
@@ -20,6 +21,7 @@
 #include "platform/Accessibility.h"
 #include "platform/Bevel.h"
 #include "platform/BitBtn.h"
+#include "platform/DesktopSession.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
 #include "platform/MediaPlayer.h"
@@ -34,6 +36,7 @@
 #include "ratings/RatingsWindow.h"
 #include "reference/ReferenceNotebook.h"
 #include "search/SearchPanel.h"
+#include "shopping/ScaledRecipeWindow.h"
 #include "userbook/CookbookWindow.h"
 
 #include <QApplication>
@@ -180,6 +183,20 @@ void TForm1::CreateControls() {
     Timer2->setInterval(1000);
 }
 
+CookModeWindow* TForm1::CookMode() {
+    if (!cookMode_) {
+        desktop_ = new DesktopSession(this);
+        cookMode_ = new CookModeWindow(*desktop_, this);
+    }
+    return cookMode_;
+}
+
+ScaledRecipeWindow* TForm1::ScaledCopy() {
+    if (!scaledCopy_)
+        scaledCopy_ = new ScaledRecipeWindow(this);
+    return scaledCopy_;
+}
+
 void TForm1::ConnectHandlers() {
     connect(Outline1, &TOutline::DblClick, this, &TForm1::Outline1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
@@ -204,6 +221,14 @@ void TForm1::ConnectHandlers() {
             [](const QString& title, const std::string& file) { ViewF->ShowPicture(title, file); });
     connect(Panel7, &RecipePanel::PictureOffered, BitBtn23, &QWidget::setVisible);
     connect(Panel7, &RecipePanel::RecipeShown, this, [this] { ShowLargeButtons(false); });
+    connect(Panel7, &RecipePanel::CookWanted, this,
+            [this](const std::string& title, const std::vector<std::string>& body) {
+                CookMode()->CookRecipe(title, body);
+            });
+    connect(Panel7, &RecipePanel::ScaledCopyWanted, this,
+            [this](const std::string& title, const std::vector<std::string>& body) {
+                ScaledCopy()->ShowRecipe(title, body);
+            });
     InstallWindowKeys(this, nullptr);
     InstallWindowKeys(Panel7, nullptr, {BitBtn1}); // Esc in the recipe's text is "&Назад"
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);

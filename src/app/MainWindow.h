@@ -28,6 +28,10 @@ class RecipePanel;
 class ReferenceNotebook;
 class SearchPanel;
 
+class CookModeWindow;
+class DesktopSession;
+class ScaledRecipeWindow;
+
 class TForm1 : public TProgramWindow {
     Q_OBJECT
 public:
@@ -92,6 +96,10 @@ public:
     QTimer* Timer1;
     QTimer* Timer2;
 
+    // The windows the recipe's text menu opens, made the first time they are asked for.
+    CookModeWindow* CookMode();
+    ScaledRecipeWindow* ScaledCopy();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -104,4 +112,7 @@ private:
     void ShowLargeButtons(bool shown);
 
     bool closingConfirmed_ = false;
+    DesktopSession* desktop_ = nullptr;
+    CookModeWindow* cookMode_ = nullptr;
+    ScaledRecipeWindow* scaledCopy_ = nullptr;
 };

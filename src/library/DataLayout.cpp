@@ -112,6 +112,8 @@ std::vector<DataFile> MakeTable() {
                  "the search by ingredients; without it each item is looked for by its cut at a word start"});
     t.push_back({kProductKinds, Base::DataRoot, O, "ProductKinds::Read (shopping/ProductKinds.h)",
                  "the shopping list; without it every product stands under \"Прочее\""});
+    t.push_back({kKitchenTable, Base::DataRoot, O, "KitchenTable::Read (shopping/KitchenTable.h)",
+                 "the shopping list's buying units; without it amounts are bought as written"});
     t.push_back({kCookbookFile, Base::WorkDir, Presence::UserFile,
                  "LoadUserBook, UserBookRecord (userbook/UserBook.h)", "the personal cookbook, printing"});
     t.push_back({kRatingsFile, Base::WorkDir, Presence::UserFile, "RatingsFile (ratings/RatingsFile.h)",

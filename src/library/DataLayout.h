@@ -35,6 +35,7 @@ inline constexpr const char* kOldMeasures = "inf\\old.tab";
 inline constexpr const char* kModernMeasures = "inf\\crav.tab";
 inline constexpr const char* kIngredientTable = "inf\\ingred.tab";
 inline constexpr const char* kProductKinds = "inf\\shop.tab";
+inline constexpr const char* kKitchenTable = "inf\\kitchen.tab";
 inline constexpr const char* kArticleBanner = "gif\\baner2.gif";
 inline constexpr const char* kStripPicture = "gif\\10.bmp"; // both strips of the main window
 inline constexpr const char* kTipsFile = "db\\Secret.db";   // the tips are the cooking secrets' articles

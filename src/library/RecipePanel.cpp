@@ -17,6 +17,7 @@
 #include "platform/WindowLayout.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QMenu>
 #include <QStyle>
 #include <QTextBlock>
 #include <QtMath>
@@ -63,10 +64,19 @@ RecipePanel::RecipePanel(QWidget* parent, TMediaPlayer& cues) : TPanel(parent), 
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setFont(PixelFont("System", 13, true));
     Memo1->SetColors(QColor(0x80, 0x80, 0x80), QColor(0xFF, 0xFF, 0x00));
+    // The recipe's further commands live in its text's menu, so the panel itself stays as it was.
+    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu* menu = TextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(Memo1->viewport()->mapToGlobal(at));
+    });
 }
 
 void RecipePanel::Close() {
     hide();
+    shownTitle_.clear();
+    shownBody_.clear();
     emit PictureOffered(false);
 }
 
@@ -155,9 +165,24 @@ void RecipePanel::ShowRecipe(const std::string& title) {
         ShowTitle(caption);
     }
     if (record && !record->body.empty()) {
+        shownTitle_ = title;
+        shownBody_ = record->body;
         show();
         emit RecipeShown();
     }
+}
+
+QMenu* RecipePanel::TextMenu() {
+    QMenu* menu = Memo1->createStandardContextMenu();
+    menu->addSeparator();
+    QAction* cook = menu->addAction(QStringLiteral("&Готовлю по шагам"));
+    QAction* scale = menu->addAction(QStringLiteral("&Пересчитать на другое число порций"));
+    const bool shown = !shownBody_.empty() && isVisible();
+    cook->setEnabled(shown);
+    scale->setEnabled(shown);
+    connect(cook, &QAction::triggered, this, [this] { emit CookWanted(shownTitle_, shownBody_); });
+    connect(scale, &QAction::triggered, this, [this] { emit ScaledCopyWanted(shownTitle_, shownBody_); });
+    return menu;
 }
 
 // The title in the strip above the text; a title too long for a narrow panel ends in "…" there and

@@ -11,7 +11,9 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
+class QMenu;
 class TMediaPlayer;
 class TMemo;
 
@@ -29,6 +31,10 @@ public:
     // "&Назад": the recipe leaves the screen, and the offer of its picture with it.
     void Close();
 
+    // The menu of the recipe's text (its right button, or the menu key): the text's own commands,
+    // then «Готовлю по шагам» and «Пересчитать на другое число порций».
+    QMenu* TextMenu();
+
     TMemo* Memo1;
 
 signals:
@@ -40,6 +46,10 @@ signals:
     void RecipeShown();
     // `file` is the picture's path as the record gives it ("gif\\borsch.gif", CP1251).
     void PictureWanted(const QString& title, const std::string& file);
+    // The recipe shown, to cook step by step or to work out for other servings (CP1251, as its
+    // record holds them).
+    void CookWanted(const std::string& title, const std::vector<std::string>& body);
+    void ScaledCopyWanted(const std::string& title, const std::vector<std::string>& body);
 
 private:
     void ShowRecipe(const std::string& title);
@@ -49,4 +59,7 @@ private:
     // The picture of the last recipe found with one; kept when an entry without a record follows.
     QString pictureTitle_;
     std::string pictureFile_;
+    // The recipe whose text is shown.
+    std::string shownTitle_;
+    std::vector<std::string> shownBody_;
 };

@@ -46,7 +46,8 @@ bool IsRecipeDatabase(const std::string& sourceFile) {
     return EqualsIgnoringLatinCase(sourceFile.substr(dot + 1), "dba");
 }
 
-void AppendRecipeText(LineWriter& scratch, const PrintQueueState& queue, int entry) {
+void AppendRecipeText(LineWriter& scratch, const PrintQueueState& queue, int entry,
+                      const RecipeBodyAdjust& adjust) {
     const std::string& title = queue.Title[entry];
     // The index finds the record as a reading from the start would, and reads only the record.
     std::vector<std::string> text;
@@ -68,6 +69,8 @@ void AppendRecipeText(LineWriter& scratch, const PrintQueueState& queue, int ent
     WriteEntryHead(scratch, title);
     if (!found)
         return;
+    if (adjust)
+        text = adjust(entry, std::move(text));
     for (const auto& line : text)
         scratch.WriteLine(line);
     scratch.WriteLine("");
@@ -100,18 +103,19 @@ std::optional<std::string> RecipeSourceOf(const std::string& dataRoot, const std
     return source;
 }
 
-void WritePrintScratch(LineWriter& scratch, const PrintQueueState& queue) {
+void WritePrintScratch(LineWriter& scratch, const PrintQueueState& queue, const RecipeBodyAdjust& adjust) {
     for (int i = 0; i < queue.Count; ++i) {
         if (IsRecipeDatabase(queue.SourceFile[i]))
-            AppendRecipeText(scratch, queue, i);
+            AppendRecipeText(scratch, queue, i, adjust);
         else
             AppendArticleText(scratch, queue, i);
     }
 }
 
-void WritePrintScratch(const std::string& scratchName, const PrintQueueState& queue) {
+void WritePrintScratch(const std::string& scratchName, const PrintQueueState& queue,
+                       const RecipeBodyAdjust& adjust) {
     LineWriter scratch(scratchName);
-    WritePrintScratch(scratch, queue);
+    WritePrintScratch(scratch, queue, adjust);
     scratch.Close();
 }
 
@@ -135,10 +139,11 @@ std::vector<PrintLine> PrintLinesFromScratch(const std::vector<std::string>& scr
     return lines;
 }
 
-std::vector<PrintLine> PreparePrint(const PrintQueueState& queue, const std::string& scratchName) {
+std::vector<PrintLine> PreparePrint(const PrintQueueState& queue, const std::string& scratchName,
+                                    const RecipeBodyAdjust& adjust) {
     // The scratch file goes away with `scratch`, also when a source cannot be read.
     ScratchFile scratch(scratchName);
-    WritePrintScratch(scratch.Writer(), queue);
+    WritePrintScratch(scratch.Writer(), queue, adjust);
     return PrintLinesFromScratch(scratch.LoadAndErase());
 }
 

@@ -35,10 +35,16 @@ bool SkipPastRecordTitle(LineReader& source, const std::string& title, const std
 // as an article file otherwise.
 bool IsRecipeDatabase(const std::string& sourceFile);
 
+// What the print does to a recipe's body before it is printed: the print manager works its amounts
+// out for the servings chosen beside it. Given the entry's place in the queue and the body.
+using RecipeBodyAdjust = std::function<std::vector<std::string>(int entry, std::vector<std::string> body)>;
+
 // Entry `entry` (from 0) of the queue, read from its recipe database: the body lines of the first
-// record whose title line equals the title, without its empty lines (a line of one space stays).
-// A title that is not found gives the three opening lines alone. IoError when the source cannot be read.
-void AppendRecipeText(LineWriter& scratch, const PrintQueueState& queue, int entry);
+// record whose title line equals the title, without its empty lines (a line of one space stays),
+// after `adjust` when there is one. A title that is not found gives the three opening lines alone.
+// IoError when the source cannot be read.
+void AppendRecipeText(LineWriter& scratch, const PrintQueueState& queue, int entry,
+                      const RecipeBodyAdjust& adjust = {});
 
 // Entry `entry` of the queue, read from an article file: every line after the first title line equal
 // to the title, empty ones too, up to the next separator.
@@ -50,8 +56,10 @@ void AppendArticleText(LineWriter& scratch, const PrintQueueState& queue, int en
 std::optional<std::string> RecipeSourceOf(const std::string& dataRoot, const std::string& title);
 
 // Writes the scratch file for every entry of the queue, in queue order.
-void WritePrintScratch(LineWriter& scratch, const PrintQueueState& queue);
-void WritePrintScratch(const std::string& scratchName, const PrintQueueState& queue);
+void WritePrintScratch(LineWriter& scratch, const PrintQueueState& queue,
+                       const RecipeBodyAdjust& adjust = {});
+void WritePrintScratch(const std::string& scratchName, const PrintQueueState& queue,
+                       const RecipeBodyAdjust& adjust = {});
 
 struct PrintLine {
     std::string text; // CP1251
@@ -67,7 +75,8 @@ std::vector<PrintLine> PrintLinesFromScratch(const std::vector<std::string>& scr
 // Gathers the queue through the scratch file and reads it back; the scratch file is gone afterwards,
 // also when a source cannot be read (the IoError then ends the print before anything is printed).
 std::vector<PrintLine> PreparePrint(const PrintQueueState& queue,
-                                    const std::string& scratchName = kPrintScratchName);
+                                    const std::string& scratchName = kPrintScratchName,
+                                    const RecipeBodyAdjust& adjust = {});
 
 // How big text is on the device, in its own units.
 struct TextMeasure {

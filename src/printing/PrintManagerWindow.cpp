@@ -14,6 +14,7 @@
 #include "platform/WindowLayout.h"
 #include "printing/PrintDocument.h"
 #include "printing/PrintJob.h"
+#include "shopping/ScaledRecipe.h"
 #include "shopping/ServingsColumn.h"
 #include "shopping/ShoppingListWindow.h"
 
@@ -112,7 +113,14 @@ void TForm9::BitBtn2Click() {
 void TForm9::BitBtn4Click() {
     print_->Run([this] {
         RunEvent([this] {
-            const std::vector<snedaria::PrintLine> lines = snedaria::PreparePrint(App().PrintQueue);
+            // A recipe whose servings were changed beside it prints its amounts for them.
+            const auto scaled = [this](int entry, std::vector<std::string> body) {
+                if (const auto wanted = Servings->ChangedServings(entry))
+                    return snedaria::shopping::ScaleRecipeBody(body, *wanted).body;
+                return body;
+            };
+            const std::vector<snedaria::PrintLine> lines =
+                snedaria::PreparePrint(App().PrintQueue, snedaria::kPrintScratchName, scaled);
 
             if (auto pdf = snedaria::PrintAndTell(lines, ListBox1->font(), 14,
                                                   snedaria::Cp<"Страницы сохранены в файл">());

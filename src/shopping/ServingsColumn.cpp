@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QScrollBar>
 
+#include <cmath>
+
 namespace shopping = snedaria::shopping;
 
 ServingsColumn::ServingsColumn(QWidget* parent, QListWidget* rows) : QFrame(parent), rows_(rows) {
@@ -99,6 +101,15 @@ std::vector<shopping::QueuedRecipe> ServingsColumn::Recipes() const {
             recipes.push_back(
                 {entry.title, entry.sourceFile, entry.own ? std::optional(entry.wanted) : std::nullopt});
     return recipes;
+}
+
+std::optional<double> ServingsColumn::ChangedServings(int entry) const {
+    if (entry < 0 || entry >= static_cast<int>(plan_.size()))
+        return std::nullopt;
+    const auto& planned = plan_[static_cast<std::size_t>(entry)];
+    if (!planned.recipe || !planned.own || std::abs(planned.wanted - planned.own->count) < 1e-9)
+        return std::nullopt;
+    return planned.wanted;
 }
 
 void ServingsColumn::PlaceEditors() {

@@ -7,6 +7,7 @@
 
 #include <QFrame>
 
+#include <optional>
 #include <vector>
 
 class QDoubleSpinBox;
@@ -25,6 +26,9 @@ public:
 
     // The queued recipes with the servings chosen, in queue order; articles are left out.
     std::vector<snedaria::shopping::QueuedRecipe> Recipes() const;
+
+    // The servings chosen for the queue's entry, when they are not the recipe's own.
+    std::optional<double> ChangedServings(int entry) const;
 
     // One a queue entry; null for an entry without servings.
     const std::vector<QDoubleSpinBox*>& Editors() const { return editors_; }

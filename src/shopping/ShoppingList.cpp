@@ -1,6 +1,7 @@
 #include "shopping/ShoppingList.h"
 
 #include "core/Cp1251.h"
+#include "shopping/KitchenTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,7 @@ struct Part {
     const Unit* equivalentUnit;
     std::string note;
     int request;
+    std::optional<BuyingAmount> buying; // in the unit the product is bought in, when the tables tell
 };
 
 struct Product {
@@ -91,19 +93,44 @@ void AddRequest(std::vector<int>& requests, int request) {
 }
 
 // The rows of one product: its parts grouped by the unit they can be summed in.
-std::vector<PendingRow> ProductRows(const Product& product, int& order) {
-    // The group of a part: mass, volume, or its own unit.
-    auto groupOf = [](const Unit* unit) -> const Unit* {
-        if (unit->kind == UnitKind::Mass)
+const Unit& Pieces() {
+    static const Unit& pieces = *std::find_if(Units().begin(), Units().end(),
+                                              [](const Unit& unit) { return unit.one == Cp<"шт.">(); });
+    return pieces;
+}
+
+// "2 ст. ложки", "1,5 стакана": a part as the recipe measures it, for the row's detail.
+std::string AsWritten(const Part& part) {
+    return Range(part.quantity.low, part.quantity.high) + " " + UnitForm(*part.unit, part.quantity.high);
+}
+
+// "300 г", "1 л": a pack's size.
+std::string PackSize(const Pack& pack) {
+    std::string amount, unit;
+    const bool mass = pack.kind == UnitKind::Mass;
+    const Unit& large = Units()[mass ? 1 : 3];
+    if (pack.size >= large.base)
+        return FormatNumber(pack.size / large.base) + " " + large.one;
+    return FormatNumber(pack.size) + " " + (mass ? Grams() : Millilitres()).one;
+}
+
+std::vector<PendingRow> ProductRows(const Product& product, const KitchenTable& kitchen, int& order) {
+    // The group of a part: the unit it is bought in when the tables tell, else mass, volume, or its
+    // own unit.
+    auto groupOf = [](const Part& part) -> const Unit* {
+        const UnitKind kind = part.buying ? part.buying->kind : part.unit->kind;
+        if (kind == UnitKind::Mass)
             return &Grams();
-        if (unit->kind == UnitKind::Volume)
+        if (kind == UnitKind::Volume)
             return &Millilitres();
-        return unit;
+        if (part.buying)
+            return &Pieces();
+        return part.unit;
     };
     std::vector<const Unit*> groups;
     std::map<const Unit*, std::vector<const Part*>> members;
     for (const Part& part : product.parts) {
-        const Unit* g = groupOf(part.unit);
+        const Unit* g = groupOf(part);
         if (!members.count(g))
             groups.push_back(g);
         members[g].push_back(&part);
@@ -117,7 +144,7 @@ std::vector<PendingRow> ProductRows(const Product& product, int& order) {
         const Unit* target = parts.front()->equivalentUnit;
         bool all = target != nullptr;
         for (const Part* p : parts)
-            all = all && p->equivalent && p->equivalentUnit == target;
+            all = all && !p->buying && p->equivalent && p->equivalentUnit == target;
         if (all && members.count(target))
             joins[g] = target;
     }
@@ -135,13 +162,18 @@ std::vector<PendingRow> ProductRows(const Product& product, int& order) {
         row.product = product.name;
         std::vector<std::string> notes;
         double low = 0, high = 0, eqLow = 0, eqHigh = 0;
-        bool allEquivalent = true;
+        bool allEquivalent = true, converted = false;
         const Unit* eqUnit = parts.front()->equivalentUnit;
         for (const Part* p : parts) {
             AddRequest(pending.requests, p->request);
             if (!p->note.empty() && std::find(notes.begin(), notes.end(), p->note) == notes.end())
                 notes.push_back(p->note);
-            if (groupOf(p->unit) == g) {
+            row.detail += (row.detail.empty() ? "" : " + ") + AsWritten(*p);
+            if (p->buying) {
+                converted = converted || p->unit->kind != p->buying->kind;
+                low += p->buying->low;
+                high += p->buying->high;
+            } else if (groupOf(*p) == g) {
                 low += p->quantity.low * p->unit->base;
                 high += p->quantity.high * p->unit->base;
             } else {
@@ -154,7 +186,17 @@ std::vector<PendingRow> ProductRows(const Product& product, int& order) {
                 eqHigh += p->equivalent->high;
             }
         }
-        if (g == &Grams() || g == &Millilitres()) {
+        const std::optional<Pack> pack = kitchen.PackOf(product.name);
+        if ((g == &Grams() || g == &Millilitres()) && pack &&
+            (pack->kind == UnitKind::Mass) == (g == &Grams())) {
+            // Bought in whole packs, enough for the most the recipes may want.
+            const double packs = std::max(1.0, std::ceil(high / pack->size - 1e-9));
+            row.amount = FormatNumber(packs);
+            row.unit = Cp<"уп. ">() + PackSize(*pack);
+            std::string amount, unit;
+            WriteBase(low, high, g == &Grams(), amount, unit);
+            row.also = Cp<"(нужно ">() + amount + " " + unit + ")";
+        } else if (g == &Grams() || g == &Millilitres()) {
             WriteBase(low, high, g == &Grams(), row.amount, row.unit);
         } else {
             low = RoundForBuying(low, g->kind);
@@ -169,6 +211,9 @@ std::vector<PendingRow> ProductRows(const Product& product, int& order) {
         }
         for (const std::string& note : notes)
             row.also += (row.also.empty() ? "" : " ") + note;
+        // The amounts as written are worth showing where they were turned into another unit.
+        if (!converted)
+            row.detail.clear();
         rows.push_back(std::move(pending));
     }
     return rows;
@@ -179,17 +224,18 @@ std::vector<PendingRow> ProductRows(const Product& product, int& order) {
 double RoundForBuying(double amount, UnitKind kind) {
     if (amount <= 0)
         return 0;
+    // Buying never falls short of the recipes: every amount goes up to its step.
     switch (kind) {
     case UnitKind::Piece:
         return std::max(1.0, std::ceil(amount - 1e-6));
     case UnitKind::Spoon:
-        return std::max(0.5, std::round(amount * 2) / 2);
+        return std::max(0.5, std::ceil(amount * 2 - 1e-6) / 2);
     case UnitKind::Mass:
     case UnitKind::Volume:
         break;
     }
-    const double step = amount < 10 ? 1 : amount < 1000 ? 5 : 50;
-    return std::max(step, std::round(amount / step) * step);
+    const double step = amount <= 20 ? 1 : amount <= 200 ? 10 : amount <= 1000 ? 50 : 100;
+    return std::max(step, std::ceil(amount / step - 1e-6) * step);
 }
 
 std::optional<Servings> OwnServings(const std::vector<std::string>& body) {
@@ -197,7 +243,13 @@ std::optional<Servings> OwnServings(const std::vector<std::string>& body) {
 }
 
 ShoppingList MakeShoppingList(const std::vector<RecipeRequest>& requests, const ProductKinds& kinds) {
+    return MakeShoppingList(requests, kinds, KitchenTable::FromLines({}, {}));
+}
+
+ShoppingList MakeShoppingList(const std::vector<RecipeRequest>& requests, const ProductKinds& kinds,
+                              const KitchenTable& kitchen) {
     ShoppingList list;
+    std::vector<PendingRow> atHomeRows;
     std::vector<Product> products;
     std::map<std::string, std::size_t> productIndex;
     std::vector<PendingRow> phraseRows, keptRows, tasteRows;
@@ -252,15 +304,20 @@ ShoppingList MakeShoppingList(const std::vector<RecipeRequest>& requests, const 
                 }
                 continue;
             }
-            const std::string key = ProductKey(in.product);
+            const std::string key = kitchen.ProductKey(in.product);
             auto [at, added] = productIndex.emplace(key, products.size());
             if (added)
                 products.push_back({in.product, kinds.KindOf(in.product), {}});
-            Part part{in.unit,      {in.quantity->low * factor, in.quantity->high * factor},
-                      std::nullopt, in.equivalentUnit,
-                      in.note,      r};
+            const Quantity scaled{in.quantity->low * factor, in.quantity->high * factor};
+            Part part{in.unit, scaled, std::nullopt, in.equivalentUnit, in.note, r, std::nullopt};
             if (in.equivalent)
                 part.equivalent = Quantity{in.equivalent->low * factor, in.equivalent->high * factor};
+            part.buying = kitchen.ToBuyingUnit(in.product, scaled, *in.unit);
+            // A glass that gives its weight ("1 стакан (130 г)") is bought by that weight; a piece that
+            // gives its weight is still bought as pieces, with the weight beside them.
+            if (!part.buying && part.equivalent && part.equivalentUnit && in.unit->kind == UnitKind::Spoon)
+                part.buying =
+                    BuyingAmount{part.equivalentUnit->kind, part.equivalent->low, part.equivalent->high};
             products[at->second].parts.push_back(part);
         }
     }
@@ -268,9 +325,35 @@ ShoppingList MakeShoppingList(const std::vector<RecipeRequest>& requests, const 
     // Sections: the kinds of the table, then "Прочее" for products of no kind.
     const int other = static_cast<int>(kinds.Names().size());
     std::vector<std::vector<PendingRow>> byKind(other + 1);
-    for (const Product& product : products)
-        for (PendingRow& row : ProductRows(product, order))
-            byKind[product.kind < 0 ? other : product.kind].push_back(std::move(row));
+    // What every kitchen has is named once at the end, whatever the recipes want of it.
+    std::map<std::string, std::size_t> atHomeIndex;
+    const auto atHome = [&](const std::string& product, const std::vector<int>& from) {
+        // Named as the table names it: «Вода холодная» and «Вода» are one thing to look for.
+        const std::string name = kitchen.AtHomeName(product);
+        const std::string key = kitchen.ProductKey(name);
+        auto [at, added] = atHomeIndex.emplace(key, atHomeRows.size());
+        if (added) {
+            PendingRow pending{key, order++, {}, {}};
+            pending.row.product = name;
+            atHomeRows.push_back(std::move(pending));
+        }
+        for (int r : from)
+            AddRequest(atHomeRows[at->second].requests, r);
+    };
+    for (const Product& product : products) {
+        for (PendingRow& row : ProductRows(product, kitchen, order)) {
+            if (kitchen.AtHome(product.name))
+                atHome(product.name, row.requests);
+            else
+                byKind[product.kind < 0 ? other : product.kind].push_back(std::move(row));
+        }
+    }
+    std::erase_if(tasteRows, [&](const PendingRow& row) {
+        if (!kitchen.AtHome(row.row.product))
+            return false;
+        atHome(row.row.product, row.requests);
+        return true;
+    });
     for (std::size_t i = 0; i < phraseRows.size(); ++i)
         byKind[phraseKinds[i] < 0 ? other : phraseKinds[i]].push_back(std::move(phraseRows[i]));
 
@@ -297,6 +380,7 @@ ShoppingList MakeShoppingList(const std::vector<RecipeRequest>& requests, const 
     addSection(Cp<"Прочее">(), byKind[other], true);
     addSection(Cp<"Как в рецепте">(), keptRows, false);
     addSection(Cp<"По вкусу">(), tasteRows, true);
+    addSection(Cp<"Есть дома?">(), atHomeRows, true);
     return list;
 }
 
@@ -317,6 +401,8 @@ std::vector<std::string> ListText(const ShoppingList& list) {
         lines.push_back(section.name);
         for (const ListRow& row : section.rows) {
             std::string line = "  " + RowText(row);
+            if (!row.detail.empty())
+                line += " [" + row.detail + "]";
             if (!row.recipes.empty()) {
                 line += " (";
                 for (std::size_t i = 0; i < row.recipes.size(); ++i)

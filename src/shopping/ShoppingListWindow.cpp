@@ -13,6 +13,7 @@
 #include "platform/WindowLayout.h"
 #include "printing/PrintDocument.h"
 #include "printing/PrintJob.h"
+#include "shopping/KitchenTable.h"
 #include "shopping/ProductKinds.h"
 
 #include <QClipboard>
@@ -67,9 +68,10 @@ ShoppingListWindow::ShoppingListWindow(QWidget* parent)
     ListTree->setFont(PixelFont("System", 13, false));
     ListTree->header()->setFont(PixelFont("System", 13, true));
     ListTree->header()->setSectionsMovable(false);
-    ListTree->setColumnWidth(kProduct, 222);
-    ListTree->setColumnWidth(kAmount, 96);
-    ListTree->setColumnWidth(kUnit, 104);
+    ListTree->setColumnWidth(kProduct, 212);
+    ListTree->setColumnWidth(kAmount, 90);
+    // Wide enough for a pack and what it covers: "уп. 300 г (нужно 250 г)".
+    ListTree->setColumnWidth(kUnit, 200);
 
     PrintButton = new TBitBtn(this, QStringLiteral("Печать"));
     PrintButton->SetGlyph("g-print");
@@ -92,6 +94,7 @@ ShoppingListWindow::~ShoppingListWindow() = default;
 void ShoppingListWindow::ShowList(const std::vector<shopping::QueuedRecipe>& recipes) {
     RunEvent([&] {
         const auto kinds = shopping::ProductKinds::Read(shopping::ProductKindsFile(App().DataRoot));
+        const auto kitchen = shopping::KitchenTable::Read(App().DataRoot);
         std::vector<shopping::RecipeRequest> requests;
         for (const auto& recipe : recipes) {
             shopping::RecipeRequest request{recipe.title, false, {}, recipe.servings};
@@ -101,7 +104,7 @@ void ShoppingListWindow::ShowList(const std::vector<shopping::QueuedRecipe>& rec
             }
             requests.push_back(std::move(request));
         }
-        Fill(shopping::MakeShoppingList(requests, kinds));
+        Fill(shopping::MakeShoppingList(requests, kinds, kitchen));
         OpenWindow(this);
     });
 }
@@ -136,6 +139,8 @@ void ShoppingListWindow::Fill(const shopping::ShoppingList& list) {
                 kind, {FromCp(row.product), FromCp(row.amount), unit, from.join(QStringLiteral(", "))});
             item->setTextAlignment(kAmount, Qt::AlignRight | Qt::AlignVCenter);
             item->setToolTip(kProduct, FromCp(shopping::RowText(row)));
+            if (!row.detail.empty())
+                item->setToolTip(kAmount, QStringLiteral("В рецептах: ") + FromCp(row.detail));
             item->setToolTip(kRecipes, item->text(kRecipes));
         }
     }

@@ -5,6 +5,7 @@
 #include "core/Errors.h"
 #include "library/DataLayout.h"
 #include "library/RecipeFiles.h"
+#include "shopping/KitchenTable.h"
 #include "shopping/ProductKinds.h"
 #include "shopping/ShoppingList.h"
 #include "tools/Commands.h"
@@ -58,6 +59,7 @@ int ShoppingCommand(const std::vector<std::string>& args) {
     }
     try {
         const auto kinds = shopping::ProductKinds::Read(shopping::ProductKindsFile(""));
+        const auto kitchen = shopping::KitchenTable::Read("");
         for (auto& request : requests) {
             std::optional<RecipeRecord> record;
             if (auto base = FindRecipeBase("", request.title))
@@ -66,7 +68,8 @@ int ShoppingCommand(const std::vector<std::string>& args) {
             if (record)
                 request.body = record->body;
         }
-        for (const std::string& line : shopping::ListText(shopping::MakeShoppingList(requests, kinds)))
+        for (const std::string& line :
+             shopping::ListText(shopping::MakeShoppingList(requests, kinds, kitchen)))
             PutLine(stdout, Cp1251ToUtf8(line));
     } catch (const AppError& e) {
         PutError("shopping", e);

@@ -10,16 +10,20 @@
 #include "platform/Outline.h"
 #include "platform/PrinterOutput.h"
 #include "printing/PrintManagerWindow.h"
+#include "shopping/ServingsColumn.h"
 #include "support/FormsFixture.h"
 #include "support/FullDisk.h"
 #include "support/PdfText.h"
 #include "userbook/CookbookWindow.h"
 
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <regex>
 #include <string>
@@ -490,3 +494,49 @@ TEST_F(PrintWindowTest, TheMainWindowPrintButtonOpensTheManager) {
 }
 
 } // namespace
+
+namespace {
+
+class ScaledPrintTest : public PrintWindowTest {
+protected:
+    void TypeServings(int row, const char* servings) {
+        QDoubleSpinBox* editor = Form9->Servings->Editors().at(static_cast<std::size_t>(row));
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, servings);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+};
+
+} // namespace
+
+TEST_F(ScaledPrintTest, ARecipeWhoseServingsWereChangedPrintsItsAmountsForThem) {
+    data.Write("db/soup.dba", Lines({"@@@@@-START-@@@@@", "Суп", "", "", "#####-LIST-######",
+                                     "На 4 порции:", "Картофель — 400 г", "Лук репчатый — 1 шт.", "  ",
+                                     "  1. Варите 20 минут.", "@@@@@-STOP-@@@@@@"}));
+    Queue("Суп", "db\\soup.dba");
+    Queue("Борщ", "db\\base.dba");
+    Form9->show();
+    Form9->FormCreate();
+    TypeServings(0, "8");
+    fs::path pdf = Print();
+    ASSERT_FALSE(pdf.empty());
+    // Kept where SNEDARIA_SCREENSHOTS names a folder, for looking at the page.
+    if (const char* folder = std::getenv("SNEDARIA_SCREENSHOTS"))
+        fs::copy_file(pdf, fs::path(folder) / "scaled-print.pdf", fs::copy_options::overwrite_existing);
+    EXPECT_EQ(PdfTextLines(pdf),
+              (std::vector<std::string>{"Снедария .версия 1.0.", "Суп",
+                                        "На 8 порций:", "(пересчитано на 8 порций из 4)", "Картофель — 800 г",
+                                        "Лук репчатый — 2 шт.", "1. Варите 20 минут.", "Борщ", "Свекла 2 шт.",
+                                        "Капуста 300 г.", "Варить час."}));
+    // Its own servings again: printed as the book writes it.
+    TypeServings(0, "4");
+    pdf = Print();
+    ASSERT_FALSE(pdf.empty());
+    const auto lines = PdfTextLines(pdf);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[2], "На 4 порции:");
+    EXPECT_EQ(lines[3], "Картофель — 400 г");
+}

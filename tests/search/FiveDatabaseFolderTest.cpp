@@ -89,7 +89,7 @@ TEST_F(FiveDatabaseFolderTest, TheFolderHoldsNoFileTheTableMarksOptional) {
             ++optional;
             EXPECT_FALSE(snedaria::FileExists(file.name)) << file.name;
         }
-    EXPECT_EQ(optional, 5); // Hide.Dba, Salaty.Dba, Zakuski.Dba, ingred.tab and shop.tab
+    EXPECT_EQ(optional, 6); // Hide.Dba, Salaty.Dba, Zakuski.Dba, ingred.tab, shop.tab and kitchen.tab
     EXPECT_TRUE(answers.Texts().empty()) << answers.Texts().front();
 }
 

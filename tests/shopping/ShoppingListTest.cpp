@@ -3,6 +3,7 @@
 #include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "core/TextLines.h"
+#include "shopping/KitchenTable.h"
 #include "shopping/ProductKinds.h"
 #include "support/DataFolder.h"
 
@@ -43,12 +44,18 @@ const ProductKinds& Kinds() {
     return kinds;
 }
 
-// The list's rows as "Section: row text (recipes)" lines, in UTF-8.
-std::vector<std::string> Rows(const std::vector<RecipeRequest>& requests) {
+// The list's rows as "Section: row text [detail] <recipes>" lines, in UTF-8.
+std::vector<std::string> Rows(const std::vector<RecipeRequest>& requests,
+                              const KitchenTable* kitchen = nullptr) {
     std::vector<std::string> rows;
-    for (const ListSection& section : MakeShoppingList(requests, Kinds()).sections)
+    const ShoppingList list =
+        kitchen ? MakeShoppingList(requests, Kinds(), *kitchen) : MakeShoppingList(requests, Kinds());
+    for (const ListSection& section : list.sections)
         for (const ListRow& row : section.rows) {
-            std::string line = Cp1251ToUtf8(section.name + ": " + RowText(row)) + " <";
+            std::string line = Cp1251ToUtf8(section.name + ": " + RowText(row));
+            if (!row.detail.empty())
+                line += " [" + Cp1251ToUtf8(row.detail) + "]";
+            line += " <";
             for (std::size_t i = 0; i < row.recipes.size(); ++i)
                 line += (i ? ", " : "") + Cp1251ToUtf8(row.recipes[i]);
             rows.push_back(line + ">");
@@ -69,9 +76,13 @@ TEST(ShoppingList, GramsAndKilogramsAddUpInTheLargerUnitFromOneKilogram) {
         const char* total;
     };
     const Case cases[] = {
-        {{"600 г", "1,5 кг"}, "2,1 кг"},      {{"600 г", "400 г"}, "1 кг"},
-        {{"300 г", "0,2 кг"}, "500 г"},       {{"1 л", "250 мл"}, "1,25 л"},
-        {{"100–150 г", "50 г"}, "150–200 г"}, {{"800–900 г", "300 г"}, "1,1–1,2 кг"},
+        {{"600 г", "1,5 кг"}, "2,1 кг"},
+        {{"600 г", "400 г"}, "1 кг"},
+        {{"300 г", "0,2 кг"}, "500 г"},
+        {{"1 л", "250 мл"}, "1,3 л"},
+        {{"100–150 г", "50 г"}, "150–200 г"},
+        {{"800–900 г", "300 г"}, "1,1–1,2 кг"},
+        {{"1010 г"}, "1,1 кг"},
         {{"600–1200 г"}, "600–1200 г"},
     };
     for (const auto& c : cases) {
@@ -97,13 +108,14 @@ TEST(ShoppingList, ScalesToTheServingsWantedAndRoundsForBuying) {
                                         "Молочное: Масло сливочное — 2 ст. ложки <Суп>",
                                         "Молочное: Яйца — 4 шт. <Суп>", "Бакалея: Мука — 6 ст. ложек <Суп>",
                                         "Бакалея: Сахар — 200–300 г <Суп>"}));
-    // A third: 0,67 of an egg is one egg, a third of a spoon is half a spoon, 33,3 g are 35 g.
+    // A third, rounded up for buying: 0,67 of an egg is one egg, a third of a spoon half a spoon,
+    // 33,3 g are 40 g.
     EXPECT_EQ(Rows({Recipe("Суп", soup, 2)}),
               (std::vector<std::string>{"Овощи: Картофель — 500 г <Суп>", "Овощи: Лук репчатый — 1 шт. <Суп>",
                                         "Мясо: Говядина — 200 г <Суп>",
                                         "Молочное: Масло сливочное — 0,5 ст. ложки <Суп>",
                                         "Молочное: Яйца — 1 шт. <Суп>", "Бакалея: Мука — 1 ст. ложка <Суп>",
-                                        "Бакалея: Сахар — 35–50 г <Суп>"}));
+                                        "Бакалея: Сахар — 40–50 г <Суп>"}));
 }
 
 TEST(ShoppingList, RoundsEachKindOfUnitInItsOwnSteps) {
@@ -113,10 +125,12 @@ TEST(ShoppingList, RoundsEachKindOfUnitInItsOwnSteps) {
         double rounded;
     };
     const Case cases[] = {
+        // Never down: the cook must not buy too little.
         {0.3, UnitKind::Piece, 1},   {1.0000001, UnitKind::Piece, 1}, {1.2, UnitKind::Piece, 2},
-        {0.1, UnitKind::Spoon, 0.5}, {1.2, UnitKind::Spoon, 1},       {1.3, UnitKind::Spoon, 1.5},
-        {3.4, UnitKind::Mass, 3},    {0.2, UnitKind::Mass, 1},        {33.3, UnitKind::Mass, 35},
-        {128, UnitKind::Mass, 130},  {999, UnitKind::Volume, 1000},   {1234, UnitKind::Mass, 1250},
+        {0.1, UnitKind::Spoon, 0.5}, {1.2, UnitKind::Spoon, 1.5},     {4.67, UnitKind::Spoon, 5},
+        {1.5, UnitKind::Spoon, 1.5}, {3.4, UnitKind::Mass, 4},        {0.2, UnitKind::Mass, 1},
+        {33.3, UnitKind::Mass, 40},  {128, UnitKind::Mass, 130},      {200, UnitKind::Mass, 200},
+        {201, UnitKind::Mass, 250},  {999, UnitKind::Volume, 1000},   {1234, UnitKind::Mass, 1300},
         {0, UnitKind::Piece, 0},
     };
     for (const auto& c : cases)
@@ -138,24 +152,25 @@ TEST(ShoppingList, NamesThatDifferAreNotSummed) {
               (std::vector<std::string>{"Овощи: Лук — 3 шт. <А>", "Овощи: Лук репчатый — 1 шт. <А>"}));
 }
 
-TEST(ShoppingList, GlassesJoinTheWeightWhenTheyGiveItAndStayGlassesOtherwise) {
-    // Flour by the glass with its weight joins the flour by weight.
+TEST(ShoppingList, GlassesAreBoughtByTheWeightTheyGiveAndStayGlassesOtherwise) {
+    // Flour by the glass with its weight is bought by weight, with the flour by weight.
     EXPECT_EQ(Rows({Recipe("Блины", {"На 4 порции:", "Мука — 2 стакана (260 г)"}),
                     Recipe("Пирог", {"На 8 порций:", "Мука — 500 г"})}),
-              (std::vector<std::string>{"Бакалея: Мука — 760 г <Блины, Пирог>"}));
-    // Without a weight to join, glasses are summed as glasses, their weight beside them when all give it.
+              (std::vector<std::string>{"Бакалея: Мука — 800 г [2 стакана + 500 г] <Блины, Пирог>"}));
     EXPECT_EQ(Rows({Recipe("Блины", {"На 4 порции:", "Мука — 2 стакана (260 г)"}),
                     Recipe("Оладьи", {"На 4 порции:", "Мука — 1 стакан (130 г)"})}),
-              (std::vector<std::string>{"Бакалея: Мука — 3 стакана (390 г) <Блины, Оладьи>"}));
+              (std::vector<std::string>{"Бакалея: Мука — 400 г [2 стакана + 1 стакан] <Блины, Оладьи>"}));
+    // A glass that gives no weight, where no table tells it, stays a glass.
     EXPECT_EQ(Rows({Recipe("Блины", {"На 4 порции:", "Мука — 2 стакана (260 г)", "Мука — 1 стакан"})}),
-              (std::vector<std::string>{"Бакалея: Мука — 3 стакана <Блины>"}));
-    // Spoons and glasses of one product stay apart: neither is converted into the other.
+              (std::vector<std::string>{"Бакалея: Мука — 300 г [2 стакана] <Блины>",
+                                        "Бакалея: Мука — 1 стакан <Блины>"}));
+    // Spoons and glasses of one product stay apart without a table: neither is turned into the other.
     EXPECT_EQ(Rows({Recipe("Блины", {"На 4 порции:", "Сахар — 1 ст. ложка", "Сахар — 1 ч. ложка",
                                      "Сахар — 1 стакан"})}),
               (std::vector<std::string>{"Бакалея: Сахар — 1 ст. ложка <Блины>",
                                         "Бакалея: Сахар — 1 ч. ложка <Блины>",
                                         "Бакалея: Сахар — 1 стакан <Блины>"}));
-    // Pieces scaled keep their weight beside them, scaled too.
+    // Pieces scaled are bought as pieces, their weight beside them, scaled too.
     EXPECT_EQ(Rows({Recipe("Курица", {"На 4 порции:", "Курица — 1 шт. (1,5 кг)"}, 8)}),
               (std::vector<std::string>{"Мясо: Курица — 2 шт. (3 кг) <Курица>"}));
 }
@@ -272,3 +287,76 @@ TEST(ProductKinds, ALargeTableIsReadAndLookedUpInLinearWork) {
 }
 
 } // namespace
+
+namespace {
+
+const KitchenTable& Kitchen() {
+    static const KitchenTable kitchen = KitchenTable::FromLines(
+        CpLines({"     Мука пшеничная: 160 / 25 / 10", "     Сахар-песок: 200 / 25 / 10",
+                 "     Молоко цельное: 250 / 20 / 5"}),
+        CpLines({"=Формы",
+                 "огурец огурцы",
+                 "=Имена",
+                 "Сахар-песок = Сахар",
+                 "Мука пшеничная = Мука",
+                 "Молоко цельное = Молоко",
+                 "=Штука",
+                 "Картофель: 100",
+                 "Яйцо: 55",
+                 "Лук репчатый: 80",
+                 "=Упаковка",
+                 "Сметана: 300 г",
+                 "Молоко: 1000 мл",
+                 "=Объём",
+                 "Молоко",
+                 "=Штуками",
+                 "Яйцо",
+                 "=Есть дома",
+                 "Вода",
+                 "Соль"}));
+    return kitchen;
+}
+
+} // namespace
+
+TEST(ShoppingList, WithTheKitchenTableAProductStandsOnOneLineInTheUnitItIsBoughtIn) {
+    EXPECT_EQ(Rows({Recipe("Суп", {"На 4 порции:", "Картофель — 2 шт.", "Сахар — 2 ст. ложки"}),
+                    Recipe("Рагу", {"На 4 порции:", "Картофель — 1 кг", "Сахар — 1,5 стакана"})},
+                   &Kitchen()),
+              (std::vector<std::string>{"Овощи: Картофель — 1,2 кг [2 шт. + 1 кг] <Суп, Рагу>",
+                                        "Бакалея: Сахар — 350 г [2 ст. ложки + 1,5 стакана] <Суп, Рагу>"}));
+    // Word forms: one product whatever its number; other words, other products.
+    EXPECT_EQ(Rows({Recipe("Салат",
+                           {"На 2 порции:", "Огурец свежий — 1 шт.", "Огурцы свежие — 2 шт.", "Яйца — 2 шт.",
+                            "Яйцо — 110 г", "Лук репчатый — 1 шт.", "Лук зелёный — 1 пучок"})},
+                   &Kitchen()),
+              (std::vector<std::string>{"Овощи: Лук зелёный — 1 пучок <Салат>",
+                                        "Овощи: Лук репчатый — 80 г [1 шт.] <Салат>",
+                                        "Молочное: Яйца — 4 шт. [2 шт. + 110 г] <Салат>",
+                                        "Прочее: Огурец свежий — 3 шт. <Салат>"}));
+}
+
+TEST(ShoppingList, PacksAreWholeAndWaterIsNotBought) {
+    EXPECT_EQ(Rows({Recipe("Блины", {"На 4 порции:", "Сметана — 250 г", "Молоко — 1,5 стакана", "Вода — 2 л",
+                                     "Мука — 1 стакан"})},
+                   &Kitchen()),
+              (std::vector<std::string>{"Молочное: Сметана — 1 уп. 300 г (нужно 250 г) <Блины>",
+                                        "Бакалея: Мука — 160 г [1 стакан] <Блины>",
+                                        "Прочее: Молоко — 1 уп. 1 л (нужно 400 мл) [1,5 стакана] <Блины>",
+                                        "Есть дома?: Вода <Блины>"}));
+    // Salt by the spoon, by the pinch and to taste is one line to look for at home.
+    EXPECT_EQ(Rows({Recipe("Щи", {"На 4 порции:", "Соль — 1 ч. ложка", "Соль — щепотка"}),
+                    Recipe("Каша", {"На 2 порции:", "Соль, сахар — по вкусу", "Вода — 1 стакан",
+                                    "Вода холодная — 50 мл"})},
+                   &Kitchen()),
+              (std::vector<std::string>{"По вкусу: Сахар <Каша>", "Есть дома?: Вода <Каша>",
+                                        "Есть дома?: Соль <Щи, Каша>"}));
+    // Twice the pack's size and a little more is three packs.
+    EXPECT_EQ(Rows({Recipe("Торт", {"На 4 порции:", "Сметана — 610 г"})}, &Kitchen()),
+              (std::vector<std::string>{"Молочное: Сметана — 3 уп. 300 г (нужно 650 г) <Торт>"}));
+}
+
+TEST(ShoppingList, WhatNoTableMeasuresIsRoundedUpAsWritten) {
+    EXPECT_EQ(Rows({Recipe("Пряники", {"На 3 порции:", "Мёд — 4 ст. ложки"}, 3.5)}, &Kitchen()),
+              (std::vector<std::string>{"Прочее: Мёд — 5 ст. ложек <Пряники>"}));
+}

@@ -6,21 +6,31 @@
 #include "app/MainWindow.h"
 #include "app/OpeningWindow.h"
 #include "app/PictureWindow.h"
+#include "cooking/CookModeWindow.h"
+#include "core/AppState.h"
+#include "core/Cp1251.h"
+#include "core/PrintQueue.h"
 #include "core/Random.h"
 #include "films/FilmWindow.h"
 #include "library/ArticleWindow.h"
 #include "library/CollectionWindow.h"
+#include "library/RecipePanel.h"
 #include "library/TipsWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Outline.h"
+#include "printing/PrintDocument.h"
 #include "printing/PrintManagerWindow.h"
 #include "ratings/RatingsWindow.h"
 #include "reference/ReferenceNotebook.h"
+#include "shopping/ScaledRecipeWindow.h"
+#include "shopping/ShoppingListWindow.h"
 #include "userbook/CookbookWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFont>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -77,6 +87,32 @@ int main(int argc, char** argv) {
     Form1->Outline1->SelectItem(3);
     Form1->Outline1Click();
     ok &= Save(Form1, out, "main-recipe");
+    // The recipe text's menu: the recipe cooked step by step with two timers running, and worked
+    // out for eight servings.
+    const auto choose = [](const QString& command) {
+        for (QAction* action : Form1->Panel7->TextMenu()->actions())
+            if (action->text() == command)
+                action->trigger();
+    };
+    choose(QStringLiteral("&Готовлю по шагам"));
+    CookModeWindow* cook = Form1->CookMode();
+    cook->SetClock([] { return CookModeWindow::Clock::time_point{}; });
+    for (int timers = 0; timers < 2 && cook->StepNumber() <= cook->StepCount();) {
+        if (!cook->TimerButtonTexts().isEmpty()) {
+            cook->StartTimer(0);
+            ++timers;
+        }
+        if (timers < 2 && cook->StepNumber() == cook->StepCount())
+            break;
+        if (timers < 2)
+            cook->NextStep();
+    }
+    ok &= Save(cook, out, "cook-mode");
+    cook->hide();
+    choose(QStringLiteral("&Пересчитать на другое число порций"));
+    Form1->ScaledCopy()->SetServings(8);
+    ok &= Save(Form1->ScaledCopy(), out, "scaled-copy");
+    Form1->ScaledCopy()->hide();
     Form1->BitBtn1Click();
     Form1->Image6Click();
     for (int page = 0; page < 3; ++page) {
@@ -102,6 +138,21 @@ int main(int argc, char** argv) {
         ok &= Save(shot.window, out, shot.name);
         shot.window->hide();
     }
+    // The shopping list of a weekday dinner: borscht for eight, cutlets and mashed potatoes for four.
+    for (const char* title :
+         {"Борщ украинский", "Котлеты домашние", "Картофельное пюре", "Блины на молоке"}) {
+        const std::string cp = snedaria::Utf8ToCp1251(title);
+        if (auto source = snedaria::RecipeSourceOf("", cp))
+            snedaria::AddToPrintQueue(snedaria::App().PrintQueue, cp, *source);
+    }
+    Form9->show();
+    Form9->FormCreate();
+    Form9->ShoppingListButtonClick();
+    if (ShoppingListWindow* list = Form9->ShoppingList()) {
+        ok &= Save(list, out, "shopping-list");
+        list->hide();
+    }
+    Form9->hide();
     DestroyForms();
     TMediaPlayer::ShutDownAudio();
     std::error_code ec;

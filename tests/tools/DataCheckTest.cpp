@@ -364,6 +364,8 @@ const std::vector<std::string> kCleanFolderNotes = {
     "list; the search, which passes over it when the folder lacks it",
     "db/Zakuski.Dba:0: note: missing, which the program allows: the recipe display, printing, the shopping "
     "list; the search, which passes over it when the folder lacks it",
+    "inf/kitchen.tab:0: note: missing, which the program allows: the shopping list's buying units; without "
+    "it amounts are bought as written",
     "inf/shop.tab:0: note: missing, which the program allows: the shopping list; without it every product "
     "stands under \"Прочее\"",
 };
@@ -394,7 +396,7 @@ TEST(DataCheckTest, EveryMissingFileOfTheLayoutIsAProblemOrANote) {
     // The ingredient search does without its word forms: a note too, in the order of the files.
     data.Remove("inf/ingred.tab");
     std::vector<std::string> notes = kCleanFolderNotes;
-    notes.insert(notes.end() - 1,
+    notes.insert(notes.end() - 2,
                  "inf/ingred.tab:0: note: missing, which the program allows: the search by "
                  "ingredients; without it each item is looked for by its cut at a word start");
     const DataCheckReport withoutForms = CheckDataFolder(data.Root());
