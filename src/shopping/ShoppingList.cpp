@@ -312,12 +312,14 @@ ShoppingList MakeShoppingList(const std::vector<RecipeRequest>& requests, const 
             Part part{in.unit, scaled, std::nullopt, in.equivalentUnit, in.note, r, std::nullopt};
             if (in.equivalent)
                 part.equivalent = Quantity{in.equivalent->low * factor, in.equivalent->high * factor};
-            part.buying = kitchen.ToBuyingUnit(in.product, scaled, *in.unit);
-            // A glass that gives its weight ("1 стакан (130 г)") is bought by that weight; a piece that
+            // A glass that gives its own weight ("1 стакан (130 г)") is bought by that weight, which
+            // knows the product better than the table ("Рис отварной" is no raw rice); a piece that
             // gives its weight is still bought as pieces, with the weight beside them.
-            if (!part.buying && part.equivalent && part.equivalentUnit && in.unit->kind == UnitKind::Spoon)
+            if (part.equivalent && part.equivalentUnit && in.unit->kind == UnitKind::Spoon)
                 part.buying =
                     BuyingAmount{part.equivalentUnit->kind, part.equivalent->low, part.equivalent->high};
+            else
+                part.buying = kitchen.ToBuyingUnit(in.product, scaled, *in.unit);
             products[at->second].parts.push_back(part);
         }
     }

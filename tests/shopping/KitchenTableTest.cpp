@@ -200,3 +200,86 @@ TEST(KitchenTable, TheShippedRecipesAreBoughtInShopUnits) {
 
 } // namespace
 } // namespace snedaria::shopping
+
+#include "core/FileIo.h"
+#include "core/TextLines.h"
+#include "reference/ReferenceTables.h"
+
+#include <set>
+
+namespace snedaria::shopping {
+namespace {
+
+// "160" -> 160, "2,5" -> 2.5; none for "-" or nothing.
+std::optional<double> TableNumber(const char* text) {
+    std::string s(text);
+    std::replace(s.begin(), s.end(), ',', '.');
+    if (s.empty() || s == "-")
+        return std::nullopt;
+    return std::stod(s);
+}
+
+// The program has one glass: the reference notebook's table of weights, the measures page crav.tab
+// that the shopping list reads, the kitchen table's pieces and the recipes' grams beside their
+// glasses all say the same of every product they share.
+TEST(KitchenTable, TheNotebookTheMeasuresPageTheKitchenTableAndTheRecipesAgree) {
+    const std::string root = std::string(SNEDARIA_SHIPPED_DATA) + "/";
+    const KitchenTable kitchen = KitchenTable::Read(root);
+    int shared = 0, pieces = 0;
+    for (const snedaria::Weight& w : snedaria::ModernWeights()) {
+        const std::string product = Utf8ToCp1251(w.product);
+        SCOPED_TRACE(w.product);
+        if (const auto density = kitchen.DensityOf(product)) {
+            ++shared;
+            // Where the notebook gives no figure ("-"), the page may give one of its own.
+            for (const auto& [table, page] : {std::pair{TableNumber(w.glass), density->glass},
+                                              std::pair{TableNumber(w.tablespoon), density->tableSpoon},
+                                              std::pair{TableNumber(w.teaspoon), density->teaSpoon}}) {
+                if (table) {
+                    EXPECT_EQ(*table, page);
+                }
+            }
+        }
+        // "Морковь средняя — 75": the weight of one piece, which the kitchen table gives the same.
+        const std::string name(w.product);
+        for (const char* piece : {" средняя", " средний"}) {
+            if (const std::size_t at = name.find(piece); at != std::string::npos) {
+                ++pieces;
+                const std::string bare = name.substr(0, at) == "Лук" ? "Лук репчатый" : name.substr(0, at);
+                EXPECT_EQ(kitchen.PieceGrams(Utf8ToCp1251(bare), Units()[4]), TableNumber(w.glass)) << bare;
+            }
+        }
+    }
+    EXPECT_GE(shared, 20) << "most products of the notebook's table are on the measures page";
+    EXPECT_EQ(pieces, 4);
+
+    // Every glass of a recipe that gives its grams, of a product the measures page names as the
+    // recipe does, gives the page's grams: to the quarter glass a cook measures by. ("Рис отварной"
+    // is not the page's "Рис".)
+    std::set<std::string> named;
+    for (const std::string& line : SplitLines(ReadFileBytes(root + "inf/crav.tab")))
+        if (const std::size_t colon = line.find(':'); colon != std::string::npos && line.starts_with("     "))
+            named.insert(kitchen.ProductKey(line.substr(0, colon)));
+    int glasses = 0;
+    for (const auto& recipe : testing_support::ShippedRecipes()) {
+        for (const ReadLine& line : ReadRecipeIngredients(recipe.body).lines) {
+            const Ingredient& in = line.ingredient;
+            if (line.kind != LineKind::Ingredient || !in.quantity || !in.equivalent ||
+                in.unit->one != Utf8ToCp1251("стакан") || in.equivalentUnit != &Grams())
+                continue;
+            const auto density = kitchen.DensityOf(in.product);
+            if (!density || density->glass <= 0 || kitchen.BoughtByVolume(in.product) ||
+                !named.count(kitchen.ProductKey(in.product)))
+                continue;
+            ++glasses;
+            EXPECT_NEAR(in.quantity->high * density->glass, in.equivalent->high, density->glass / 8 + 1)
+                << Cp1251ToUtf8(recipe.title) << ": " << Cp1251ToUtf8(line.text);
+        }
+    }
+    std::printf("  %d products shared by the notebook and the page, %d glasses of recipes checked\n", shared,
+                glasses);
+    EXPECT_GT(glasses, 50);
+}
+
+} // namespace
+} // namespace snedaria::shopping

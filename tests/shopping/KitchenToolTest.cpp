@@ -23,9 +23,10 @@ TEST(KitchenTool, ConvertGivesTheAmountInTheUnitItIsBoughtIn) {
         {"Мука 3 ст. ложки", 0, "Мука — 3 ст. ложки = 75 г\n"},
         {"Молоко 1,5 стакана", 0, "Молоко — 1,5 стакана = 375 мл\n"},
         {"Яйцо 100 г", 0, "Яйцо — 100 г = 2 шт.\n"},
-        {"'Лук репчатый' 2 шт.", 0, "Лук репчатый — 2 шт. = 220 г\n"},
-        {"Морковь 2 шт.", 1,
-         "Морковь — 2 шт.: no density or weight of one piece is known; bought as written\n"},
+        {"'Лук репчатый' 2 шт.", 0, "Лук репчатый — 2 шт. = 150 г\n"},
+        {"Морковь 2 шт.", 0, "Морковь — 2 шт. = 150 г\n"},
+        {"Свёкла 2 шт.", 1,
+         "Свёкла — 2 шт.: no density or weight of one piece is known; bought as written\n"},
     };
     for (const Case& c : cases) {
         const auto run = RunDataTool("convert " + kData + " " + c.arguments, ToolErrors::Apart);
