@@ -187,7 +187,22 @@ int AsAUserWithoutRoot(const fs::path& folder, const std::function<int()>& body)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
 }
 
+// True when a user other than the folder's owner can reach into it: every folder above it lets
+// others pass. A private TMPDIR (mktemp -d, 0700) does not.
+bool OthersCanReach(const fs::path& folder) {
+    for (fs::path p = fs::absolute(folder).parent_path(); !p.empty(); p = p.parent_path()) {
+        struct stat info;
+        if (::stat(p.c_str(), &info) != 0 || (info.st_mode & S_IXOTH) == 0)
+            return false;
+        if (p == p.root_path())
+            break;
+    }
+    return true;
+}
+
 TEST_P(UserFilesTest, AFileThatCannotBeReadIsReportedAndNeverReplaced) {
+    if (::geteuid() == 0 && !OthersCanReach(data.Root()))
+        GTEST_SKIP() << "the temporary folder is closed to other users, and as root the test needs one";
     const UserFile& file = GetParam();
     data.Write(file.name, file.After(2));
     ::chmod((data.Root() / file.name).c_str(), 0);
