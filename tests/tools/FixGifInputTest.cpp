@@ -27,11 +27,17 @@ class FixGifInputTest : public ::testing::Test {
 protected:
     // The tool under a limit of its address space far below what the screen would take (4 GB), and
     // a time limit, so that a reader that waits or allocates fails here rather than hangs or swaps.
+    // AddressSanitizer reserves terabytes of shadow memory and cannot start under such a limit; there
+    // its own allocator refuses a request of gigabytes, which ends the tool with a report.
     static testing_support::ToolRun Run(const fs::path& in, const fs::path& out) {
-        // "ulimit -v" counts KiB: 600 MB.
-        return testing_support::RunDataTool(
-            "fix-gif " + ShellQuote(in.string()) + " " + ShellQuote(out.string()),
-            testing_support::ToolErrors::WithOutput, "ulimit -v 600000; exec timeout 20 ");
+#if defined(__SANITIZE_ADDRESS__)
+        const char* limits = "exec timeout 20 ";
+#else
+        const char* limits = "ulimit -v 600000; exec timeout 20 "; // "ulimit -v" counts KiB: 600 MB
+#endif
+        return testing_support::RunDataTool("fix-gif " + ShellQuote(in.string()) + " " +
+                                                ShellQuote(out.string()),
+                                            testing_support::ToolErrors::WithOutput, limits);
     }
     testing_support::DataFolder data;
 };
