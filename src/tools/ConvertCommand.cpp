@@ -5,6 +5,7 @@
 #include "shopping/IngredientLines.h"
 #include "shopping/KitchenTable.h"
 #include "tools/Commands.h"
+#include "tools/DataText.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +24,7 @@ int ConvertCommand(const std::vector<std::string>& args) {
     char* end = nullptr;
     const double amount = std::strtod(number.c_str(), &end);
     if (number.empty() || *end != '\0' || !(amount > 0) || amount > 1e6) {
-        std::fprintf(stderr, "snedaria-data convert: '%s' is not an amount\n", args[2].c_str());
+        std::fprintf(stderr, "snedaria-data convert: '%s' is not an amount\n", Printable(args[2]).c_str());
         return kExitUsage;
     }
     // The unit as the recipes write it, in any of its forms: "стакан", "стакана", "ст. ложки".
@@ -44,7 +45,8 @@ int ConvertCommand(const std::vector<std::string>& args) {
     std::error_code ec;
     std::filesystem::current_path(args[0], ec);
     if (ec) {
-        std::fprintf(stderr, "snedaria-data convert: %s: %s\n", args[0].c_str(), ec.message().c_str());
+        std::fprintf(stderr, "snedaria-data convert: %s: %s\n", Printable(args[0]).c_str(),
+                     ec.message().c_str());
         return kExitFailed;
     }
     try {
@@ -52,16 +54,16 @@ int ConvertCommand(const std::vector<std::string>& args) {
         const std::string product = Utf8ToCp1251(args[1]);
         const auto buying = kitchen.ToBuyingUnit(product, {amount, amount}, *unit);
         if (!buying) {
-            std::printf("%s — %s %s: no density or weight of one piece is known; bought as written\n",
-                        args[1].c_str(), args[2].c_str(), unitWords.c_str());
+            PutLine(stdout, args[1] + " — " + args[2] + " " + unitWords +
+                                ": no density or weight of one piece is known; bought as written");
             return kExitFailed;
         }
         const char* units[] = {"г", "мл", "", "шт."};
         const int kind = static_cast<int>(buying->kind);
-        std::printf("%s — %s %s = %s %s\n", args[1].c_str(), args[2].c_str(), unitWords.c_str(),
-                    Cp1251ToUtf8(shopping::FormatNumber(buying->low)).c_str(), units[kind]);
+        PutLine(stdout, args[1] + " — " + args[2] + " " + unitWords + " = " +
+                            Cp1251ToUtf8(shopping::FormatNumber(buying->low)) + " " + units[kind]);
     } catch (const AppError& e) {
-        std::fprintf(stderr, "snedaria-data convert: %s: %s\n", args[0].c_str(), e.what());
+        PutError("convert", e);
         return kExitFailed;
     }
     return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;

@@ -1,6 +1,7 @@
 // snedaria-data fasting DATE [DAYS]: the days of the church calendar from DATE on, one a line.
 #include "menu/ChurchCalendar.h"
 #include "tools/Commands.h"
+#include "tools/DataText.h"
 
 #include <charconv>
 #include <cstdio>
@@ -47,14 +48,15 @@ int Run(const std::vector<std::string>& args) {
     const std::optional<CivilDate> first = ParseDate(args[0]);
     if (!first) {
         std::fprintf(stderr, "snedaria-data fasting: '%s' is not a date (YYYY-MM-DD or DD.MM.YYYY)\n",
-                     args[0].c_str());
+                     Printable(args[0]).c_str());
         return kExitUsage;
     }
     int days = 1;
     if (args.size() == 2) {
         const std::optional<int> count = Number(args[1]);
         if (!count || *count < 1 || *count > 366 * 201) {
-            std::fprintf(stderr, "snedaria-data fasting: '%s' is not a number of days\n", args[1].c_str());
+            std::fprintf(stderr, "snedaria-data fasting: '%s' is not a number of days\n",
+                         Printable(args[1]).c_str());
             return kExitUsage;
         }
         days = *count;

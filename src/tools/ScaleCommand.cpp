@@ -6,6 +6,7 @@
 #include "library/RecipeFiles.h"
 #include "shopping/ScaledRecipe.h"
 #include "tools/Commands.h"
+#include "tools/DataText.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,14 +26,15 @@ int ScaleCommand(const std::vector<std::string>& args) {
     char* end = nullptr;
     const double servings = number.empty() ? 0 : std::strtod(number.c_str(), &end);
     if (eq == 0 || number.empty() || *end != '\0' || !(servings > 0) || servings > 10000) {
-        std::fprintf(stderr, "snedaria-data scale: '%s' is not TITLE=SERVINGS\n", args[1].c_str());
+        std::fprintf(stderr, "snedaria-data scale: '%s' is not TITLE=SERVINGS\n", Printable(args[1]).c_str());
         return kExitUsage;
     }
     const std::string title = Utf8ToCp1251(args[1].substr(0, eq));
     std::error_code ec;
     std::filesystem::current_path(args[0], ec);
     if (ec) {
-        std::fprintf(stderr, "snedaria-data scale: %s: %s\n", args[0].c_str(), ec.message().c_str());
+        std::fprintf(stderr, "snedaria-data scale: %s: %s\n", Printable(args[0]).c_str(),
+                     ec.message().c_str());
         return kExitFailed;
     }
     try {
@@ -40,20 +42,20 @@ int ScaleCommand(const std::vector<std::string>& args) {
         if (auto base = FindRecipeBase("", title))
             record = ReadRecipeRecord(layout::kDatabaseFolder + *base, title);
         if (!record) {
-            std::fprintf(stderr, "snedaria-data scale: no recipe '%s' in %s\n", args[1].substr(0, eq).c_str(),
-                         args[0].c_str());
+            std::fprintf(stderr, "snedaria-data scale: no recipe '%s' in %s\n",
+                         Printable(args[1].substr(0, eq)).c_str(), Printable(args[0]).c_str());
             return kExitFailed;
         }
         const shopping::ScaledBody scaled = shopping::ScaleRecipeBody(record->body, servings);
-        std::printf("%s\n", Cp1251ToUtf8(title).c_str());
+        PutLine(stdout, Cp1251ToUtf8(title));
         for (const std::string& line : scaled.body)
-            std::printf("%s\n", Cp1251ToUtf8(line).c_str());
+            PutLine(stdout, Cp1251ToUtf8(line));
         if (!scaled.scaled)
             std::fprintf(stderr,
                          "snedaria-data scale: the recipe has no servings line or is already for %s\n",
                          number.c_str());
     } catch (const AppError& e) {
-        std::fprintf(stderr, "snedaria-data scale: %s: %s\n", args[0].c_str(), e.what());
+        PutError("scale", e);
         return kExitFailed;
     }
     return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;
