@@ -126,13 +126,6 @@ TEST(HouseStyle, ARecipeTheBookCannotHoldIsRefusedWithWhy) {
     EXPECT_NE(ReportText(report.at(0)).find("Нет Названия рецепта!"), std::string::npos);
 }
 
-std::vector<std::string> Cp(const std::vector<std::string>& utf8) {
-    std::vector<std::string> out;
-    for (const std::string& line : utf8)
-        out.push_back(Utf8ToCp1251(line));
-    return out;
-}
-
 TEST(HouseStyle, ARecordTheCookWroteGoesOutWithAllItsText) {
     struct Case {
         const char* what;
@@ -155,10 +148,11 @@ TEST(HouseStyle, ARecordTheCookWroteGoesOutWithAllItsText) {
          {"Яйца — 2 шт.", "  ", "  1. Взбейте."}},
     };
     for (const Case& c : cases) {
-        const ExchangeRecipe recipe = FromUserRecord(Utf8ToCp1251("Запись"), Cp(c.record));
+        const ExchangeRecipe recipe =
+            FromUserRecord(Utf8ToCp1251("Запись"), testing_support::CpLines(c.record));
         const RecordConversion conversion = ToUserRecord(recipe);
         ASSERT_TRUE(conversion.record) << c.what;
-        EXPECT_EQ(conversion.record->lines, Cp(c.again)) << c.what;
+        EXPECT_EQ(conversion.record->lines, testing_support::CpLines(c.again)) << c.what;
     }
 }
 

@@ -28,32 +28,27 @@ using testing_support::Lines;
 
 namespace {
 
-std::vector<std::string> CpAll(const std::vector<std::string>& utf8) {
-    std::vector<std::string> out;
-    for (const auto& s : utf8)
-        out.push_back(snedaria::Utf8ToCp1251(s));
-    return out;
-}
-
 // The article scan on its own: titles, repeated titles, a missing last separator.
 TEST(ArticleFilesTest, TitlesAndTextsFollowTheSeparators) {
     testing_support::DataFolder data;
     data.Write("a.db", Lines({"вступление", "####", "Первая", "один", "", "два", "####", "", "без заглавия",
                               "####", " ", "пробел", "####", "Первая", "снова", "####"}));
-    EXPECT_EQ(snedaria::ArticleTitles("a.db"), CpAll({"Первая", " ", "Первая"}));
+    EXPECT_EQ(snedaria::ArticleTitles("a.db"), testing_support::CpLines({"Первая", " ", "Первая"}));
     // Two articles of that title apart from each other: both texts, one after the other.
-    EXPECT_EQ(snedaria::ArticleText("a.db", Cp<"Первая">()), CpAll({"один", "", "два", "снова"}));
-    EXPECT_EQ(snedaria::ArticleText("a.db", Cp<" ">()), CpAll({"пробел"}));
+    EXPECT_EQ(snedaria::ArticleText("a.db", Cp<"Первая">()),
+              testing_support::CpLines({"один", "", "два", "снова"}));
+    EXPECT_EQ(snedaria::ArticleText("a.db", Cp<" ">()), testing_support::CpLines({"пробел"}));
     EXPECT_TRUE(snedaria::ArticleText("a.db", Cp<"вступление">()).empty());
 
     // The same title twice in a row: the separator that closed the first copy is passed over, so the
     // second article is not looked at.
     data.Write("b.db", Lines({"####", "Дважды", "первый", "####", "Дважды", "второй", "####"}));
-    EXPECT_EQ(snedaria::ArticleText("b.db", Cp<"Дважды">()), CpAll({"первый"}));
+    EXPECT_EQ(snedaria::ArticleText("b.db", Cp<"Дважды">()), testing_support::CpLines({"первый"}));
 
     // The last article without its closing separator ends with the file.
     data.Write("c.db", Lines({"####", "Конец", "строка 1", "строка 2"}));
-    EXPECT_EQ(snedaria::ArticleText("c.db", Cp<"Конец">()), CpAll({"строка 1", "строка 2"}));
+    EXPECT_EQ(snedaria::ArticleText("c.db", Cp<"Конец">()),
+              testing_support::CpLines({"строка 1", "строка 2"}));
 }
 
 class ArticleWindowsTest : public FormsTest {
@@ -92,7 +87,7 @@ TEST_F(ArticleWindowsTest, TheHelpIsReadOnceWhileItsPictureStays) {
     Form1->Image8Click();
     Form2->FormActive();
     EXPECT_TRUE(answers.Texts().empty());
-    EXPECT_EQ(ListedTitles(), CpAll({"Как искать", "Как печатать"}));
+    EXPECT_EQ(ListedTitles(), testing_support::CpLines({"Как искать", "Как печатать"}));
     EXPECT_EQ(ListBackground(), QColor(0, 0, 255));
     EXPECT_EQ(ListText(), QColor(255, 255, 255));
     EXPECT_TRUE(Form2->Label1->isHidden());
@@ -102,18 +97,18 @@ TEST_F(ArticleWindowsTest, TheHelpIsReadOnceWhileItsPictureStays) {
     data.Write("db/Help.db", Lines({"####", "Другое", "####"}));
     Form1->Image8Click();
     Form2->FormActive();
-    EXPECT_EQ(ListedTitles(), CpAll({"Как искать", "Как печатать"}));
+    EXPECT_EQ(ListedTitles(), testing_support::CpLines({"Как искать", "Как печатать"}));
     EXPECT_FALSE(Form2->Outline1->isHidden());
 }
 
 TEST_F(ArticleWindowsTest, AnotherCollectionRebuildsTheListInItsColours) {
     App().ActiveCollection = {"db\\pizza.db", "gif\\pizza.gif", snedaria::kYellow, snedaria::kBlack, false};
     Form2->FormActive();
-    EXPECT_EQ(ListedTitles(), CpAll({"Тесто"}));
+    EXPECT_EQ(ListedTitles(), testing_support::CpLines({"Тесто"}));
     EXPECT_EQ(ListBackground(), QColor(255, 255, 0));
     Form1->BitBtn3Click();
     Form2->FormActive();
-    EXPECT_EQ(ListedTitles(), CpAll({"Совет"}));
+    EXPECT_EQ(ListedTitles(), testing_support::CpLines({"Совет"}));
     EXPECT_EQ(ListBackground(), QColor(0, 128, 0));
     EXPECT_EQ(ListText(), QColor(255, 255, 0));
 }
@@ -121,10 +116,10 @@ TEST_F(ArticleWindowsTest, AnotherCollectionRebuildsTheListInItsColours) {
 TEST_F(ArticleWindowsTest, AFailedPictureRebuildsTheListEveryTime) {
     App().ActiveCollection = {"db\\pizza.db", "gif\\none.gif", snedaria::kYellow, snedaria::kBlack, false};
     Form2->FormActive();
-    EXPECT_EQ(ListedTitles(), CpAll({"Тесто"}));
+    EXPECT_EQ(ListedTitles(), testing_support::CpLines({"Тесто"}));
     data.Write("db/pizza.db", Lines({"####", "Соус", "####"}));
     Form2->FormActive();
-    EXPECT_EQ(ListedTitles(), CpAll({"Соус"}));
+    EXPECT_EQ(ListedTitles(), testing_support::CpLines({"Соус"}));
     EXPECT_TRUE(answers.Texts().empty());
 }
 
@@ -137,19 +132,19 @@ TEST_F(ArticleWindowsTest, AMissingArticleFileIsReported) {
 TEST_F(ArticleWindowsTest, AnUnreadableArticleFileLeavesNoStaleListAndIsTriedAgain) {
     App().ActiveCollection = {"db\\pizza.db", "gif\\pizza.gif", snedaria::kYellow, snedaria::kBlack, false};
     Form2->FormActive();
-    ASSERT_EQ(ListedTitles(), CpAll({"Тесто"}));
+    ASSERT_EQ(ListedTitles(), testing_support::CpLines({"Тесто"}));
     App().ActiveCollection = {"db\\none.db", "gif\\secret.gif", snedaria::kGreen, snedaria::kYellow, false};
     Form2->FormActive();
     EXPECT_EQ(answers.Texts(), std::vector<std::string>{data.IoMessage("File not found", "db/none.db")});
     EXPECT_TRUE(ListedTitles().empty()) << "the pizza titles under the secrets' picture";
     data.Write("db/none.db", Lines({"####", "Секрет", "####"}));
     Form2->FormActive();
-    EXPECT_EQ(ListedTitles(), CpAll({"Секрет"}));
+    EXPECT_EQ(ListedTitles(), testing_support::CpLines({"Секрет"}));
     // Once read, the list stays while the picture does.
     data.Remove("db/none.db");
     answers.Clear();
     Form2->FormActive();
-    EXPECT_EQ(ListedTitles(), CpAll({"Секрет"}));
+    EXPECT_EQ(ListedTitles(), testing_support::CpLines({"Секрет"}));
     EXPECT_TRUE(answers.Texts().empty());
 }
 
@@ -178,7 +173,7 @@ TEST_F(ArticleWindowsTest, ATitleOpensItsTextInTheCollectionsColours) {
     EXPECT_TRUE(Form4->isVisible());
     Form4->FormActivate();
     EXPECT_EQ(Form4->Label1->text(), QStringLiteral("Как печатать"));
-    EXPECT_EQ(Form4->Memo1->Lines(), CpAll({"Кнопка «Печать».", "", "Вторая строка."}));
+    EXPECT_EQ(Form4->Memo1->Lines(), testing_support::CpLines({"Кнопка «Печать».", "", "Вторая строка."}));
     EXPECT_EQ(Form4->Memo1->palette().color(QPalette::Base), QColor(0, 0, 255));
     EXPECT_EQ(Form4->Memo1->palette().color(QPalette::Text), QColor(255, 255, 255));
     EXPECT_TRUE(Form4->GifImage2->HasPicture());

@@ -1,21 +1,15 @@
 #include "menu/WeekPlan.h"
 
 #include "core/Cp1251.h"
+#include "support/CpLines.h"
 
 #include <gtest/gtest.h>
 
 namespace snedaria {
 namespace {
 
-std::vector<std::string> Cp(const std::vector<std::string>& utf8) {
-    std::vector<std::string> lines;
-    for (const std::string& line : utf8)
-        lines.push_back(Utf8ToCp1251(line));
-    return lines;
-}
-
 TEST(WeekPlan, AFileReadsAndIsWrittenBackByDayAndMeal) {
-    const std::vector<std::string> file = Cp({
+    const std::vector<std::string> file = testing_support::CpLines({
         "Неделя 2027-01-04",
         "3\tУжин\t2,5\tUser\tГолубцы бабушкины",
         "1\tОбед\t4\tCupi\tБорщ украинский",
@@ -28,7 +22,7 @@ TEST(WeekPlan, AFileReadsAndIsWrittenBackByDayAndMeal) {
     EXPECT_EQ(plan->dishes[0],
               (PlannedDish{3, Meal::Dinner, 2.5, "User", Utf8ToCp1251("Голубцы бабушкины")}));
     EXPECT_TRUE(plan->kept.empty());
-    EXPECT_EQ(WeekPlanLines(*plan), Cp({
+    EXPECT_EQ(WeekPlanLines(*plan), testing_support::CpLines({
                                         "Неделя 2027-01-04",
                                         "1\tЗавтрак\t1\tTvorog\tСырники",
                                         "1\tОбед\t4\tCupi\tБорщ украинский",
@@ -38,7 +32,7 @@ TEST(WeekPlan, AFileReadsAndIsWrittenBackByDayAndMeal) {
 }
 
 TEST(WeekPlan, LinesThatDoNotReadAsADishAreKeptAndWrittenBack) {
-    const std::vector<std::string> broken = Cp({
+    const std::vector<std::string> broken = testing_support::CpLines({
         "8\tОбед\t4\tCupi\tБорщ",         // no eighth day
         "1\tПолдник\t4\tCupi\tБорщ",      // no such meal
         "1\tОбед\t0\tCupi\tБорщ",         // no servings
@@ -48,7 +42,7 @@ TEST(WeekPlan, LinesThatDoNotReadAsADishAreKeptAndWrittenBack) {
         "1\tОбед\t4\tCupi\tБорщ\tлишнее", // a field too many
         "заметка на полях",
     });
-    std::vector<std::string> file = Cp({"Неделя 2027-01-06"});
+    std::vector<std::string> file = testing_support::CpLines({"Неделя 2027-01-06"});
     file.insert(file.end(), broken.begin(), broken.end());
     const std::optional<WeekPlan> plan = ParseWeekPlan(file);
     ASSERT_TRUE(plan);
@@ -61,7 +55,7 @@ TEST(WeekPlan, LinesThatDoNotReadAsADishAreKeptAndWrittenBack) {
 
 TEST(WeekPlan, AFileWithoutTheHeadingOfAWeekIsNoPlan) {
     for (const char* heading : {"", "Неделя", "Неделя 2027-02-30", "Неделя 04.01.2027", "Меню 2027-01-04"}) {
-        EXPECT_FALSE(ParseWeekPlan(Cp({heading, "1\tОбед\t4\tCupi\tБорщ"}))) << heading;
+        EXPECT_FALSE(ParseWeekPlan(testing_support::CpLines({heading, "1\tОбед\t4\tCupi\tБорщ"}))) << heading;
     }
     EXPECT_FALSE(ParseWeekPlan({}));
 }

@@ -11,6 +11,7 @@
 #include "platform/PrinterOutput.h"
 #include "printing/PrintManagerWindow.h"
 #include "shopping/ServingsColumn.h"
+#include "support/CpLines.h"
 #include "support/FormsFixture.h"
 #include "support/FullDisk.h"
 #include "support/PdfText.h"
@@ -128,13 +129,6 @@ protected:
     PdfPrintingOnly pdfOnly;
 };
 
-std::vector<std::string> CpAll(const std::vector<std::string>& utf8) {
-    std::vector<std::string> out;
-    for (const auto& s : utf8)
-        out.push_back(Utf8ToCp1251(s));
-    return out;
-}
-
 const Row* FindRow(const PdfLayout& layout, const std::string& firstWord) {
     for (const auto& row : layout.rows)
         if (row.firstWord == firstWord)
@@ -151,7 +145,7 @@ TEST_F(PrintWindowTest, ActivationFollowsTheQueue) {
 
     QueueAllKinds();
     Form9->FormCreate();
-    EXPECT_EQ(Listed(), CpAll({"Борщ", "Совет", "Мой пирог"}));
+    EXPECT_EQ(Listed(), testing_support::CpLines({"Борщ", "Совет", "Мой пирог"}));
     EXPECT_TRUE(Form9->BitBtn4->isEnabled());
     EXPECT_TRUE(Form9->BitBtn1->isEnabled());
     EXPECT_TRUE(Form9->BitBtn2->isEnabled());
@@ -165,10 +159,10 @@ TEST_F(PrintWindowTest, RemovingTheFirstOfThreeKeepsTheOthersInOrderAndPrintsThe
     Form9->FormCreate();
     Form9->ListBox1->setCurrentRow(0);
     Form9->BitBtn1Click();
-    EXPECT_EQ(QueuedTitles(), CpAll({"Совет", "Мой пирог"}));
+    EXPECT_EQ(QueuedTitles(), testing_support::CpLines({"Совет", "Мой пирог"}));
     EXPECT_EQ(App().PrintQueue.SourceFile[0], "db\\Secret.db");
     EXPECT_EQ(App().PrintQueue.SourceFile[1], "c:\\broskar\\User.db");
-    EXPECT_EQ(Listed(), CpAll({"Совет", "Мой пирог"}));
+    EXPECT_EQ(Listed(), testing_support::CpLines({"Совет", "Мой пирог"}));
     EXPECT_TRUE(Form9->BitBtn4->isEnabled());
 
     auto lines = PdfTextLines(Print());
@@ -182,7 +176,7 @@ TEST_F(PrintWindowTest, RemovingWithoutASelectionChangesNothing) {
     Form9->FormCreate();
     Form9->ListBox1->clearSelection();
     Form9->BitBtn1Click();
-    EXPECT_EQ(QueuedTitles(), CpAll({"Борщ", "Совет", "Мой пирог"}));
+    EXPECT_EQ(QueuedTitles(), testing_support::CpLines({"Борщ", "Совет", "Мой пирог"}));
     EXPECT_EQ(Listed().size(), 3u);
 }
 

@@ -3,6 +3,7 @@
 #include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "core/TextLines.h"
+#include "support/CpLines.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,6 @@ using search_test::kStop;
 using testing_support::Lines;
 
 namespace {
-
-std::vector<std::string> CpAll(const std::vector<std::string>& utf8) {
-    std::vector<std::string> out;
-    for (const auto& s : utf8)
-        out.push_back(Utf8ToCp1251(s));
-    return out;
-}
 
 std::vector<std::string> Utf8All(const std::vector<std::string>& cp) {
     std::vector<std::string> out;
@@ -111,7 +105,7 @@ TEST_P(CookbookWalkTest, ListsTheTitlesInTheOrderFound) {
         found = SearchFullText("", Utf8ToCp1251(c.text));
         break;
     case Mode::Ingredients:
-        found = SearchIngredients("", CpAll(c.items));
+        found = SearchIngredients("", testing_support::CpLines(c.items));
         break;
     case Mode::Pictures:
         found = SearchPictures("");
@@ -393,8 +387,9 @@ void PrintTo(const ContentsCase& c, std::ostream* os) {
 class ContentsWalkTest : public ::testing::TestWithParam<ContentsCase> {};
 
 TEST_P(ContentsWalkTest, FindsItemsHoldingTheText) {
-    EXPECT_EQ(Utf8All(SearchContents(CpAll(GetParam().items), Utf8ToCp1251(GetParam().text))),
-              GetParam().titles);
+    EXPECT_EQ(
+        Utf8All(SearchContents(testing_support::CpLines(GetParam().items), Utf8ToCp1251(GetParam().text))),
+        GetParam().titles);
 }
 
 const std::vector<std::string> kContents = {"Супы", "Борщ", "ПИЦЦА", "Пицца с грибами", "pizza", ""};
@@ -409,7 +404,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ContentsProgressTest, MovesInStepsOfTen) {
     std::vector<int> seen;
-    SearchContents(CpAll({"а", "б", "в", "г"}), Cp<"а">(), [&](int percent) { seen.push_back(percent); });
+    SearchContents(testing_support::CpLines({"а", "б", "в", "г"}), Cp<"а">(),
+                   [&](int percent) { seen.push_back(percent); });
     EXPECT_EQ(seen, (std::vector<int>{20, 50, 70, 100}));
     EXPECT_EQ(ContentsProgress(1, 3), 30);
     EXPECT_EQ(ContentsProgress(2, 3), 60);

@@ -1,18 +1,12 @@
 #include "shopping/KitchenTable.h"
 
 #include "core/Cp1251.h"
+#include "support/CpLines.h"
 
 #include <gtest/gtest.h>
 
 namespace snedaria::shopping {
 namespace {
-
-std::vector<std::string> Cp(const std::vector<std::string>& utf8) {
-    std::vector<std::string> lines;
-    for (const std::string& line : utf8)
-        lines.push_back(Utf8ToCp1251(line));
-    return lines;
-}
 
 const Unit& UnitNamed(const std::string& utf8) {
     for (const Unit& unit : Units()) {
@@ -24,7 +18,7 @@ const Unit& UnitNamed(const std::string& utf8) {
 
 const KitchenTable& Table() {
     static const KitchenTable table =
-        KitchenTable::FromLines(Cp({
+        KitchenTable::FromLines(testing_support::CpLines({
                                     "  Граммы: стакан / столовая / чайная ложка",
                                     "     «—» — этой мерой продукт не отмеряют",
                                     "     Мука пшеничная: 160 / 25 / 10",
@@ -34,7 +28,7 @@ const KitchenTable& Table() {
                                     "     Молоко цельное: 250 / 20 / 5",
                                     "     Желатин листовой: 1 лист — 2,5 г",
                                 }),
-                                Cp({
+                                testing_support::CpLines({
                                     "=Формы",
                                     "огурец огурцы",
                                     "яйцо яиц",

@@ -2,20 +2,14 @@
 
 #include "core/Cp1251.h"
 #include "shopping/IngredientLines.h"
+#include "support/CpLines.h"
 
 #include <gtest/gtest.h>
 
 namespace snedaria::shopping {
 namespace {
 
-std::vector<std::string> Cp(const std::vector<std::string>& utf8) {
-    std::vector<std::string> lines;
-    for (const std::string& line : utf8)
-        lines.push_back(Utf8ToCp1251(line));
-    return lines;
-}
-
-const std::vector<std::string> kBorsch = Cp({
+const std::vector<std::string> kBorsch = testing_support::CpLines({
     "На 4 порции:",
     "Говядина на кости — 600 г",
     "Свёкла — 2 шт.",
@@ -34,7 +28,7 @@ const std::vector<std::string> kBorsch = Cp({
 TEST(ScaledRecipe, AmountsOfTheBlockAreScaledAndTheStepsStayAsWritten) {
     const ScaledBody scaled = ScaleRecipeBody(kBorsch, 6);
     ASSERT_TRUE(scaled.scaled);
-    EXPECT_EQ(scaled.body, Cp({
+    EXPECT_EQ(scaled.body, testing_support::CpLines({
                                "На 6 порций:",
                                "(пересчитано на 6 порций из 4)",
                                "Говядина на кости — 900 г",
@@ -62,10 +56,12 @@ TEST(ScaledRecipe, NothingChangesWithoutServingsOrForTheRecipesOwn) {
 }
 
 TEST(ScaledRecipe, AYieldIsScaledInItsOwnWords) {
-    const ScaledBody scaled = ScaleRecipeBody(Cp({"На 3 банки по 0,5 л:", "Огурцы — 1,5 кг"}), 1);
+    const ScaledBody scaled =
+        ScaleRecipeBody(testing_support::CpLines({"На 3 банки по 0,5 л:", "Огурцы — 1,5 кг"}), 1);
     ASSERT_TRUE(scaled.scaled);
     EXPECT_EQ(scaled.body,
-              Cp({"На 1 банку по 0,5 л:", "(пересчитано на 1 банку по 0,5 л из 3)", "Огурцы — 0,5 кг"}));
+              testing_support::CpLines(
+                  {"На 1 банку по 0,5 л:", "(пересчитано на 1 банку по 0,5 л из 3)", "Огурцы — 0,5 кг"}));
 }
 
 TEST(ScaledRecipe, RoundingAsACookMeasures) {

@@ -14,13 +14,6 @@ using namespace snedaria::shopping;
 
 namespace {
 
-std::vector<std::string> CpLines(const std::vector<std::string>& utf8) {
-    std::vector<std::string> out;
-    for (const auto& s : utf8)
-        out.push_back(Utf8ToCp1251(s));
-    return out;
-}
-
 std::vector<std::string> Utf8Lines(const std::vector<std::string>& cp) {
     std::vector<std::string> out;
     for (const auto& s : cp)
@@ -33,14 +26,14 @@ RecipeRequest Recipe(const char* title, std::vector<std::string> ingredients,
                      std::optional<double> servings = {}) {
     ingredients.push_back("  ");
     ingredients.push_back("  1. Приготовьте.");
-    return {Utf8ToCp1251(title), true, CpLines(ingredients), servings};
+    return {Utf8ToCp1251(title), true, testing_support::CpLines(ingredients), servings};
 }
 
 const ProductKinds& Kinds() {
     static const ProductKinds kinds = ProductKinds::FromLines(
-        CpLines({"=Овощи", "лук", "лук репчатый", "свёкла", "картофель", "=Мясо", "говядина", "курица",
-                 "=Молочное", "масло сливочное", "яйца", "сметана", "=Бакалея", "мука", "сахар", "масло",
-                 "соль", "перец чёрный"}));
+        testing_support::CpLines({"=Овощи", "лук", "лук репчатый", "свёкла", "картофель", "=Мясо", "говядина",
+                                  "курица", "=Молочное", "масло сливочное", "яйца", "сметана", "=Бакалея",
+                                  "мука", "сахар", "масло", "соль", "перец чёрный"}));
     return kinds;
 }
 
@@ -242,8 +235,10 @@ TEST(ProductKinds, WithoutTheTableEveryProductStandsUnderOther) {
     testing_support::DataFolder data;
     const ShoppingList list = MakeShoppingList(
         {{Cp<"Борщ">(), true,
-          CpLines({"На 4 порции:", "Свёкла — 2 шт.", "Капуста — 300 г", "Соль — по вкусу"}), std::nullopt},
-         {Cp<"Щи">(), true, CpLines({"На 4 порции:", "Капуста — 500 г", "Лук — 1 шт."}), std::nullopt}},
+          testing_support::CpLines({"На 4 порции:", "Свёкла — 2 шт.", "Капуста — 300 г", "Соль — по вкусу"}),
+          std::nullopt},
+         {Cp<"Щи">(), true, testing_support::CpLines({"На 4 порции:", "Капуста — 500 г", "Лук — 1 шт."}),
+          std::nullopt}},
         ProductKinds::Read(ProductKindsFile("")));
     EXPECT_EQ(Utf8Lines(ListText(list)),
               (std::vector<std::string>{"Список покупок", "Борщ — на 4 порции", "Щи — на 4 порции", "",
@@ -292,28 +287,28 @@ namespace {
 
 const KitchenTable& Kitchen() {
     static const KitchenTable kitchen = KitchenTable::FromLines(
-        CpLines({"     Мука пшеничная: 160 / 25 / 10", "     Сахар-песок: 200 / 25 / 10",
-                 "     Молоко цельное: 250 / 20 / 5"}),
-        CpLines({"=Формы",
-                 "огурец огурцы",
-                 "=Имена",
-                 "Сахар-песок = Сахар",
-                 "Мука пшеничная = Мука",
-                 "Молоко цельное = Молоко",
-                 "=Штука",
-                 "Картофель: 100",
-                 "Яйцо: 55",
-                 "Лук репчатый: 80",
-                 "=Упаковка",
-                 "Сметана: 300 г",
-                 "Молоко: 1000 мл",
-                 "=Объём",
-                 "Молоко",
-                 "=Штуками",
-                 "Яйцо",
-                 "=Есть дома",
-                 "Вода",
-                 "Соль"}));
+        testing_support::CpLines({"     Мука пшеничная: 160 / 25 / 10", "     Сахар-песок: 200 / 25 / 10",
+                                  "     Молоко цельное: 250 / 20 / 5"}),
+        testing_support::CpLines({"=Формы",
+                                  "огурец огурцы",
+                                  "=Имена",
+                                  "Сахар-песок = Сахар",
+                                  "Мука пшеничная = Мука",
+                                  "Молоко цельное = Молоко",
+                                  "=Штука",
+                                  "Картофель: 100",
+                                  "Яйцо: 55",
+                                  "Лук репчатый: 80",
+                                  "=Упаковка",
+                                  "Сметана: 300 г",
+                                  "Молоко: 1000 мл",
+                                  "=Объём",
+                                  "Молоко",
+                                  "=Штуками",
+                                  "Яйцо",
+                                  "=Есть дома",
+                                  "Вода",
+                                  "Соль"}));
     return kitchen;
 }
 

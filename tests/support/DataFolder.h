@@ -5,6 +5,7 @@
 #include "core/Cp1251.h"
 #include "core/TextLines.h"
 #include "library/DataLayout.h"
+#include "support/CpLines.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,10 +22,7 @@ namespace fs = std::filesystem;
 
 // UTF-8 source lines to the bytes of a CP1251 file with CR LF line ends.
 inline std::string Lines(const std::vector<std::string>& utf8Lines) {
-    std::vector<std::string> cp;
-    for (const auto& line : utf8Lines)
-        cp.push_back(snedaria::Utf8ToCp1251(line));
-    return snedaria::JoinLines(cp);
+    return snedaria::JoinLines(CpLines(utf8Lines));
 }
 
 // A short, audible 16-bit mono PCM WAV file.

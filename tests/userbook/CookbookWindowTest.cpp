@@ -9,6 +9,7 @@
 #include "platform/BitBtn.h"
 #include "platform/Memo.h"
 #include "platform/Outline.h"
+#include "support/CpLines.h"
 #include "support/FormsFixture.h"
 #include "support/OtherCopy.h"
 
@@ -34,13 +35,6 @@ namespace {
 
 const char* const kBookFile = "xdg/snedaria/drive_c/broskar/User.db";
 
-std::vector<std::string> CpAll(const std::vector<std::string>& utf8) {
-    std::vector<std::string> out;
-    for (const auto& s : utf8)
-        out.push_back(Utf8ToCp1251(s));
-    return out;
-}
-
 class CookbookWindowTest : public FormsTest {
 protected:
     void StartWithBook(const std::vector<std::string>& book) {
@@ -61,7 +55,7 @@ protected:
         Form6->Outline1Click();
     }
     void Save(const char* title, const std::vector<std::string>& text) {
-        Form6->Memo1->SetLines(CpAll(text));
+        Form6->Memo1->SetLines(testing_support::CpLines(text));
         SaveShown(title);
     }
     // Saves what the editor holds.
@@ -109,11 +103,11 @@ TEST_F(CookbookWindowTest, TheMainWindowButtonOpensTheBook) {
 
 TEST_F(CookbookWindowTest, AClickShowsTheRecordWithItsSpaceLine) {
     StartWithBook(kTwoRecords);
-    EXPECT_EQ(Listed(), CpAll({"Пирог", "Суп"}));
+    EXPECT_EQ(Listed(), testing_support::CpLines({"Пирог", "Суп"}));
     Click(1);
-    EXPECT_EQ(Form6->Memo1->Lines(), CpAll({" ", "Мука", "", "Яйца"}));
+    EXPECT_EQ(Form6->Memo1->Lines(), testing_support::CpLines({" ", "Мука", "", "Яйца"}));
     Click(2);
-    EXPECT_EQ(Form6->Memo1->Lines(), CpAll({" ", "Вода"}));
+    EXPECT_EQ(Form6->Memo1->Lines(), testing_support::CpLines({" ", "Вода"}));
     EXPECT_TRUE(data.NoScratchFiles());
     EXPECT_TRUE(answers.Texts().empty());
 }
@@ -130,13 +124,13 @@ TEST_F(CookbookWindowTest, SavingAddsTheRecordAndTheTitleAndKeepsTheFields) {
     StartWithBook(kTwoRecords);
     Save("Каша", {"Крупа", "Молоко"});
     EXPECT_TRUE(answers.Texts().empty());
-    EXPECT_EQ(Listed(), CpAll({"Пирог", "Суп", "Каша"}));
+    EXPECT_EQ(Listed(), testing_support::CpLines({"Пирог", "Суп", "Каша"}));
     std::vector<std::string> want = kTwoRecords;
     for (const char* line : {"Каша", " ", "Крупа", "Молоко", "####"})
         want.push_back(line);
     EXPECT_EQ(Book(), Lines(want));
     EXPECT_EQ(Form6->Edit1->text(), QStringLiteral("Каша"));
-    EXPECT_EQ(Form6->Memo1->Lines(), CpAll({"Крупа", "Молоко"}));
+    EXPECT_EQ(Form6->Memo1->Lines(), testing_support::CpLines({"Крупа", "Молоко"}));
     EXPECT_TRUE(data.NoScratchFiles());
 
     // What is shown and saved again under another title starts with two lines of one space.
@@ -144,7 +138,7 @@ TEST_F(CookbookWindowTest, SavingAddsTheRecordAndTheTitleAndKeepsTheFields) {
     SaveShown("Пирог 2");
     Form6->Memo1->SetLines({});
     Click(4);
-    EXPECT_EQ(Form6->Memo1->Lines(), CpAll({" ", " ", "Мука", "", "Яйца"}));
+    EXPECT_EQ(Form6->Memo1->Lines(), testing_support::CpLines({" ", " ", "Мука", "", "Яйца"}));
 }
 
 TEST_F(CookbookWindowTest, AnEmptyTitleIsRefusedAndNothingIsWritten) {
@@ -162,7 +156,7 @@ TEST_F(CookbookWindowTest, AFailedSaveIsReportedAndListsNothing) {
     data.Remove(kBookFile);
     Save("Каша", {"x"});
     EXPECT_EQ(answers.Texts(), std::vector<std::string>{data.IoMessage("File not found", kBookFile)});
-    EXPECT_EQ(Listed(), CpAll({"Пирог", "Суп"}));
+    EXPECT_EQ(Listed(), testing_support::CpLines({"Пирог", "Суп"}));
     EXPECT_FALSE(data.Exists(kBookFile));
 }
 
@@ -172,7 +166,7 @@ TEST_F(CookbookWindowTest, DeletingTheSecondOfTwoLeavesTheFirst) {
     Form6->BitBtn3Click();
     EXPECT_TRUE(answers.Texts().empty());
     EXPECT_EQ(Book(), Lines({"####", "Пирог", " ", "Мука", "", "Яйца", "####"}));
-    EXPECT_EQ(Listed(), CpAll({"Пирог"}));
+    EXPECT_EQ(Listed(), testing_support::CpLines({"Пирог"}));
 }
 
 TEST_F(CookbookWindowTest, TheFirstRecordCannotBeDeleted) {
@@ -202,11 +196,11 @@ TEST_F(CookbookWindowTest, ANewRecordCanBeShownAndDeletedAtOnce) {
     StartWithBook(kTwoRecords);
     Save("Каша", {"Крупа"});
     Click(3);
-    EXPECT_EQ(Form6->Memo1->Lines(), CpAll({" ", "Крупа"}));
+    EXPECT_EQ(Form6->Memo1->Lines(), testing_support::CpLines({" ", "Крупа"}));
     Form6->Outline1->SelectItem(3);
     Form6->BitBtn3Click();
     EXPECT_EQ(Book(), Lines(kTwoRecords));
-    EXPECT_EQ(Listed(), CpAll({"Пирог", "Суп"}));
+    EXPECT_EQ(Listed(), testing_support::CpLines({"Пирог", "Суп"}));
 }
 
 // What the user types or pastes is saved so that the book reads back as it was written, or refused
@@ -270,7 +264,7 @@ TEST_F(CookbookWindowTest, SaveAndDeleteLeaveASensibleChoice) {
     Save("Уха", {"Рыба"});
     Click(2);
     QTest::mouseClick(Form6->BitBtn3, Qt::LeftButton);
-    EXPECT_EQ(Listed(), CpAll({"Пирог", "Каша", "Уха"}));
+    EXPECT_EQ(Listed(), testing_support::CpLines({"Пирог", "Каша", "Уха"}));
     EXPECT_EQ(Form6->Outline1->SelectedText(), Cp<"Каша">());
     EXPECT_TRUE(Form6->Memo1->Lines().empty());
     // Deleting the last chooses the one before it.
@@ -278,7 +272,7 @@ TEST_F(CookbookWindowTest, SaveAndDeleteLeaveASensibleChoice) {
     QTest::mouseClick(Form6->BitBtn3, Qt::LeftButton);
     EXPECT_EQ(Form6->Outline1->SelectedText(), Cp<"Каша">());
     QTest::mouseClick(Form6->BitBtn3, Qt::LeftButton);
-    EXPECT_EQ(Listed(), CpAll({"Пирог"}));
+    EXPECT_EQ(Listed(), testing_support::CpLines({"Пирог"}));
     EXPECT_EQ(Book(), Lines({"####", "Пирог", " ", "Мука", "", "Яйца", "####"}));
     EXPECT_TRUE(answers.Texts().empty());
 }
@@ -288,7 +282,7 @@ TEST_F(CookbookWindowTest, SaveAndDeleteLeaveASensibleChoice) {
 TEST_F(CookbookWindowTest, AClickShowsTheRecordOfThatTitleLine) {
     StartWithBook({"####", "Пирог", " ", "Суп", "мука", "####", "Суп", " ", "вода", "####"});
     Click(2);
-    EXPECT_EQ(Form6->Memo1->Lines(), CpAll({" ", "вода"}));
+    EXPECT_EQ(Form6->Memo1->Lines(), testing_support::CpLines({" ", "вода"}));
 }
 
 double Luminance(const QColor& c) {
@@ -327,16 +321,16 @@ TEST_F(CookbookWindowTest, EscClosesTheBookAsItsExitButtonDoes) {
 TEST_F(CookbookWindowTest, ABookChangedByAnotherProgramIsListedAnewWithTheChoiceAndTheEditorKept) {
     StartWithBook(kTwoRecords);
     Click(2);
-    Form6->Memo1->SetLines(CpAll({"набираю"}));
+    Form6->Memo1->SetLines(testing_support::CpLines({"набираю"}));
     std::vector<std::string> three = kTwoRecords;
     for (const char* line : {"Каша", " ", "Крупа", "####"})
         three.push_back(line);
     ReplaceFromOutside(data.Root() / kBookFile, Lines(three));
     // The system's word of the change comes through the event loop.
     EXPECT_TRUE(QTest::qWaitFor([&] { return Form6->Outline1->ItemCount() == 3; }, 5000));
-    EXPECT_EQ(Listed(), CpAll({"Пирог", "Суп", "Каша"}));
+    EXPECT_EQ(Listed(), testing_support::CpLines({"Пирог", "Суп", "Каша"}));
     EXPECT_EQ(Form6->Outline1->SelectedText(), Utf8ToCp1251("Суп"));
-    EXPECT_EQ(Form6->Memo1->Lines(), CpAll({"набираю"}));
+    EXPECT_EQ(Form6->Memo1->Lines(), testing_support::CpLines({"набираю"}));
     EXPECT_TRUE(answers.Texts().empty());
 }
 
@@ -348,7 +342,7 @@ TEST_F(CookbookWindowTest, SavingAndDeletingRightAfterAnotherCopysSaveListBothCo
     // No event is handled between the other copy's save and these: the change itself finds it.
     ReplaceFromOutside(data.Root() / kBookFile, Lines(three));
     Save("Блины", {"Мука"});
-    EXPECT_EQ(Listed(), CpAll({"Пирог", "Суп", "Каша", "Блины"}));
+    EXPECT_EQ(Listed(), testing_support::CpLines({"Пирог", "Суп", "Каша", "Блины"}));
     EXPECT_EQ(Form6->Outline1->SelectedText(), Utf8ToCp1251("Блины"));
     three.insert(three.end(), {"Блины", " ", "Мука", "####"});
     EXPECT_EQ(Book(), Lines(three));
@@ -356,7 +350,7 @@ TEST_F(CookbookWindowTest, SavingAndDeletingRightAfterAnotherCopysSaveListBothCo
     ReplaceFromOutside(data.Root() / kBookFile, Lines(kTwoRecords));
     Form6->Outline1->SelectItem(3); // "Каша", which the other copy deleted meanwhile
     Form6->BitBtn3Click();
-    EXPECT_EQ(Listed(), CpAll({"Пирог", "Суп"}));
+    EXPECT_EQ(Listed(), testing_support::CpLines({"Пирог", "Суп"}));
     EXPECT_EQ(Book(), Lines(kTwoRecords));
     EXPECT_TRUE(answers.Texts().empty());
 }
@@ -372,12 +366,12 @@ TEST_F(CookbookWindowTest, ABookHeldByAnotherCopyTooLongIsToldAndTheEditorKeepsT
     EXPECT_NE(answers.Texts()[0].find("User.db: файл сохраняет другая запущенная Снедария"),
               std::string::npos);
     EXPECT_EQ(Book(), before);
-    EXPECT_EQ(Listed(), CpAll({"Пирог", "Суп"}));
-    EXPECT_EQ(Form6->Memo1->Lines(), CpAll({"Крупа"}));
+    EXPECT_EQ(Listed(), testing_support::CpLines({"Пирог", "Суп"}));
+    EXPECT_EQ(Form6->Memo1->Lines(), testing_support::CpLines({"Крупа"}));
     // Once the other copy lets go, the same press saves.
     other.Release();
     answers.Clear();
     SaveShown("Каша");
     EXPECT_TRUE(answers.Texts().empty());
-    EXPECT_EQ(Listed(), CpAll({"Пирог", "Суп", "Каша"}));
+    EXPECT_EQ(Listed(), testing_support::CpLines({"Пирог", "Суп", "Каша"}));
 }

@@ -25,13 +25,6 @@ namespace {
 const char* const kBook = "User.db";
 const char* const kEditor = "Temp.$$$";
 
-std::vector<std::string> CpLines(const std::vector<std::string>& utf8) {
-    std::vector<std::string> out;
-    for (const auto& line : utf8)
-        out.push_back(Utf8ToCp1251(line));
-    return out;
-}
-
 class UserBookTest : public ::testing::Test {
 protected:
     DataFolder data;
@@ -47,7 +40,7 @@ TEST_F(UserBookTest, FirstStartCreatesAnEmptyBook) {
 
 TEST_F(UserBookTest, TheBookIsFoundUnderAnySpellingOfItsName) {
     data.Write("user.DB", Lines({"####", "Пирог", " ", "x", "####"}));
-    EXPECT_EQ(LoadUserBook(kBook), CpLines({"Пирог"}));
+    EXPECT_EQ(LoadUserBook(kBook), testing_support::CpLines({"Пирог"}));
     EXPECT_FALSE(data.Exists(kBook));
 }
 
@@ -56,7 +49,7 @@ TEST_F(UserBookTest, ListsTheLineAfterEverySeparatorUnlessBlank) {
                              "пробел", "####",    "",     " ",     "пусто", "####", "####",
                              " ",      "решётки", "####", "  два", " ",     "####"}));
     // "####" right after a separator is a title, and is not read as a separator itself.
-    EXPECT_EQ(LoadUserBook(kBook), CpLines({"Первый", "####", "  два"}));
+    EXPECT_EQ(LoadUserBook(kBook), testing_support::CpLines({"Первый", "####", "  два"}));
 }
 
 TEST_F(UserBookTest, ABookThatCannotBeReadIsLeftAlone) {
@@ -67,9 +60,9 @@ TEST_F(UserBookTest, ABookThatCannotBeReadIsLeftAlone) {
 
 TEST_F(UserBookTest, ShowsTheLinesAfterTheTitleUpToTheNextSeparator) {
     data.Write(kBook, Lines({"####", "Пирог", " ", "Мука", "", "Яйца", "####", "Суп", " ", "Вода"}));
-    EXPECT_EQ(UserBookRecord(kBook, Cp<"Пирог">()), CpLines({" ", "Мука", "", "Яйца"}));
+    EXPECT_EQ(UserBookRecord(kBook, Cp<"Пирог">()), testing_support::CpLines({" ", "Мука", "", "Яйца"}));
     // The last record without its closing separator: up to the end of the file.
-    EXPECT_EQ(UserBookRecord(kBook, Cp<"Суп">()), CpLines({" ", "Вода"}));
+    EXPECT_EQ(UserBookRecord(kBook, Cp<"Суп">()), testing_support::CpLines({" ", "Вода"}));
     EXPECT_TRUE(UserBookRecord(kBook, Cp<"Каша">()).empty());
 }
 
@@ -94,7 +87,7 @@ TEST_F(UserBookTest, ATitleIsFoundOnlyWhereARecordBegins) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         data.Write(kBook, Lines(c.book));
-        EXPECT_EQ(UserBookRecord(kBook, Utf8ToCp1251(c.title)), CpLines(c.shown));
+        EXPECT_EQ(UserBookRecord(kBook, Utf8ToCp1251(c.title)), testing_support::CpLines(c.shown));
     }
 }
 
@@ -123,7 +116,7 @@ TEST(UserBookTextTest, RecordsThatWouldBreakTheBookAreRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
-        auto problem = RecordProblem(Utf8ToCp1251(c.title), CpLines(c.lines));
+        auto problem = RecordProblem(Utf8ToCp1251(c.title), testing_support::CpLines(c.lines));
         ASSERT_EQ(problem.has_value(), c.problem.has_value());
         if (problem) {
             EXPECT_EQ(Cp1251ToUtf8(*problem), *c.problem);
@@ -148,9 +141,9 @@ class SaveTest : public UserBookTest, public ::testing::WithParamInterface<SaveC
 TEST_P(SaveTest, AppendsTheRecord) {
     const auto& c = GetParam();
     data.Write(kBook, c.before);
-    SaveUserBookRecord(kBook, kEditor, Utf8ToCp1251(c.title), CpLines(c.editor));
-    EXPECT_EQ(ReadAllLines(kBook), CpLines(c.after));
-    EXPECT_EQ(LoadUserBook(kBook), CpLines(c.listed));
+    SaveUserBookRecord(kBook, kEditor, Utf8ToCp1251(c.title), testing_support::CpLines(c.editor));
+    EXPECT_EQ(ReadAllLines(kBook), testing_support::CpLines(c.after));
+    EXPECT_EQ(LoadUserBook(kBook), testing_support::CpLines(c.listed));
     EXPECT_FALSE(data.Exists(kEditor));
     EXPECT_FALSE(data.Exists("temp.$$$"));
 }
@@ -215,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UserBookTest, ShowingARecordAndSavingItAgainDoublesTheSpaceLine) {
     data.Write(kBook, Lines({"####", "Пирог", " ", "Мука", "####"}));
     SaveUserBookRecord(kBook, kEditor, Cp<"Копия">(), UserBookRecord(kBook, Cp<"Пирог">()));
-    EXPECT_EQ(UserBookRecord(kBook, Cp<"Копия">()), CpLines({" ", " ", "Мука"}));
+    EXPECT_EQ(UserBookRecord(kBook, Cp<"Копия">()), testing_support::CpLines({" ", " ", "Мука"}));
 }
 
 TEST_F(UserBookTest, SavingWithoutABookFailsAndCreatesNothing) {
@@ -245,7 +238,7 @@ TEST_P(DeleteTest, LeavesOutTheRecord) {
     const auto& c = GetParam();
     data.Write(kBook, Lines(c.before));
     EXPECT_EQ(DeleteUserBookRecord(kBook, Utf8ToCp1251(c.title)), c.removed);
-    EXPECT_EQ(ReadAllLines(kBook), CpLines(c.after));
+    EXPECT_EQ(ReadAllLines(kBook), testing_support::CpLines(c.after));
 }
 
 const std::vector<std::string> kTwo = {"####",   "Первый", " ",   "один", "####",
