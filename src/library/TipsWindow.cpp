@@ -67,9 +67,18 @@ TForm5::TForm5(QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this, &TForm5::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm5::BitBtn2Click);
     InstallWindowKeys(this, BitBtn2, {BitBtn2});
-    Timer1->start();
 
     FormCreate();
+}
+
+void TForm5::showEvent(QShowEvent* event) {
+    Timer1->start();
+    TProgramWindow::showEvent(event);
+}
+
+void TForm5::hideEvent(QHideEvent* event) {
+    Timer1->stop();
+    TProgramWindow::hideEvent(event);
 }
 
 void TForm5::FormCreate() {

@@ -33,6 +33,12 @@ public:
     int ShownPicture = 0;          // the number of the picture in Image1, 0 before the first
     std::set<int> MissingPictures; // the pictures reported as not loadable, not tried again
 
+protected:
+    // The picture changes while the window is shown: a hidden window has no picture to change, and
+    // a picture missing from the data folder is not reported for a window nobody sees.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void PickTip();
     void LoadPicture();

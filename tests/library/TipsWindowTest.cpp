@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QTest>
 #include <QTimer>
 
 #include <set>
@@ -127,6 +128,29 @@ TEST_F(TipsWindowTest, ShownOnceAfterTheOpeningWindow) {
     Form20->show();
     Form20->BitBtn1Click();
     EXPECT_FALSE(Form5->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The picture changes while the window is shown; hidden, its missing pictures are not reported by
+// the window's own timer, however long the program runs.
+TEST_F(TipsWindowTest, ThePictureTimerRunsWhileTheWindowIsShown) {
+    for (int i = 1; i <= 8; ++i)
+        data.Remove("gif/" + std::to_string(i) + ".bmp");
+    Start();
+    answers.Clear();
+    Form5->hide();
+    EXPECT_FALSE(Form5->Timer1->isActive());
+    QTest::qWait(1300);
+    EXPECT_TRUE(answers.Texts().empty()) << answers.Texts().front();
+    Form5->show();
+    EXPECT_TRUE(Form5->Timer1->isActive());
+    QTest::qWait(1300);
+    EXPECT_EQ(answers.Texts().size(), 1u) << "the shown window's first tick reports its missing picture";
+    Form5->hide();
+    EXPECT_FALSE(Form5->Timer1->isActive());
 }
 
 } // namespace
