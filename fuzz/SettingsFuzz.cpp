@@ -1,8 +1,8 @@
 // The settings file: five lines applied to the shared state; nothing after them counts. A data
 // folder's file may only choose a working folder on a drive letter; any other is replaced.
 #include "FuzzSupport.h"
-#include "app/Settings.h"
 #include "core/TextLines.h"
+#include "library/Settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace snedaria;

@@ -1,9 +1,9 @@
 #include "app/DataLocationStartup.h"
 
-#include "app/Settings.h"
-#include "app/SettingsUserFiles.h"
 #include "core/Cp1251.h"
 #include "core/Errors.h"
+#include "library/Settings.h"
+#include "library/SettingsUserFiles.h"
 #include "platform/Dialogs.h"
 
 namespace snedaria {

@@ -1,7 +1,7 @@
 #pragma once
 // Start-up's word about the data folder's own settings, before the windows are made: what of them
 // the program does not follow is said, and the user's files that they kept elsewhere are offered
-// for copying into the user's folder (app/SettingsUserFiles.h), through the standard message
+// for copying into the user's folder (library/SettingsUserFiles.h), through the standard message
 // dialog, so that the cookbook window then reads them.
 #include <ostream>
 

@@ -4,7 +4,6 @@
 #include "app/Forms.h"
 #include "app/OpeningWindow.h"
 #include "app/PictureWindow.h"
-#include "app/Settings.h"
 #include "controls/FrameStripAnimation.h"
 #include "controls/GifImage.h"
 #include "cooking/CookModeWindow.h"
@@ -17,6 +16,7 @@
 #include "library/ContentsList.h"
 #include "library/DataLayout.h"
 #include "library/RecipePanel.h"
+#include "library/Settings.h"
 #include "library/TitleTips.h"
 #include "platform/Accessibility.h"
 #include "platform/Bevel.h"
@@ -186,7 +186,8 @@ void TForm1::CreateControls() {
 CookModeWindow* TForm1::CookMode() {
     if (!cookMode_) {
         desktop_ = new DesktopSession(this);
-        cookMode_ = new CookModeWindow(*desktop_, this);
+        // A timer rings with the chime the program starts with.
+        cookMode_ = new CookModeWindow(*desktop_, App().DataRoot + layout::kStartCue, this);
     }
     return cookMode_;
 }

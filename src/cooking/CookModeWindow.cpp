@@ -1,9 +1,7 @@
 #include "cooking/CookModeWindow.h"
 
 #include "controls/EffectControls.h"
-#include "core/AppState.h"
 #include "core/Cp1251.h"
-#include "library/DataLayout.h"
 #include "platform/BitBtn.h"
 #include "platform/DesktopSession.h"
 #include "platform/Dialogs.h"
@@ -24,18 +22,15 @@ constexpr int kWidth = 700, kHeight = 520;
 constexpr int kTimerButtons = 6;
 constexpr int kMargin = 12;
 
-// The bell of a timer: the chime the program starts with.
-constexpr const char* kBell = snedaria::layout::kStartCue;
-
 QString Utf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
 } // namespace
 
-CookModeWindow::CookModeWindow(DesktopSession& desktop, QWidget* parent)
+CookModeWindow::CookModeWindow(DesktopSession& desktop, std::string bell, QWidget* parent)
     : TProgramWindow(parent, QStringLiteral("Готовлю"), TFrame::SystemMenuOnly, kWidth, kHeight),
-      desktop_(desktop), bell_(std::make_unique<TMediaPlayer>()) {
+      desktop_(desktop), bellName_(std::move(bell)), bell_(std::make_unique<TMediaPlayer>()) {
     heading_ = new TFxLabel(this, QStringLiteral("Готовлю"));
     heading_->setGeometry(0, 2, kWidth, 28);
     heading_->setFont(PixelFont("System", 18, true));
@@ -187,7 +182,7 @@ void CookModeWindow::Tick() {
         desktop_.Notify(QStringLiteral("Готово: ") + label, FromCp(title_));
         // The bell rings even with the program's sounds off: the cook set the timer to be told.
         RunEvent([this] {
-            bell_->SetFileName(snedaria::App().DataRoot + kBell);
+            bell_->SetFileName(bellName_);
             bell_->Open();
             bell_->Play();
         });

@@ -24,7 +24,8 @@ class CookModeWindow : public TProgramWindow {
 public:
     using Clock = snedaria::cooking::KitchenTimers::Clock;
 
-    CookModeWindow(DesktopSession& desktop, QWidget* parent = nullptr);
+    // `bell` is the data folder's name of the timer's cue (DataRoot + "wav\start.wav", CP1251).
+    CookModeWindow(DesktopSession& desktop, std::string bell, QWidget* parent = nullptr);
     ~CookModeWindow() override;
 
     // Shows the recipe's first step and brings the window up; the timers of another recipe go on.
@@ -63,6 +64,7 @@ private:
     void RefreshTimerList();
 
     DesktopSession& desktop_;
+    std::string bellName_;
     std::function<Clock::time_point()> now_ = [] { return Clock::now(); };
     snedaria::cooking::KitchenTimers timers_;
     QTimer tick_;

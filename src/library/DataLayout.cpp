@@ -30,7 +30,7 @@ std::vector<DataFile> MakeTable() {
                    : O;
     };
     std::vector<DataFile> t;
-    t.push_back({kSettingsFile, Base::SettingsPlace, R, "LocateAndReadSettings (app/Settings.h)",
+    t.push_back({kSettingsFile, Base::SettingsPlace, R, "LocateAndReadSettings (library/Settings.h)",
                  "start-up: DataRoot, WorkDir and the two sound switches"});
     t.push_back({kContentsList, Base::CurrentFolder, R, "ReadContentsList (library/ContentsList.h)",
                  "the contents tree at start; the search brings it back from DataRoot"});
@@ -53,7 +53,7 @@ std::vector<DataFile> MakeTable() {
                  : "the recipe display, the search, printing, the shopping list"});
     t.push_back({kSecretsCollection.file, Base::DataRoot, R,
                  "ArticleTitles, ArticleText, ArticleAfterSeparator (library/ArticleFiles.h); "
-                 "CountSeparators (app/Settings.h)",
+                 "CountSeparators (library/Settings.h)",
                  "\"Секреты повара\", the did-you-know window, the tip count at start"});
     t.push_back({kHelpCollection.file, Base::DataRoot, R,
                  "ArticleTitles, ArticleText (library/ArticleFiles.h)",
@@ -89,7 +89,7 @@ std::vector<DataFile> MakeTable() {
                                                           : "the main window's cues"});
     for (int n = 1; n <= kTuneCount; ++n)
         t.push_back({TuneName(n), Base::DataRoot, R, "TMediaPlayer (platform/MediaPlayer.h)",
-                     "the main window's background music (ChooseTune, app/Settings.h)"});
+                     "the main window's background music (ChooseTune, library/Settings.h)"});
     for (const FontFile& font : kFontFiles)
         t.push_back({font.file, Base::CurrentFolder, R, "RegisterFonts (films/FilmWindow.h)",
                      std::string("the windows' font \"") + font.family + "\""});

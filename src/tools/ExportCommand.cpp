@@ -1,12 +1,12 @@
 // snedaria-data export: the personal cookbook's records as a file of other recipe programs: a
 // Nextcloud Cookbook zip (which Tandoor and Mealie read too), a MealMaster file, plain text or one
 // web page with schema.org markup.
-#include "app/Settings.h"
 #include "core/AppState.h"
 #include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "core/Paths.h"
 #include "exchange/Exchange.h"
+#include "library/Settings.h"
 #include "tools/Commands.h"
 #include "userbook/UserBook.h"
 

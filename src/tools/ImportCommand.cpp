@@ -1,12 +1,12 @@
 // snedaria-data import: recipes of other recipe programs into the personal cookbook, User.db in the
 // working folder the program itself uses. Every recipe read, changed on the way or left out is told
 // on a line of its own, with why; with --dry-run the book is left as it is.
-#include "app/Settings.h"
 #include "core/AppState.h"
 #include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "core/Paths.h"
 #include "exchange/Exchange.h"
+#include "library/Settings.h"
 #include "tools/Commands.h"
 #include "userbook/UserBook.h"
 

@@ -2,8 +2,8 @@
 // for copying into it, asked about once, never copied over a file of the user's; and a data root
 // of those settings that would leave the folder, not followed.
 #include "app/DataLocationStartup.h"
-#include "app/SettingsUserFiles.h"
 #include "core/Errors.h"
+#include "library/SettingsUserFiles.h"
 #include "platform/Dialogs.h"
 #include "support/DataFolder.h"
 

@@ -1,4 +1,4 @@
-#include "app/Settings.h"
+#include "library/Settings.h"
 
 #include "core/Errors.h"
 #include "support/DataFolder.h"

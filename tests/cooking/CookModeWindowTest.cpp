@@ -69,7 +69,7 @@ protected:
     snedaria::AppState saved_;
     std::filesystem::path previous_;
     DesktopSession desktop_{QDBusConnection::connectToBus("unix:path=/nonexistent/bus", "cook-mode-test")};
-    CookModeWindow window_{desktop_};
+    CookModeWindow window_{desktop_, "wav\\start.wav"};
     CookModeWindow::Clock::time_point now_{};
 };
 

@@ -15,6 +15,7 @@
 #include "support/FormsFixture.h"
 #include "support/FullDisk.h"
 #include "support/PdfText.h"
+#include "support/ServingsTyping.h"
 #include "userbook/CookbookWindow.h"
 
 #include <QDoubleSpinBox>
@@ -494,13 +495,7 @@ namespace {
 class ScaledPrintTest : public PrintWindowTest {
 protected:
     void TypeServings(int row, const char* servings) {
-        QDoubleSpinBox* editor = Form9->Servings->Editors().at(static_cast<std::size_t>(row));
-        ASSERT_NE(editor, nullptr);
-        editor->setFocus();
-        editor->selectAll();
-        QTest::keyClick(editor, Qt::Key_Backspace);
-        QTest::keyClicks(editor, servings);
-        QTest::keyClick(editor, Qt::Key_Return);
+        testing_support::TypeServings(*Form9->Servings, row, servings);
     }
 };
 

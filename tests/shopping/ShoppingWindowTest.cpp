@@ -13,6 +13,7 @@
 #include "support/FormsFixture.h"
 #include "support/FullDisk.h"
 #include "support/PdfText.h"
+#include "support/ServingsTyping.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -89,15 +90,8 @@ protected:
         return shown;
     }
 
-    // Types the servings into a row's editor as the user does.
     void TypeServings(int row, const char* servings) {
-        QDoubleSpinBox* editor = Form9->Servings->Editors().at(row);
-        ASSERT_NE(editor, nullptr);
-        editor->setFocus();
-        editor->selectAll();
-        QTest::keyClick(editor, Qt::Key_Backspace);
-        QTest::keyClicks(editor, servings);
-        QTest::keyClick(editor, Qt::Key_Return);
+        testing_support::TypeServings(*Form9->Servings, row, servings);
     }
 
     ShoppingListWindow* OpenList() {

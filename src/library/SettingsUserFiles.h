@@ -7,8 +7,8 @@
 // would no longer be found. At start the program looks there, offers to copy what it finds into
 // the user's folder, and remembers the answer in a small marker file there ("Offered.inf"), so
 // each such folder is asked about once. A file the user's folder already has is never replaced.
-#include "app/Settings.h"
 #include "core/AppState.h"
+#include "library/Settings.h"
 
 #include <filesystem>
 #include <string>

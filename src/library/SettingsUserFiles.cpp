@@ -1,4 +1,4 @@
-#include "app/SettingsUserFiles.h"
+#include "library/SettingsUserFiles.h"
 
 #include "core/Cp1251.h"
 #include "core/Errors.h"
