@@ -68,6 +68,7 @@ CookModeWindow::CookModeWindow(DesktopSession& desktop, std::string bell, QWidge
     stopButton_ = new TBitBtn(this, QStringLiteral("Остановить"));
     stopButton_->setGeometry(kWidth - kMargin - 148, 370, 148, 27);
     stopButton_->setToolTip(QStringLiteral("Остановить выбранный таймер"));
+    stopButton_->setEnabled(false); // no timer yet
 
     previousButton_ = new TBitBtn(this, QStringLiteral("&Назад"));
     previousButton_->setGeometry(kMargin, kHeight - 36, 110, 27);

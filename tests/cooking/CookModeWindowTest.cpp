@@ -80,6 +80,7 @@ TEST_F(CookMode, StepsComeOneAtATimeWithTheirTimers) {
     EXPECT_EQ(window_.StepText(), QStringLiteral("1. Залейте мясо водой и варите 1 ч 30 мин, снимая пену."));
     EXPECT_EQ(window_.TimerButtonTexts(), QStringList{"1 ч 30 мин"});
     EXPECT_FALSE(ButtonNamed(window_, "&Назад")->isEnabled());
+    EXPECT_FALSE(ButtonNamed(window_, "Остановить")->isEnabled()) << "no timer to stop yet";
     Click("&Дальше");
     EXPECT_EQ(window_.StepNumber(), 2);
     EXPECT_EQ(window_.TimerButtonTexts(), (QStringList{"15–20 мин", "5 мин"}));
