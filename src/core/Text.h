@@ -38,6 +38,9 @@ constexpr char UpperCaseLatin(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+// The text without the spaces and tabs at its ends.
+std::string_view TrimBlanks(std::string_view text);
+
 // Latin A..Z to small letters or a..z to capitals; every other byte unchanged.
 std::string LowerCaseLatin(std::string_view text);
 std::string UpperCaseLatin(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "core/Cp1251.h"
 #include "core/FileIo.h"
+#include "core/Text.h"
 #include "core/TextLines.h"
 #include "library/DataLayout.h"
 
@@ -14,17 +15,9 @@ namespace {
 
 constexpr char kEmDash = '\x97';
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 // "160", "2,5"; nullopt for anything else.
 std::optional<double> Number(std::string_view text) {
-    text = Trim(text);
+    text = TrimBlanks(text);
     std::string dotted(text);
     std::replace(dotted.begin(), dotted.end(), ',', '.');
     double value = 0;
@@ -37,7 +30,7 @@ std::optional<double> Number(std::string_view text) {
 
 // A measure of the grams table: a number, or «—» for none (0).
 std::optional<double> MeasureGrams(std::string_view text) {
-    text = Trim(text);
+    text = TrimBlanks(text);
     if (text.size() == 1 && text[0] == kEmDash)
         return 0.0;
     return Number(text);
@@ -48,10 +41,10 @@ std::optional<std::pair<std::string_view, std::string_view>> NameAndValue(std::s
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos)
         return std::nullopt;
-    const std::string_view name = Trim(line.substr(0, colon));
+    const std::string_view name = TrimBlanks(line.substr(0, colon));
     if (name.empty())
         return std::nullopt;
-    return std::pair{name, Trim(line.substr(colon + 1))};
+    return std::pair{name, TrimBlanks(line.substr(colon + 1))};
 }
 
 const Unit& Pieces() {
@@ -126,7 +119,7 @@ KitchenTable KitchenTable::FromLines(const std::vector<std::string>& measures,
             section = line.substr(1);
             continue;
         }
-        const std::string_view text = Trim(line);
+        const std::string_view text = TrimBlanks(line);
         if (text.empty())
             continue;
         if (section == Cp<"Имена">()) {
@@ -151,8 +144,8 @@ KitchenTable KitchenTable::FromLines(const std::vector<std::string>& measures,
             std::string unit;
             if (const std::size_t open = name.find('(');
                 open != std::string_view::npos && name.back() == ')') {
-                unit = std::string(Trim(name.substr(open + 1, name.size() - open - 2)));
-                name = Trim(name.substr(0, open));
+                unit = std::string(TrimBlanks(name.substr(open + 1, name.size() - open - 2)));
+                name = TrimBlanks(name.substr(0, open));
             }
             table.pieces_.emplace_back(key(name) + (unit.empty() ? "" : "|" + unit), *grams);
         } else if (section == Cp<"Упаковка">()) {

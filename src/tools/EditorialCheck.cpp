@@ -27,14 +27,6 @@ std::string Quoted(std::string_view cp1251) {
     return "\"" + U8(cp1251) + "\"";
 }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
-
 bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
@@ -70,7 +62,7 @@ bool IsNumber(std::string_view word) {
 
 // The number that ends the line, or nothing.
 std::string_view LastNumber(std::string_view line) {
-    line = Trim(line);
+    line = TrimBlanks(line);
     const std::size_t space = line.find_last_of(" \t(");
     const std::string_view word = space == std::string_view::npos ? line : line.substr(space + 1);
     return IsNumber(word) ? word : std::string_view();
@@ -78,7 +70,7 @@ std::string_view LastNumber(std::string_view line) {
 
 // The unit that opens the line, or nothing.
 std::string_view FirstUnit(std::string_view line) {
-    line = Trim(line);
+    line = TrimBlanks(line);
     std::string_view word = line.substr(0, line.find_first_of(" \t"));
     if (StartsWith(word, "\xB0")) // "°C" written together with the next word
         return word;
@@ -352,12 +344,12 @@ private:
                     body.push_back(j);
 
             if (body.empty() ||
-                !(StartsWith(Trim(l[body[0]]), Cp<"На ">()) && Trim(l[body[0]]).back() == ':'))
+                !(StartsWith(TrimBlanks(l[body[0]]), Cp<"На ">()) && TrimBlanks(l[body[0]]).back() == ':'))
                 Add(file, titleLine,
                     Quoted(title) + " does not open with its servings or yield line (\"На 4 порции:\")");
             const std::string time = Cp<"Время:">();
             if (std::none_of(body.begin(), body.end(),
-                             [&](std::size_t j) { return StartsWith(Trim(l[j]), time); }))
+                             [&](std::size_t j) { return StartsWith(TrimBlanks(l[j]), time); }))
                 Add(file, titleLine,
                     Quoted(title) + " has no time line (\"Время: всего 1 ч, активно 20 мин.\")");
 
@@ -389,17 +381,17 @@ private:
                     const std::vector<std::size_t>& body, const std::string& title) {
         const std::string time = Cp<"Время:">();
         const auto timeAt = std::find_if(body.begin(), body.end(),
-                                         [&](std::size_t j) { return StartsWith(Trim(l[j]), time); });
+                                         [&](std::size_t j) { return StartsWith(TrimBlanks(l[j]), time); });
         if (timeAt == body.end() || body.empty())
             return;
         std::size_t gap = body.front();
-        while (gap < *timeAt && !IsBlank(l[gap]) && !Trim(l[gap]).empty())
+        while (gap < *timeAt && !IsBlank(l[gap]) && !TrimBlanks(l[gap]).empty())
             ++gap;
         std::string steps, timeLine;
         for (std::size_t j = gap; j < *timeAt; ++j)
-            steps += U8(Trim(l[j])) + " ";
+            steps += U8(TrimBlanks(l[j])) + " ";
         for (auto it = timeAt; it != body.end(); ++it)
-            timeLine += U8(Trim(l[*it])) + " ";
+            timeLine += U8(TrimBlanks(l[*it])) + " ";
         int hours = 0;
         const double total = TimeLineTotal(timeLine, hours);
         const int line = static_cast<int>(*timeAt) + 1;
